@@ -50,6 +50,7 @@ CREATE TABLE player_events (
     body TEXT NOT NULL,
     created_ms BIGINT NOT NULL
 );
+CREATE INDEX player_events_player ON player_events (player_id, created_ms);
 
 CREATE TABLE news (
     id TEXT PRIMARY KEY,

@@ -173,10 +173,10 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
     // On a connection of its own: the setup's has been idle longer than the service keeps one.
     const Money after = ReadMoney(*Connect(maker), members[0]);
     const bool adds = after.NoneBelowZero() && after.Total() == before.Total() - ledger->spent.load();
-    std::printf("%-9s %-20s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
+    std::printf("%-12s %-20s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
                 kind.c_str(), "guild of five", figures.perSecond, figures.p50Ms, figures.p99Ms,
                 static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
-    std::printf("%-9s %-20s %lld transfers, %lld purchases; bank %lld, departments %lld/%lld/%lld; "
+    std::printf("%-12s %-20s %lld transfers, %lld purchases; bank %lld, departments %lld/%lld/%lld; "
                 "%lld spent, %lld in the pots before, %lld after%s\n",
                 kind.c_str(), "guild money", ledger->transfers.load(), ledger->purchases.load(), after.bank,
                 after.park, after.home, after.away, ledger->spent.load(), before.Total(), after.Total(),

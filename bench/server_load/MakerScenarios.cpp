@@ -103,8 +103,10 @@ void JoinMaker(httplib::Client& maker, const std::vector<MakerPlayer>& players) 
 
 std::vector<Scenario> MakerScenarios(const std::vector<MakerPlayer>& players, int connections) {
     const auto of = [&players, connections](int connection, std::int64_t n) -> const MakerPlayer& {
-        const auto perConnection = static_cast<std::int64_t>(players.size()) / connections;
-        return players[static_cast<std::size_t>(connection + connections * (n % perConnection))];
+        // More connections than players share them.
+        const auto count = static_cast<std::int64_t>(players.size());
+        const auto perConnection = std::max<std::int64_t>(1, count / connections);
+        return players[static_cast<std::size_t>((connection + connections * (n % perConnection)) % count)];
     };
     const auto play = [of](const char* path, const char* mark) -> Request {
         return [of, path, mark](httplib::Client& client, int c, std::int64_t n) {

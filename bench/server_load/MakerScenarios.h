@@ -22,7 +22,8 @@ std::string MakerLoadRules();
 // Logs each player in on the maker, saves a lineup and enters the franchise
 // tournament; throws on a wrong answer.
 void JoinMaker(httplib::Client& maker, const std::vector<MakerPlayer>& players);
-// Each connection plays its own players, so no two games of one account race.
+// Each connection plays its own players, so no two games of one account race
+// while there are fewer connections than players.
 std::vector<Scenario> MakerScenarios(const std::vector<MakerPlayer>& players, int connections);
 
 struct SagaRace {

@@ -1,13 +1,18 @@
 // server_load: the game-backend stand-in and the maker server under load on
-// loopback, on SQLite, PostgreSQL and TLS. The services run on one half of the
-// cores and this generator on the other. Every answer is checked: a wrong one fails the run,
-// slow figures only show in the table.
+// loopback, over TLS as the game speaks to them: on SQLite ("tls") and on
+// PostgreSQL with fsync on ("tls-postgres"); "sqlite" and "postgres" run the
+// same over plain HTTP. Every scenario runs
+// at the options' connections; the main reads and writes also at 64 and 256
+// connections, and beside 16 slow clients trickling requests that never end.
+// The services run on one half of the cores and this generator on the other.
+// Every answer is checked: a wrong one fails the run, slow figures only show
+// in the table.
 //
 // The generator speaks cpp-httplib's client directly, with keep-alive and
 // TCP_NODELAY, as the game's transport does; the hub entry goes through the
 // game's own online clients.
 //
-//   server_load [--seconds 5] [--connections 16] [--stores sqlite,postgres,tls]
+//   server_load [--seconds 5] [--connections 16] [--stores tls,tls-postgres]
 //               [--only hub-entry]
 //
 // "--only hub-entry" runs the hub-entry scenario alone on each store kind.
@@ -16,14 +21,17 @@
 #include "HubEntry.h"
 #include "LoadRun.h"
 #include "MakerScenarios.h"
+#include "SlowClients.h"
 #include "model/Resources.h"
 #include "testing/ChildService.h"
 #include "testing/SelfSignedCertificate.h"
 #include "testing/ThrowawayPostgres.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <httplib.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -40,11 +48,15 @@ constexpr const char* kServerKey = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
 constexpr int kPlayers = 200;
 constexpr int kHubEntries = 200;
 constexpr std::int64_t kMaxRequestsPerConnection = 2'000'000;
+// The main scenarios run again at these connections, and beside this many slow clients.
+constexpr int kMoreConnections[] = {64, 256};
+constexpr int kSlowClients = 16;
+const char* const kMainScenarios[] = {"around-me", "statistics posts", "maker users/me"};
 
 struct Options {
     int seconds = 5;
     int connections = 16;
-    std::vector<std::string> stores = {"sqlite", "postgres", "tls"};
+    std::vector<std::string> stores = {"tls", "tls-postgres"};
     // Only the hub entry, for quick rounds on the client's and services' speed.
     bool hubEntryOnly = false;
 };
@@ -169,18 +181,41 @@ std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
 
 // Prints each scenario's figures; false when any answer was wrong.
 bool RunScenarios(const std::string& kind, const Options& options, const load::Target& target,
-                  const std::vector<Scenario>& scenarios) {
+                  const std::vector<Scenario>& scenarios, int connections, const char* beside = "") {
     bool right = true;
     for (const auto& scenario : scenarios) {
-        const auto figures = load::RunLoad(target, options.connections, std::chrono::seconds(options.seconds),
+        const auto figures = load::RunLoad(target, connections, std::chrono::seconds(options.seconds),
                                            kMaxRequestsPerConnection, scenario.request);
-        std::printf("%-9s %-20s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
-                    kind.c_str(), scenario.name, figures.perSecond, figures.p50Ms, figures.p99Ms,
-                    static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
+        std::printf("%-12s %-20s %4d conn%s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
+                    kind.c_str(), scenario.name, connections, beside, figures.perSecond, figures.p50Ms,
+                    figures.p99Ms, static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
         std::fflush(stdout);
         right = right && figures.wrong == 0 && figures.requests > 0;
     }
     return right;
+}
+
+std::vector<Scenario> MainOf(const std::vector<Scenario>& scenarios) {
+    std::vector<Scenario> main;
+    for (const auto& scenario : scenarios)
+        if (std::find_if(std::begin(kMainScenarios), std::end(kMainScenarios), [&scenario](const char* name) {
+                return std::string(name) == scenario.name;
+            }) != std::end(kMainScenarios))
+            main.push_back(scenario);
+    return main;
+}
+
+// The main scenarios at more connections, then beside slow clients that try
+// to hold the service's connections.
+bool RunMoreConnections(const std::string& kind, const Options& options, const load::Target& target,
+                        const std::function<std::vector<Scenario>(int connections)>& scenariosAt) {
+    bool right = true;
+    for (const int connections : kMoreConnections)
+        right = RunScenarios(kind, options, target, MainOf(scenariosAt(connections)), connections) && right;
+    const load::SlowClients slow(target, kSlowClients);
+    return RunScenarios(kind, options, target, MainOf(scenariosAt(options.connections)), options.connections,
+                        " +16 slow") &&
+           right;
 }
 
 // Fresh hub entries of new devices on the idle services, through the game's
@@ -188,7 +223,7 @@ bool RunScenarios(const std::string& kind, const Options& options, const load::T
 bool RunHubEntries(const std::string& kind, const load::Target& backend, const load::Target& maker,
                    const std::filesystem::path& folder) {
     const auto figures = load::RunHubEntries(backend, maker, kHubEntries, folder);
-    std::printf("%-9s %-20s %d entries, %d loads   p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms   %d wrong\n",
+    std::printf("%-12s %-20s %d entries, %d loads   p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms   %d wrong\n",
                 kind.c_str(), "hub entry", figures.entries, figures.loads, figures.p50Ms, figures.p99Ms,
                 figures.maxMs, figures.wrong);
     std::fflush(stdout);
@@ -215,7 +250,7 @@ bool RunSagaRace(const std::string& kind, const std::filesystem::path& folder, n
     const auto race = load::RaceSagaCharges(target, player, kCharges);
     const bool right = race.charged == 5 && race.refused == kCharges - 5 &&
                        race.left == std::vector<long long>{0, 1, 2, 3, 4} && maker.Stop() == 0;
-    std::printf("%-9s %-20s %d charges at once: %d charged, %d refused%s\n", kind.c_str(), "saga race", kCharges,
+    std::printf("%-12s %-20s %d charges at once: %d charged, %d refused%s\n", kind.c_str(), "saga race", kCharges,
                 race.charged, race.refused, right ? "" : "   WRONG");
     std::fflush(stdout);
     return right;
@@ -230,19 +265,22 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     const auto config = folder / "backend.json";
     nlohmann::json settings = {{"serverKey", kServerKey},     {"scryptCost", 1024}, {"loginsPerMinute", 100000},
                                {"loginBurst", 100000},        {"accessLog", false},
+                               // The generator's few accounts write far more often than players.
+                               {"accountWritesPerMinute", 100'000'000}, {"accountWriteBurst", 100'000'000},
                                {"workers", options.connections * 2}};
     std::vector<std::string> arguments = {"--config", config.string(), "--listen", "127.0.0.1:0", "--data",
                                           (folder / "data").string()};
     load::Target target;
-    if (kind == "postgres") {
+    if (kind == "postgres" || kind == "tls-postgres") {
         if (!testing::ThrowawayPostgres::FindBinaries()) {
-            std::printf("%-9s skipped: PostgreSQL is not installed (scripts/setup.sh installs it)\n", kind.c_str());
+            std::printf("%-12s skipped: PostgreSQL is not installed (scripts/setup.sh installs it)\n", kind.c_str());
             return true;
         }
-        postgres.emplace();
+        // Durable, as a real server runs: every commit waits for its fsync.
+        postgres.emplace(true);
         settings["postgres"] = postgres->NewDatabase();
     }
-    if (kind == "tls") {
+    if (kind == "tls" || kind == "tls-postgres") {
         const auto files = testing::MakeSelfSignedCertificate(folder);
         settings["certFile"] = files.certificate.string();
         settings["keyFile"] = files.key.string();
@@ -256,7 +294,8 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     target.port = service.Port();
     auto setup = load::Connect(target);
     const auto players = MakePlayers(*setup);
-    bool right = options.hubEntryOnly || RunScenarios(kind, options, target, Scenarios(players));
+    const auto backendScenarios = Scenarios(players);
+    bool right = options.hubEntryOnly || RunScenarios(kind, options, target, backendScenarios, options.connections);
 
     // The maker server beside the backend, on the same kind of store, asking
     // it who each ticket is.
@@ -280,7 +319,12 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
     right = RunHubEntries(kind, target, makerTarget, folder / "hub-devices") && right;
     if (!options.hubEntryOnly) {
-        right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections)) &&
+        right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections),
+                             options.connections) &&
+                right;
+        right = RunMoreConnections(kind, options, target, [&](int) { return backendScenarios; }) && right;
+        right = RunMoreConnections(kind, options, makerTarget,
+                                   [&](int connections) { return load::MakerScenarios(makerPlayers, connections); }) &&
                 right;
         right = load::RunGuildContention(kind, makerTarget, makerPlayers, options.connections,
                                          std::chrono::seconds(options.seconds), kMaxRequestsPerConnection) &&
@@ -291,7 +335,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 
     for (auto* child : {&maker, &service}) {
         if (child->Stop() == 0) continue;
-        std::printf("%-9s a service did not stop cleanly\n", kind.c_str());
+        std::printf("%-12s a service did not stop cleanly\n", kind.c_str());
         right = false;
     }
     postgres.reset();

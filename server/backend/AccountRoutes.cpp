@@ -93,7 +93,7 @@ void AddAccountRoutes(Backend& backend) {
     }, limited);
 
     backend.http.Post("POST account/contact", "/account/contact", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const std::string email = Email(context.fields);
         backend.store.Write([&](ITransaction& transaction) {
             transaction.Execute("UPDATE players SET contact_email = $1 WHERE id = $2", {email, playerId});
@@ -102,7 +102,7 @@ void AddAccountRoutes(Backend& backend) {
     });
 
     backend.http.Post("POST account/credentials", "/account/credentials", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const auto username = NormalizedTag(context.fields.Text("username", kMaxTitleId));
         const std::string email = Email(context.fields);
         const std::string password = context.fields.Text("password", kMaxPassword);

@@ -10,7 +10,9 @@ namespace xb::server {
 
 Backend::Backend(HttpService& http, IStore& store)
     : http(http), store(store), config(http.Config()),
-      tickets(FromHex(config.ticketKey).value_or(""), http.Clock()), dataKey(FromHex(config.dataKey).value_or("")) {
+      tickets(FromHex(config.ticketKey).value_or(""), http.Clock()), dataKey(FromHex(config.dataKey).value_or("")),
+      writes(config.accountWritesPerMinute, config.accountWriteBurst),
+      events(config.eventsPerMinute, config.eventsPerMinute) {
     if (dataKey.size() != 32) throw std::invalid_argument("The data key must have 32 bytes");
 }
 
@@ -20,6 +22,12 @@ std::string Backend::Authenticate(const RequestContext& context) const {
     const auto claims = tickets.Validate(ticket);
     if (!claims) throw HttpError(401, "The session is not valid or has expired");
     return claims->playerId;
+}
+
+std::string Backend::AuthenticateWrite(const RequestContext& context) {
+    std::string playerId = Authenticate(context);
+    if (!writes.Allow(playerId, NowMs())) throw HttpError(429, "Too many writes; try again in a minute");
+    return playerId;
 }
 
 std::optional<std::string> NormalizedTag(const std::string& text) {

@@ -5,6 +5,7 @@
 #include "backend/Tickets.h"
 #include "backend/TitleDataCache.h"
 #include "frame/HttpService.h"
+#include "frame/RateLimiter.h"
 #include "store/IStore.h"
 
 #include <optional>
@@ -27,10 +28,14 @@ struct Backend {
     // The raw bytes of the configuration's data key.
     std::string dataKey;
     TitleDataCache titleData;
+    RateLimiter writes;
+    RateLimiter events;
 
     std::int64_t NowMs() const { return http.Clock().NowMs(); }
     // The caller's player id, from the ticket alone; 401 without a valid one.
     std::string Authenticate(const RequestContext& context) const;
+    // The same for a write, which spends one of the account's writes; 429 past them.
+    std::string AuthenticateWrite(const RequestContext& context);
 };
 
 // A gamer tag as the services keep it: trimmed, upper-cased, 7 hexadecimal

@@ -42,7 +42,7 @@ void CheckFileName(const RequestFields& fields) {
 
 void AddFileRoutes(Backend& backend) {
     backend.http.Post("POST files/start", "/files/start", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         CheckFileName(context.fields);
         const std::string token = RandomHexId(32);
         backend.store.Write([&](ITransaction& transaction) {
@@ -70,7 +70,7 @@ void AddFileRoutes(Backend& backend) {
     }, {.maxBodyBytes = backend.config.maxUploadBytes, .rawBody = true});
 
     backend.http.Post("POST files/finish", "/files/finish", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         CheckFileName(context.fields);
         backend.store.Write([&](ITransaction& transaction) {
             const std::string entityId = OwnEntity(transaction, playerId, context.fields);

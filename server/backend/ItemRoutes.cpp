@@ -29,7 +29,7 @@ bool SellDailyDeal(ITransaction& transaction) {
 
 void AddItemRoutes(Backend& backend) {
     backend.http.Post("POST functions/{name}", "/functions/([A-Za-z0-9_]{1,64})", [&backend](RequestContext& context) {
-        backend.Authenticate(context);
+        backend.AuthenticateWrite(context);
         if (context.pathParts.at(0) != kDailyDealFunction) throw HttpError(404, "No such function");
         bool success = false;
         backend.store.Write([&](ITransaction& transaction) { success = SellDailyDeal(transaction); });
@@ -79,7 +79,7 @@ void AddItemRoutes(Backend& backend) {
     });
 
     backend.http.Post("POST inventory/consume", "/inventory/consume", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const std::string instanceId = context.fields.Text("itemInstanceId", kMaxName);
         const std::int64_t count = context.fields.OptionalInteger("count", 1, kMaxConsume).value_or(1);
         std::int64_t remaining = 0;

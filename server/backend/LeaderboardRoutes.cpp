@@ -30,7 +30,7 @@ std::int64_t CapOf(const std::string& name) {
 
 void AddLeaderboardRoutes(Backend& backend) {
     backend.http.Post("POST stats", "/stats", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const auto& list = context.fields.Json("statistics");
         if (!list.is_array() || list.empty() || list.size() > kMaxPerPost)
             throw HttpError(400, "The field statistics must list 1 to " + std::to_string(kMaxPerPost) + " values");

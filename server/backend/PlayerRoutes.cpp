@@ -92,7 +92,7 @@ void AddPlayerRoutes(Backend& backend) {
     });
 
     backend.http.Put("PUT player/data", "/player/data", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         auto records = DataRecords(context.fields);
         for (auto& [key, value] : records) {
             if (!kTagRecords.contains(key)) continue;
@@ -115,7 +115,7 @@ void AddPlayerRoutes(Backend& backend) {
     });
 
     backend.http.Put("PUT player/display-name", "/player/display-name", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const auto tag = NormalizedTag(context.fields.Text("displayName", kMaxKey));
         if (!tag) throw HttpError(400, "The display name must be 7 hexadecimal characters");
         backend.store.Write([&](ITransaction& transaction) { BindTag(transaction, playerId, *tag); });
@@ -123,7 +123,7 @@ void AddPlayerRoutes(Backend& backend) {
     });
 
     backend.http.Put("PUT player/avatar", "/player/avatar", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const std::string avatar = context.fields.OptionalText("avatarUrl", kMaxAvatar).value_or("");
         backend.store.Write([&](ITransaction& transaction) {
             transaction.Execute("UPDATE players SET avatar_url = $1 WHERE id = $2", {avatar, playerId});

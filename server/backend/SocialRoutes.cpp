@@ -3,6 +3,7 @@
 #include "backend/Backend.h"
 #include "frame/Crypto.h"
 #include "frame/HttpError.h"
+#include "store/Pruning.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +18,9 @@ constexpr std::int64_t kDefaultNews = 10;
 constexpr std::int64_t kMaxFriends = 100;
 constexpr std::size_t kMaxPlayerId = 64;
 constexpr std::size_t kMaxPushToken = 4096;
+// Analytics older than this are of no more use.
+constexpr std::int64_t kEventAgeMs = 30LL * 24 * 60 * 60 * 1000;
+constexpr OwnedRows kPlayerEvents{"player_events", "player_id", "created_ms"};
 
 bool IsEventName(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
@@ -38,14 +42,18 @@ std::string EventBody(const RequestFields& fields) {
 
 void AddSocialRoutes(Backend& backend) {
     backend.http.Post("POST events", "/events", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const std::string name = context.fields.Text("name", kMaxEventName);
         if (!IsEventName(name)) throw HttpError(400, "The field name takes letters, digits and _ only");
         const std::string body = EventBody(context.fields);
+        const std::int64_t nowMs = backend.NowMs();
+        if (!backend.events.Allow(playerId, nowMs)) throw HttpError(429, "Too many events; try again in a minute");
         backend.store.Write([&](ITransaction& transaction) {
             transaction.Execute(
                 "INSERT INTO player_events (id, player_id, name, body, created_ms) VALUES ($1, $2, $3, $4, $5)",
-                {RandomHexId(12), playerId, name, body, backend.NowMs()});
+                {RandomHexId(12), playerId, name, body, nowMs});
+            DeleteRowsBefore(transaction, kPlayerEvents, playerId, nowMs - kEventAgeMs);
+            KeepNewestRows(transaction, kPlayerEvents, playerId, backend.config.eventsPerAccount);
         });
         return nlohmann::json::object();
     });
@@ -82,7 +90,7 @@ void AddSocialRoutes(Backend& backend) {
     });
 
     backend.http.Post("POST friends/add", "/friends/add", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const auto tag = NormalizedTag(context.fields.Text("displayName", kMaxEventName));
         if (!tag) throw HttpError(404, "No player has this display name");
         nlohmann::json answer;
@@ -103,7 +111,7 @@ void AddSocialRoutes(Backend& backend) {
     });
 
     backend.http.Post("POST friends/remove", "/friends/remove", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const std::string friendId = context.fields.Text("playerId", kMaxPlayerId);
         backend.store.Write([&](ITransaction& transaction) {
             const auto removed = transaction.Execute(
@@ -114,7 +122,7 @@ void AddSocialRoutes(Backend& backend) {
     });
 
     backend.http.Post("POST push", "/push", [&backend](RequestContext& context) {
-        const std::string playerId = backend.Authenticate(context);
+        const std::string playerId = backend.AuthenticateWrite(context);
         const std::string token = context.fields.Text("token", kMaxPushToken);
         backend.store.Write([&](ITransaction& transaction) {
             transaction.Execute("INSERT INTO push_tokens (player_id, token, updated_ms) VALUES ($1, $2, $3) "

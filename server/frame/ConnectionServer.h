@@ -1,71 +1,66 @@
 #pragma once
-// The library's server (plain or TLS) with our own loop over each connection:
-// its requests are read through one ConnectionStream, so their headers are
-// capped, and the connection ends after an answer that left input unread (a
-// body a refusal could not drop, headers past a cap or never finished), the
-// rest read and dropped for a moment so the answer reaches the client first.
+// The library's server (plain or TLS) with our own loop over its connections:
+// the library accepts them and answers each request, a ConnectionLoop holds
+// them and reads each request whole before a worker answers it.
 
-#include "frame/ConnectionStream.h"
+#include "frame/ConnectionLoop.h"
 
-#include <atomic>
-#include <functional>
 #include <httplib.h>
+#include <memory>
+#include <sys/socket.h>
 #include <type_traits>
 #include <utility>
 
 namespace xb::server {
 
-// For the handlers of the request this thread answers: ends its connection
-// once the answer is written, and says so in the answer.
-void EndConnectionAfterAnswer(httplib::Response& response);
-// Whether that request's headers went past a cap.
-bool HeadersOverCap();
-
-struct ConnectionSettings {
-    HeaderCaps caps;
-    std::size_t keepAliveMaxCount = 0;
-    int keepAliveTimeoutMs = 0;
-    int readTimeoutMs = 0;
-    int writeTimeoutMs = 0;
-    // The listener, INVALID_SOCKET once the server stops.
-    const std::atomic<socket_t>* listener = nullptr;
-};
-
-// The library's own request step: reads one request from the stream and writes its answer.
-using RequestStep = std::function<bool(httplib::Stream& stream, bool lastRequest, bool& clientCloses,
-                                       const std::function<void(httplib::Request&)>& setup)>;
-
-// Serves the connection's requests and closes its socket; `tls` is null for plain TCP.
-bool ServeConnection(socket_t socket, SSL_CTX* tls, const ConnectionSettings& settings, const RequestStep& step);
-
 template <class Base> class ConnectionServer final : public Base {
 public:
     template <class... Arguments>
-    explicit ConnectionServer(HeaderCaps caps, Arguments&&... arguments)
-        : Base(std::forward<Arguments>(arguments)...), caps_(caps) {}
+    explicit ConnectionServer(const ConnectionLimits& limits, Arguments&&... arguments)
+        : Base(std::forward<Arguments>(arguments)...), limits_(limits) {
+        // The library's accept loop hands each socket over at once, and its
+        // end stops the loop.
+        this->new_task_queue = [this] { return new LoopQueue(StartLoop()); };
+    }
 
 private:
-    bool process_and_close_socket(socket_t socket) override {
+    class LoopQueue final : public httplib::TaskQueue {
+    public:
+        explicit LoopQueue(ConnectionLoop& loop) : loop_(loop) {}
+        void enqueue(std::function<void()> task) override { task(); }
+        void shutdown() override { loop_.Stop(); }
+
+    private:
+        ConnectionLoop& loop_;
+    };
+
+    ConnectionLoop& StartLoop() {
+        // The library listens with a backlog of 5: a burst of new connections
+        // would wait out the client's retries of its SYN, seconds each.
+        ::listen(this->svr_sock_, SOMAXCONN);
         SSL_CTX* tls = nullptr;
         if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-        const ConnectionSettings settings{caps_,
-                                          this->keep_alive_max_count_,
-                                          Milliseconds(this->keep_alive_timeout_sec_, 0),
-                                          Milliseconds(this->read_timeout_sec_, this->read_timeout_usec_),
-                                          Milliseconds(this->write_timeout_sec_, this->write_timeout_usec_),
-                                          &this->svr_sock_};
-        return ServeConnection(socket, tls, settings,
-                               [this](httplib::Stream& stream, bool lastRequest, bool& clientCloses,
-                                      const std::function<void(httplib::Request&)>& setup) {
-                                   return this->process_request(stream, lastRequest, clientCloses, setup);
-                               });
+        ConnectionLimits limits = limits_;
+        limits.keepAliveMaxCount = this->keep_alive_max_count_;
+        limits.keepAliveTimeoutMs = static_cast<int>(this->keep_alive_timeout_sec_ * 1000);
+        limits.writeTimeoutMs =
+            static_cast<int>(this->write_timeout_sec_ * 1000 + this->write_timeout_usec_ / 1000);
+        loop_ = std::make_unique<ConnectionLoop>(
+            limits, tls,
+            [this](httplib::Stream& stream, bool lastRequest, bool& clientCloses,
+                   const std::function<void(httplib::Request&)>& setup) {
+                return this->process_request(stream, lastRequest, clientCloses, setup);
+            });
+        return *loop_;
     }
 
-    static int Milliseconds(time_t seconds, time_t microseconds) {
-        return static_cast<int>(seconds * 1000 + microseconds / 1000);
+    bool process_and_close_socket(socket_t socket) override {
+        loop_->Adopt(socket);
+        return true;
     }
 
-    const HeaderCaps caps_;
+    const ConnectionLimits limits_;
+    std::unique_ptr<ConnectionLoop> loop_;
 };
 
 } // namespace xb::server

@@ -1,29 +1,23 @@
 #include "frame/ConnectionStream.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <netdb.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/socket.h>
 
 namespace xb::server {
 namespace {
 
-template <typename Call> ssize_t RetriedOnSignal(Call call) {
-    ssize_t result = 0;
-    do {
-        result = call();
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
-
-bool Polled(socket_t socket, short events, int timeoutMs) {
-    pollfd polled{socket, events, 0};
-    return RetriedOnSignal([&] { return ::poll(&polled, 1, timeoutMs); }) > 0;
-}
+constexpr std::size_t kReadChunk = 16 * 1024;
+// Held bytes already served are dropped once they are this many.
+constexpr std::size_t kCompactAfter = 64 * 1024;
 
 void Address(socket_t socket, bool peer, std::string& ip, int& port) {
     sockaddr_storage address{};
@@ -38,16 +32,87 @@ void Address(socket_t socket, bool peer, std::string& ip, int& port) {
     port = std::atoi(service);
 }
 
-} // namespace
-
-ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int readTimeoutMs, int writeTimeoutMs)
-    : socket_(socket), ssl_(ssl), caps_(caps), readTimeoutMs_(readTimeoutMs), writeTimeoutMs_(writeTimeoutMs) {}
-
-bool ConnectionStream::Readable(int timeoutMs) const {
-    return begin_ < end_ || (ssl_ && SSL_pending(ssl_) > 0) || Polled(socket_, POLLIN, timeoutMs);
+bool SameHeaderName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
-void ConnectionStream::StartRequest() {
+std::string_view TrimmedHeaderValue(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int writeTimeoutMs)
+    : socket_(socket), ssl_(ssl), caps_(caps), writeTimeout_(writeTimeoutMs) {}
+
+ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
+    if (begin_ == held_.size() || begin_ >= kCompactAfter) {
+        held_.erase(0, begin_);
+        begin_ = 0;
+    }
+    bool some = false;
+    char chunk[kReadChunk];
+    while (held_.size() - begin_ < limit) {
+        ssize_t got = 0;
+        if (ssl_) {
+            const int read = SSL_read(ssl_, chunk, sizeof(chunk));
+            if (read <= 0) {
+                const int error = SSL_get_error(ssl_, read);
+                if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) break;
+                return some ? Filled::Some : Filled::Ended;
+            }
+            got = read;
+        } else {
+            got = ::recv(socket_, chunk, sizeof(chunk), MSG_DONTWAIT);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            if (got <= 0) return some ? Filled::Some : Filled::Ended;
+        }
+        held_.append(chunk, static_cast<std::size_t>(got));
+        some = true;
+    }
+    return some ? Filled::Some : Filled::Nothing;
+}
+
+bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
+    const std::string_view held = std::string_view(held_).substr(begin_);
+    if (held.empty()) return false;
+    const std::size_t end = held.find("\r\n\r\n");
+    const std::string_view block = held.substr(0, end == std::string_view::npos ? held.size() : end + 4);
+    // The request line and the blank line are lines too.
+    if (block.size() > caps_.bytes ||
+        static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n')) > caps_.lines + 2)
+        return true;
+    if (end == std::string_view::npos) {
+        const std::size_t lastLine = block.rfind('\n');
+        return block.size() - (lastLine == std::string_view::npos ? 0 : lastLine + 1) > CPPHTTPLIB_HEADER_MAX_LENGTH;
+    }
+    std::uint64_t length = 0;
+    for (std::size_t at = block.find('\n') + 1; at < block.size();) {
+        const std::size_t next = block.find('\n', at);
+        const std::string_view line = block.substr(at, next - at);
+        at = next + 1;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, colon);
+        const std::string_view value = TrimmedHeaderValue(line.substr(colon + 1));
+        // The library frames these bodies itself, reading on as it needs.
+        if (SameHeaderName(name, "Transfer-Encoding") || SameHeaderName(name, "Expect")) return true;
+        if (SameHeaderName(name, "Content-Length")) {
+            const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+            if (error != std::errc() || stop != value.data() + value.size()) return true;
+        }
+    }
+    return length > bodyCap || held.size() >= block.size() + length;
+}
+
+void ConnectionStream::StartRequest(Clock::time_point deadline) {
+    readDeadline_ = deadline;
+    writeDeadline_ = deadline + writeTimeout_;
     phase_ = Phase::RequestLine;
     blockBytes_ = 0;
     headerLines_ = 0;
@@ -56,32 +121,27 @@ void ConnectionStream::StartRequest() {
 }
 
 bool ConnectionStream::is_readable() const {
-    return Readable(readTimeoutMs_);
+    return Holds() || (ssl_ && SSL_pending(ssl_) > 0) || Await(POLLIN, readDeadline_);
 }
 
 bool ConnectionStream::is_writable() const {
-    return Polled(socket_, POLLOUT, writeTimeoutMs_);
+    return Await(POLLOUT, writeDeadline_);
 }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
     if (overCap_) return 0;
-    if (begin_ == end_) {
-        const ssize_t received = Receive();
-        if (received <= 0) return received;
-        begin_ = 0;
-        end_ = static_cast<std::size_t>(received);
-    }
+    if (!Holds() && !FillWaiting()) return 0;
     std::size_t served = 0;
-    for (; served < size && begin_ < end_ && phase_ != Phase::Body; ++served) {
-        if (!Count(buffer_[begin_])) {
+    for (; served < size && Holds() && phase_ != Phase::Body; ++served) {
+        if (!Count(held_[begin_])) {
             overCap_ = true;
             break;
         }
-        ptr[served] = buffer_[begin_++];
+        ptr[served] = held_[begin_++];
     }
     if (phase_ == Phase::Body) {
-        const std::size_t more = std::min(size - served, end_ - begin_);
-        std::memcpy(ptr + served, buffer_.data() + begin_, more);
+        const std::size_t more = std::min(size - served, held_.size() - begin_);
+        std::memcpy(ptr + served, held_.data() + begin_, more);
         begin_ += more;
         served += more;
     }
@@ -91,11 +151,26 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
     for (std::size_t sent = 0; sent < size;) {
         const std::size_t left = size - sent;
-        const ssize_t wrote =
-            ssl_ ? SSL_write(ssl_, ptr + sent, static_cast<int>(std::min<std::size_t>(left, INT_MAX)))
-                 : RetriedOnSignal([&] { return ::send(socket_, ptr + sent, left, MSG_NOSIGNAL); });
-        if (wrote <= 0) return -1;
-        sent += static_cast<std::size_t>(wrote);
+        short waitFor = POLLOUT;
+        if (ssl_) {
+            const int wrote = SSL_write(ssl_, ptr + sent, static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
+            if (wrote > 0) {
+                sent += static_cast<std::size_t>(wrote);
+                continue;
+            }
+            const int error = SSL_get_error(ssl_, wrote);
+            if (error == SSL_ERROR_WANT_READ) waitFor = POLLIN;
+            else if (error != SSL_ERROR_WANT_WRITE) return -1;
+        } else {
+            const ssize_t wrote = ::send(socket_, ptr + sent, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (wrote > 0) {
+                sent += static_cast<std::size_t>(wrote);
+                continue;
+            }
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return -1;
+        }
+        if (!Await(waitFor, writeDeadline_)) return -1;
     }
     return static_cast<ssize_t>(size);
 }
@@ -108,11 +183,23 @@ void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
     Address(socket_, false, ip, port);
 }
 
-ssize_t ConnectionStream::Receive() {
-    if (!ssl_) return RetriedOnSignal([this] { return ::recv(socket_, buffer_.data(), buffer_.size(), 0); });
-    const int received = SSL_read(ssl_, buffer_.data(), static_cast<int>(buffer_.size()));
-    if (received > 0) return received;
-    return SSL_get_error(ssl_, received) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+bool ConnectionStream::FillWaiting() {
+    for (;;) {
+        const Filled filled = Fill(kReadChunk);
+        if (filled == Filled::Some) return true;
+        if (filled == Filled::Ended || !Await(POLLIN, readDeadline_)) return false;
+    }
+}
+
+bool ConnectionStream::Await(short events, Clock::time_point until) const {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd polled{socket_, events, 0};
+        const int ready = ::poll(&polled, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
 }
 
 bool ConnectionStream::Count(char byte) {

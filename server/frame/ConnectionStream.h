@@ -1,12 +1,15 @@
 #pragma once
 // One client connection as the library reads and writes it, over TCP or TLS,
-// kept for all of the connection's requests so nothing read ahead is lost. It
+// kept for all of the connection's requests so nothing read ahead is lost.
+// The socket never blocks: the connection loop fills the stream while no
+// worker holds it, and hands it on once a whole request is held. The stream
 // counts each request's line and headers as they go by and gives the library
 // an end of input past the caps, so no request makes it hold more.
 
-#include <array>
+#include <chrono>
 #include <cstddef>
 #include <httplib.h>
+#include <string>
 
 namespace xb::server {
 
@@ -19,14 +22,22 @@ struct HeaderCaps {
 
 class ConnectionStream final : public httplib::Stream {
 public:
-    // `ssl` is null for plain TCP. The socket's own timeouts, the same as
-    // these, bound each read and write.
-    ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int readTimeoutMs, int writeTimeoutMs);
+    using Clock = std::chrono::steady_clock;
+    enum class Filled { Some, Nothing, Ended };
 
-    // Bytes are waiting, or come within `timeoutMs`.
-    bool Readable(int timeoutMs) const;
-    // The next byte begins a request.
-    void StartRequest();
+    // `ssl` is null for plain TCP; `socket` is non-blocking.
+    ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int writeTimeoutMs);
+
+    // Takes what the connection holds now, up to `limit` bytes held, without waiting.
+    Filled Fill(std::size_t limit);
+    // Bytes of a request are held.
+    bool Holds() const { return begin_ < held_.size(); }
+    // A whole request is held: its headers and a body of at most `bodyCap`
+    // bytes; or enough for the library to refuse it (headers past a cap, a
+    // body past `bodyCap`); or headers whose body only the library can frame.
+    bool RequestHeld(std::size_t bodyCap) const;
+    // The next byte begins a request, which must be read by `deadline` and answered soon after.
+    void StartRequest(Clock::time_point deadline);
     // The request's headers were read to their blank line.
     bool HeadersRead() const { return phase_ == Phase::Body; }
     bool HeadersOverCap() const { return overCap_; }
@@ -41,18 +52,21 @@ public:
 
 private:
     enum class Phase { RequestLine, Headers, Body };
-    ssize_t Receive();
+    // Waits for more bytes until the request's deadline; false at its end or past the deadline.
+    bool FillWaiting();
+    // Waits for the socket as a TLS or TCP call that would block asks.
+    bool Await(short events, Clock::time_point until) const;
     // Counts one byte of the header block; false when it would pass a cap.
     bool Count(char byte);
 
     const socket_t socket_;
     SSL* const ssl_;
     const HeaderCaps caps_;
-    const int readTimeoutMs_;
-    const int writeTimeoutMs_;
-    std::array<char, 4096> buffer_{};
+    const std::chrono::milliseconds writeTimeout_;
+    std::string held_;
     std::size_t begin_ = 0;
-    std::size_t end_ = 0;
+    Clock::time_point readDeadline_;
+    Clock::time_point writeDeadline_;
 
     Phase phase_ = Phase::RequestLine;
     bool overCap_ = false;

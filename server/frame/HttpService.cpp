@@ -13,7 +13,6 @@
 namespace xb::server {
 namespace {
 
-constexpr int kReadTimeoutSeconds = 10;
 constexpr int kWriteTimeoutSeconds = 10;
 
 bool IsLoopback(const std::string& address) {
@@ -61,9 +60,15 @@ void DropBody(const httplib::Request& request, const httplib::ContentReader& rea
 }
 
 std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
-    const HeaderCaps caps{config.maxHeaderBytes, config.maxHeaderLines};
-    if (config.plainHttp) return std::make_unique<ConnectionServer<httplib::Server>>(caps);
-    auto server = std::make_unique<ConnectionServer<httplib::SSLServer>>(caps, config.certFile.c_str(),
+    ConnectionLimits limits;
+    limits.caps = {config.maxHeaderBytes, config.maxHeaderLines};
+    limits.heldBodyBytes = config.maxBodyBytes;
+    limits.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
+    limits.maxConnections = static_cast<std::size_t>(config.maxConnections);
+    limits.maxConnectionsPerAddress = static_cast<std::size_t>(config.maxConnectionsPerAddress);
+    limits.workers = config.workers;
+    if (config.plainHttp) return std::make_unique<ConnectionServer<httplib::Server>>(limits);
+    auto server = std::make_unique<ConnectionServer<httplib::SSLServer>>(limits, config.certFile.c_str(),
                                                                          config.keyFile.c_str());
     if (!server->is_valid())
         throw std::runtime_error("Cannot load the certificate " + config.certFile.string() + " and its key");
@@ -88,12 +93,9 @@ std::string RequestContext::Origin() const {
 HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
     : config_(config), clock_(clock), limiter_(config.loginsPerMinute, config.loginBurst),
       server_(MakeServer(config)) {
-    const int workers = config_.workers;
-    server_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(static_cast<std::size_t>(config_.keepAliveMaxCount));
     server_->set_keep_alive_timeout(config_.keepAliveTimeoutSeconds);
-    server_->set_read_timeout(kReadTimeoutSeconds);
     server_->set_write_timeout(kWriteTimeoutSeconds);
     // A backstop behind each route's own cap.
     server_->set_payload_max_length(std::max(config_.maxBodyBytes, config_.maxUploadBytes));

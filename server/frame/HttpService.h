@@ -1,11 +1,13 @@
 #pragma once
 // The HTTP frame both services stand on: one listener (HTTPS, or plain HTTP
-// for tests), the library's settings that keep loopback traffic fast (no
-// Nagle delay, long keep-alive, a pool as large as the configuration says),
-// headers under our caps, bodies read through our own cap and decoder (a
-// refused one dropped or its connection ended), a rate limit per address where
-// a route asks for one, an access log without secrets, "GET /health", the
-// admin routes of test runs, and a stop that lets running requests end.
+// for tests) whose connections a loop holds without a thread each (each
+// request read whole within a deadline before one of the configuration's
+// workers answers it; idle ones closed after a while), no Nagle delay, long
+// keep-alive, headers under our caps, bodies read through our own cap and
+// decoder (a refused one dropped or its connection ended), a rate limit per
+// address where a route asks for one, an access log without secrets,
+// "GET /health", the admin routes of test runs, and a stop that closes idle
+// connections at once and lets running requests end.
 
 #include "frame/RateLimiter.h"
 #include "frame/RequestFields.h"

@@ -10,8 +10,7 @@ constexpr std::int64_t kSweepEveryMs = 60'000;
 
 } // namespace
 
-bool RateLimiter::Allow(const std::string& address, std::int64_t nowMs) {
-    std::lock_guard lock(mutex_);
+RateLimiter::Bucket& RateLimiter::Refilled(const std::string& address, std::int64_t nowMs) {
     const auto refill = [this, nowMs](Bucket& bucket) {
         const double elapsedMinutes = static_cast<double>(std::max<std::int64_t>(0, nowMs - bucket.updatedMs)) / 60'000.0;
         bucket.tokens = std::min(burst_, bucket.tokens + elapsedMinutes * perMinute_);
@@ -27,9 +26,20 @@ bool RateLimiter::Allow(const std::string& address, std::int64_t nowMs) {
     auto [found, isNew] = buckets_.try_emplace(address, Bucket{burst_, nowMs});
     Bucket& bucket = found->second;
     if (!isNew) refill(bucket);
+    return bucket;
+}
+
+bool RateLimiter::Allow(const std::string& address, std::int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    Bucket& bucket = Refilled(address, nowMs);
     if (bucket.tokens < 1.0) return false;
     bucket.tokens -= 1.0;
     return true;
+}
+
+bool RateLimiter::Spent(const std::string& address, std::int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    return Refilled(address, nowMs).tokens < 1.0;
 }
 
 } // namespace xb::server

@@ -16,12 +16,16 @@ public:
     RateLimiter(int perMinute, int burst) : perMinute_(perMinute), burst_(burst) {}
     // True when the address may go on; takes one token.
     bool Allow(const std::string& address, std::int64_t nowMs);
+    // True when the address has no token left; takes none.
+    bool Spent(const std::string& address, std::int64_t nowMs);
 
 private:
     struct Bucket {
         double tokens;
         std::int64_t updatedMs;
     };
+    // The address's bucket filled up to `nowMs`; the caller holds the mutex.
+    Bucket& Refilled(const std::string& address, std::int64_t nowMs);
 
     const double perMinute_;
     const double burst_;

@@ -76,12 +76,19 @@ nlohmann::json Defaults() {
             {"workers", d.workers},
             {"keepAliveMaxCount", d.keepAliveMaxCount},
             {"keepAliveTimeoutSeconds", d.keepAliveTimeoutSeconds},
+            {"requestTimeoutSeconds", d.requestTimeoutSeconds},
+            {"maxConnections", d.maxConnections},
+            {"maxConnectionsPerAddress", d.maxConnectionsPerAddress},
             {"maxHeaderBytes", d.maxHeaderBytes},
             {"maxHeaderLines", d.maxHeaderLines},
             {"maxBodyBytes", d.maxBodyBytes},
             {"maxUploadBytes", d.maxUploadBytes},
             {"loginsPerMinute", d.loginsPerMinute},
             {"loginBurst", d.loginBurst},
+            {"accountWritesPerMinute", d.accountWritesPerMinute},
+            {"accountWriteBurst", d.accountWriteBurst},
+            {"eventsPerAccount", d.eventsPerAccount},
+            {"eventsPerMinute", d.eventsPerMinute},
             {"accessLog", d.accessLog},
             {"titleId", d.titleId},
             {"ticketKey", ""},
@@ -143,12 +150,19 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     Take(settings, "workers", config.workers);
     Take(settings, "keepAliveMaxCount", config.keepAliveMaxCount);
     Take(settings, "keepAliveTimeoutSeconds", config.keepAliveTimeoutSeconds);
+    Take(settings, "requestTimeoutSeconds", config.requestTimeoutSeconds);
+    Take(settings, "maxConnections", config.maxConnections);
+    Take(settings, "maxConnectionsPerAddress", config.maxConnectionsPerAddress);
     Take(settings, "maxHeaderBytes", config.maxHeaderBytes);
     Take(settings, "maxHeaderLines", config.maxHeaderLines);
     Take(settings, "maxBodyBytes", config.maxBodyBytes);
     Take(settings, "maxUploadBytes", config.maxUploadBytes);
     Take(settings, "loginsPerMinute", config.loginsPerMinute);
     Take(settings, "loginBurst", config.loginBurst);
+    Take(settings, "accountWritesPerMinute", config.accountWritesPerMinute);
+    Take(settings, "accountWriteBurst", config.accountWriteBurst);
+    Take(settings, "eventsPerAccount", config.eventsPerAccount);
+    Take(settings, "eventsPerMinute", config.eventsPerMinute);
     Take(settings, "accessLog", config.accessLog);
     Take(settings, "titleId", config.titleId);
     Take(settings, "ticketKey", config.ticketKey);
@@ -162,10 +176,18 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
 
     if (config.workers < 1 || config.workers > 1024) throw std::invalid_argument("workers must be 1 to 1024");
     if (config.keepAliveMaxCount < 1) throw std::invalid_argument("keepAliveMaxCount must be positive");
+    if (config.keepAliveTimeoutSeconds < 1 || config.requestTimeoutSeconds < 1)
+        throw std::invalid_argument("keepAliveTimeoutSeconds and requestTimeoutSeconds must be positive");
+    if (config.maxConnections < 1 || config.maxConnectionsPerAddress < 1)
+        throw std::invalid_argument("maxConnections and maxConnectionsPerAddress must be positive");
     if (config.maxHeaderBytes < 1 || config.maxHeaderLines < 1)
         throw std::invalid_argument("maxHeaderBytes and maxHeaderLines must be positive");
     if (config.loginsPerMinute < 1 || config.loginBurst < 1)
         throw std::invalid_argument("loginsPerMinute and loginBurst must be positive");
+    if (config.accountWritesPerMinute < 1 || config.accountWriteBurst < 1 || config.eventsPerAccount < 1 ||
+        config.eventsPerMinute < 1)
+        throw std::invalid_argument("accountWritesPerMinute, accountWriteBurst, eventsPerAccount and "
+                                    "eventsPerMinute must be positive");
     // scrypt wants a power of two above 1.
     if (config.scryptCost < 2 || (config.scryptCost & (config.scryptCost - 1)) != 0)
         throw std::invalid_argument("scryptCost must be a power of two");

@@ -24,8 +24,14 @@ struct ServiceConfig {
 
     int workers = 16;
     int keepAliveMaxCount = 100000;
-    // An idle connection is closed after this; a stop waits for it as long.
+    // An idle connection is closed after this; it holds no worker meanwhile.
     int keepAliveTimeoutSeconds = 5;
+    // A whole request, its headers and body, arrives within this or its
+    // connection is closed; a new connection's first request counts from its start.
+    int requestTimeoutSeconds = 10;
+    // Open connections in all and from one address; more are closed at once.
+    int maxConnections = 8192;
+    int maxConnectionsPerAddress = 2048;
     // A request's line and headers together, and its header lines; past
     // either the answer is 431 and the connection ends.
     std::size_t maxHeaderBytes = 64 * 1024;
@@ -34,6 +40,13 @@ struct ServiceConfig {
     std::size_t maxUploadBytes = 8 * 1024 * 1024;
     int loginsPerMinute = 30;
     int loginBurst = 10;
+    // The writes of one account, at once and then a minute; past them 429.
+    int accountWritesPerMinute = 1200;
+    int accountWriteBurst = 600;
+    // An account's analytics events: those kept (the oldest go first), and
+    // those taken a minute, all of them at once.
+    int eventsPerAccount = 1000;
+    int eventsPerMinute = 120;
     // One line per request: the route, its status and its time.
     bool accessLog = true;
 

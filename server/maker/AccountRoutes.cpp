@@ -52,8 +52,9 @@ void AddAccountRoutes(Maker& maker) {
 
     maker.http.Get("GET users/me", "/xb21/api/users/me", [&maker](RequestContext& context) {
         nlohmann::json answer;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             answer = account.Own(maker.settings, WorldRankOf(transaction, account));
         });
         return answer;
@@ -63,8 +64,9 @@ void AddAccountRoutes(Maker& maker) {
                    [&maker](RequestContext& context) {
                        const std::string tag = TagOrRefuse(context.pathParts.at(0));
                        nlohmann::json answer;
+                       const Identity who = maker.Authenticate(context);
                        maker.store.Read([&](ITransaction& transaction) {
-                           maker.CallerAccount(context, transaction);
+                           maker.CallerAccount(who, transaction);
                            const auto account = AccountOfTag(transaction, tag);
                            if (!account) throw HttpError(404, "No coach has this gamer tag");
                            answer = account->Public(maker.settings, WorldRankOf(transaction, *account));
@@ -79,8 +81,9 @@ void AddAccountRoutes(Maker& maker) {
                                  : notification == "tournament" ? "tournament_has_notified"
                                                                 : nullptr;
             if (!column) throw HttpError(400, "No such notification");
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
-                const Account account = maker.CallerAccount(context, transaction);
+                const Account account = maker.CallerAccount(who, transaction);
                 transaction.Execute(std::string("UPDATE maker_accounts SET ") + column + " = 1 WHERE id = $1",
                                     {account.id});
             });

@@ -48,16 +48,24 @@ BackendIdentity::BackendIdentity(const ServiceConfig& config, const ServiceClock
     if (serverKey_.empty()) throw std::invalid_argument("The maker server needs the backend's serverKey");
 }
 
-std::optional<Identity> BackendIdentity::Resolve(const std::string& ticket, bool fresh) {
+std::optional<Identity> BackendIdentity::Resolve(const std::string& ticket, const std::string& address,
+                                                 bool fresh) {
     const std::int64_t nowMs = clock_.NowMs();
-    if (!fresh) {
+    {
         std::shared_lock lock(mutex_);
         const auto found = cache_.find(ticket);
-        if (found != cache_.end() && found->second.validUntilMs > nowMs) return found->second.identity;
+        if (found != cache_.end() && found->second.validUntilMs > nowMs && (!fresh || !found->second.identity))
+            return found->second.identity;
     }
+    if (refusals_.Spent(address, nowMs)) throw HttpError(429, "Too many refused sessions; try again in a minute");
     std::int64_t expiresMs = 0;
     auto identity = Ask(ticket, expiresMs);
-    if (identity) Keep(ticket, *identity, std::min(nowMs + CACHE_MS, expiresMs), nowMs);
+    if (identity) {
+        Keep(ticket, identity, std::min(nowMs + CACHE_MS, expiresMs), nowMs);
+    } else {
+        refusals_.Allow(address, nowMs);
+        Keep(ticket, std::nullopt, nowMs + REFUSED_CACHE_MS, nowMs);
+    }
     return identity;
 }
 
@@ -84,7 +92,7 @@ std::optional<Identity> BackendIdentity::Ask(const std::string& ticket, std::int
     return identity;
 }
 
-void BackendIdentity::Keep(const std::string& ticket, const Identity& identity, std::int64_t validUntilMs,
+void BackendIdentity::Keep(const std::string& ticket, const std::optional<Identity>& identity, std::int64_t validUntilMs,
                            std::int64_t nowMs) {
     std::unique_lock lock(mutex_);
     if (cache_.size() >= MAX_CACHED)

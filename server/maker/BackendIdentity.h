@@ -2,8 +2,11 @@
 // Who a session ticket belongs to, as the game backend says through
 // "server/ticket" with the server key. An answer is kept for a minute at most
 // (never past the ticket's own expiry), so a busy player costs the backend one
-// question a minute. Refused tickets are not kept.
+// question a minute. A refused ticket is kept as refused for a while, and an
+// address whose tickets the backend keeps refusing is not heard for a while,
+// so forged tickets cost neither the backend nor the workers real players need.
 
+#include "frame/RateLimiter.h"
 #include "frame/ServiceClock.h"
 #include "frame/ServiceConfig.h"
 
@@ -24,22 +27,28 @@ struct Identity {
 class BackendIdentity {
 public:
     static constexpr std::int64_t CACHE_MS = 60 * 1000;
+    static constexpr std::int64_t REFUSED_CACHE_MS = 30 * 1000;
     static constexpr std::size_t MAX_CACHED = 100000;
+    // Refused tickets an address may have checked, at once and then a minute.
+    static constexpr int REFUSALS_BURST = 20;
+    static constexpr int REFUSALS_PER_MINUTE = 20;
 
     // Throws std::invalid_argument for a backend address it will not speak to.
     BackendIdentity(const ServiceConfig& config, const ServiceClock& clock);
     // None when the backend refuses the ticket; HttpError 503 when it cannot be
-    // asked. `fresh` asks the backend even when an answer is kept.
-    std::optional<Identity> Resolve(const std::string& ticket, bool fresh = false);
+    // asked, 429 when `address` has had too many tickets refused to be heard.
+    // `fresh` asks the backend even when an answer is kept.
+    std::optional<Identity> Resolve(const std::string& ticket, const std::string& address, bool fresh = false);
 
 private:
     struct Entry {
-        Identity identity;
+        // None for a refused ticket.
+        std::optional<Identity> identity;
         std::int64_t validUntilMs;
     };
 
     std::optional<Identity> Ask(const std::string& ticket, std::int64_t& expiresMs) const;
-    void Keep(const std::string& ticket, const Identity& identity, std::int64_t validUntilMs,
+    void Keep(const std::string& ticket, const std::optional<Identity>& identity, std::int64_t validUntilMs,
               std::int64_t nowMs);
 
     const std::string backendUrl_;
@@ -48,6 +57,7 @@ private:
     const ServiceClock& clock_;
     std::shared_mutex mutex_;
     std::unordered_map<std::string, Entry> cache_;
+    RateLimiter refusals_{REFUSALS_PER_MINUTE, REFUSALS_BURST};
 };
 
 } // namespace xb::server

@@ -123,8 +123,9 @@ nlohmann::json
 OnOwnBallpark(Maker& maker, RequestContext& context,
               const std::function<BallparkChange(ITransaction&, const Ballpark&, std::int64_t)>& act) {
     nlohmann::json answer;
+    const Identity who = maker.AuthenticateWrite(context);
     maker.store.Write([&](ITransaction& transaction) {
-        const Account account = maker.CallerAccount(context, transaction);
+        const Account account = maker.CallerAccount(who, transaction);
         const std::int64_t nowMs = maker.NowMs();
         const auto park = SettledBallpark(transaction, account.id, nowMs);
         if (!park) {
@@ -169,8 +170,9 @@ std::vector<Ballpark> Opponents(ITransaction& transaction, const Ballpark& own, 
 void AddOwnRoutes(Maker& maker) {
     maker.http.Get("GET ballparks/", "/xb21/api/ballparks/?", [&maker](RequestContext& context) {
         nlohmann::json answer = Refused("No ballpark yet");
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             if (const auto park = BallparkWhere(transaction, "account_id = $1", account.id))
                 answer = park->At(maker.NowMs()).Json(maker.settings.ballparks);
         });
@@ -181,8 +183,9 @@ void AddOwnRoutes(Maker& maker) {
         const std::string name = context.fields.Text("name", kMaxName);
         if (!IsPlainText(name)) return Refused("A ballpark's name is plain text");
         nlohmann::json answer;
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             // Once: the first name stays.
             transaction.Execute("INSERT INTO maker_ballparks (account_id, gamer_tag, name, gold) "
                                 "VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING",
@@ -220,8 +223,9 @@ void AddBattleRoutes(Maker& maker) {
     maker.http.Get(
         "GET ballparks/opponents", "/xb21/api/ballparks/opponents", [&maker](RequestContext& context) {
             nlohmann::json list = nlohmann::json::array();
+            const Identity who = maker.Authenticate(context);
             maker.store.Read([&](ITransaction& transaction) {
-                const Account account = maker.CallerAccount(context, transaction);
+                const Account account = maker.CallerAccount(who, transaction);
                 const auto own = BallparkWhere(transaction, "account_id = $1", account.id);
                 if (!own) return;
                 for (const Ballpark& other : Opponents(transaction, *own, maker.settings.ballparks.opponents))
@@ -259,8 +263,9 @@ void AddBattleRoutes(Maker& maker) {
         Account player;
         Account opponent;
         Ballpark park;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            player = maker.CallerAccount(context, transaction);
+            player = maker.CallerAccount(who, transaction);
             if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
             const auto own = BallparkWhere(transaction, "account_id = $1", player.id);
             if (!own) throw HttpError(409, kNoBallpark);

@@ -22,7 +22,7 @@ void AddGameRoutes(Maker& maker) {
     maker.http.Post(
         "POST game/lineup", "/xb21/api/game/lineup",
         [&maker](RequestContext& context) {
-            const Identity caller = maker.Authenticate(context);
+            const Identity caller = maker.AuthenticateWrite(context);
             const std::int64_t trainingPoints =
                 context.fields.Integer("trainingPoints", 0, kMaxTrainingPoints);
             const std::int64_t achievementLevel =
@@ -91,8 +91,9 @@ void AddGameRoutes(Maker& maker) {
             const std::string tag = TagOrRefuse(context.pathParts.at(0));
             Account player;
             Account opponent;
+            const Identity who = maker.Authenticate(context);
             maker.store.Read([&](ITransaction& transaction) {
-                player = maker.CallerAccount(context, transaction);
+                player = maker.CallerAccount(who, transaction);
                 if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
                 if (tag == player.gamerTag) throw HttpError(400, "A friendly game needs another coach");
                 const auto found = AccountOfTag(transaction, tag);

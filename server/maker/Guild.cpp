@@ -1,6 +1,7 @@
 #include "maker/Guild.h"
 
 #include "frame/Crypto.h"
+#include "store/Pruning.h"
 
 namespace xb::server {
 namespace {
@@ -115,6 +116,8 @@ void AddGuildHistory(ITransaction& transaction, const std::string& guildId, std:
     transaction.Execute("INSERT INTO maker_guild_history (id, guild_id, entry_type, entry_ms, label) "
                         "VALUES ($1, $2, $3, $4, $5)",
                         {RandomHexId(16), guildId, type, nowMs, label});
+    // Joins and leaves repeat without end; no more than these are ever shown.
+    KeepNewestRows(transaction, {"maker_guild_history", "guild_id", "entry_ms"}, guildId, kHistoryShown);
 }
 
 nlohmann::json GuildReply(ITransaction& transaction, const MakerSettings& settings, const Guild& guild) {

@@ -80,8 +80,8 @@ struct Member {
     Guild guild;
 };
 
-std::optional<Member> MemberOf(Maker& maker, const RequestContext& context, ITransaction& transaction) {
-    Account account = maker.CallerAccount(context, transaction);
+std::optional<Member> MemberOf(Maker& maker, const Identity& who, ITransaction& transaction) {
+    Account account = maker.CallerAccount(who, transaction);
     if (account.guildId.empty()) return std::nullopt;
     auto guild = GuildOfId(transaction, account.guildId);
     if (!guild) return std::nullopt;
@@ -92,8 +92,9 @@ std::optional<Member> MemberOf(Maker& maker, const RequestContext& context, ITra
 nlohmann::json OnOwnGuild(Maker& maker, RequestContext& context,
                           const std::function<nlohmann::json(ITransaction&, const Member&)>& act) {
     nlohmann::json answer;
+    const Identity who = maker.AuthenticateWrite(context);
     maker.store.Write([&](ITransaction& transaction) {
-        const auto member = MemberOf(maker, context, transaction);
+        const auto member = MemberOf(maker, who, transaction);
         answer = member ? act(transaction, *member) : Refused(kNoGuild);
     });
     return answer;
@@ -144,8 +145,9 @@ std::optional<Account> MemberByTag(ITransaction& transaction, const Guild& guild
 void AddDirectoryRoutes(Maker& maker) {
     maker.http.Get("GET road/guild", "/xb21/api/road/guild", [&maker](RequestContext& context) {
         nlohmann::json answer;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            const auto member = MemberOf(maker, context, transaction);
+            const auto member = MemberOf(maker, who, transaction);
             answer = member ? GuildReply(transaction, maker.settings, member->guild) : Refused(kNoGuild);
         });
         return answer;
@@ -155,8 +157,9 @@ void AddDirectoryRoutes(Maker& maker) {
     maker.http.Get("GET road/guild/leaderboards", "/xb21/api/road/guild/leaderboards",
                    [&maker](RequestContext& context) {
                        nlohmann::json list = nlohmann::json::array();
+                       const Identity who = maker.Authenticate(context);
                        maker.store.Read([&](ITransaction& transaction) {
-                           maker.CallerAccount(context, transaction);
+                           maker.CallerAccount(who, transaction);
                            for (const auto& row :
                                 transaction
                                     .Execute(std::string("SELECT ") + Guild::COLUMNS +
@@ -171,8 +174,9 @@ void AddDirectoryRoutes(Maker& maker) {
     maker.http.Get("GET road/guild/{tag}", "/xb21/api/road/guild/([^/]+)", [&maker](RequestContext& context) {
         const auto tag = NormalizedTag(context.pathParts.at(0));
         nlohmann::json answer = Refused("There is no guild with this tag");
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            const Account caller = maker.CallerAccount(context, transaction);
+            const Account caller = maker.CallerAccount(who, transaction);
             const auto guild = tag ? GuildOfId(transaction, *tag) : std::nullopt;
             if (!guild) return;
             answer = caller.guildId == guild->id ? GuildReply(transaction, maker.settings, *guild)
@@ -191,8 +195,9 @@ void AddMembershipRoutes(Maker& maker) {
             const std::int64_t division = context.fields.Integer("division", 0, kDivisions - 1);
             const std::int64_t price = maker.settings.road.guild.creationPrice;
             nlohmann::json answer;
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
-                const Account account = maker.CallerAccount(context, transaction);
+                const Account account = maker.CallerAccount(who, transaction);
                 if (const auto refusal = NameAndLogoRefusal(name, logo)) {
                     answer = Refused(*refusal);
                 } else if (!account.guildId.empty()) {
@@ -256,8 +261,9 @@ void AddMembershipRoutes(Maker& maker) {
     maker.http.Post("POST road/guild/join", "/xb21/api/road/guild/join", [&maker](RequestContext& context) {
         const auto tag = NormalizedTag(context.fields.Text("tag", 32));
         nlohmann::json answer;
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             const auto guild = tag ? GuildOfId(transaction, *tag) : std::nullopt;
             if (!account.guildId.empty())
                 answer = Refused("You are in a guild already");

@@ -5,6 +5,7 @@
 #include "frame/HttpError.h"
 #include "maker/Maker.h"
 #include "maker/MakerInbox.h"
+#include "store/Pruning.h"
 
 namespace xb::server {
 namespace {
@@ -19,13 +20,17 @@ void SendMessage(ITransaction& transaction, const std::string& accountId, const 
     transaction.Execute("INSERT INTO maker_inbox (id, account_id, message_type, sent_ms, title, body) "
                         "VALUES ($1, $2, $3, $4, $5, $6)",
                         {RandomHexId(16), accountId, type, nowMs, message.title, message.text});
+    // No more are ever shown.
+    KeepNewestRows(transaction, {"maker_inbox", "account_id", "sent_ms"}, accountId,
+                   static_cast<std::int64_t>(kMaxMessages));
 }
 
 void AddInboxRoutes(Maker& maker) {
     maker.http.Get("GET inbox", "/xb21/api/inbox", [&maker](RequestContext& context) {
         nlohmann::json list = nlohmann::json::array();
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             const auto rows = transaction.Execute("SELECT id, message_type, sent_ms, title, body, is_read "
                                                   "FROM maker_inbox WHERE account_id = $1 "
                                                   "ORDER BY sent_ms DESC, id LIMIT $2",
@@ -43,8 +48,9 @@ void AddInboxRoutes(Maker& maker) {
 
     const auto change = [&maker](const char* sql) {
         return [&maker, sql](RequestContext& context) {
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
-                const Account account = maker.CallerAccount(context, transaction);
+                const Account account = maker.CallerAccount(who, transaction);
                 const std::string messageId = context.fields.Text("messageId", kMaxMessageId);
                 if (transaction.Execute(sql, {messageId, account.id}).changed == 0)
                     throw HttpError(404, "No such message");

@@ -139,7 +139,8 @@ void AddLiveEventRoutes(Maker& maker) {
     });
 
     maker.http.Get("GET liveEvent/weekly", "/xb21/api/liveEvent/weekly", [&maker](RequestContext& context) {
-        maker.store.Read([&](ITransaction& transaction) { maker.CallerAccount(context, transaction); });
+        const Identity who = maker.Authenticate(context);
+        maker.store.Read([&](ITransaction& transaction) { maker.CallerAccount(who, transaction); });
         nlohmann::json answer = Done("");
         answer["weeklyEvent"] = WeeklyEventJson(maker);
         return answer;
@@ -172,8 +173,9 @@ void AddLiveEventRoutes(Maker& maker) {
                         const auto week = static_cast<std::size_t>(WeekOf(maker.NowMs()));
                         const auto& sold = (*prices)[week % prices->size()];
                         nlohmann::json answer;
+                        const Identity who = maker.AuthenticateWrite(context);
                         maker.store.Write([&](ITransaction& transaction) {
-                            const Account account = maker.CallerAccount(context, transaction);
+                            const Account account = maker.CallerAccount(who, transaction);
                             const auto price = sold.find(playerId);
                             if (price == sold.end()) {
                                 answer = Refused("This player is not for sale in this week's event");

@@ -10,19 +10,25 @@ namespace xb::server {
 
 Maker::Maker(HttpService& http, IStore& store)
     : http(http), store(store), settings(MakerSettings::Load(http.Config().rulesFile)),
-      identity(http.Config(), http.Clock()) {}
+      identity(http.Config(), http.Clock()),
+      writes_(http.Config().accountWritesPerMinute, http.Config().accountWriteBurst) {}
 
 Identity Maker::Authenticate(const RequestContext& context, bool fresh) {
     std::string ticket = context.Header(TICKET_FIELD);
     if (ticket.empty()) ticket = context.fields.OptionalText(TICKET_FIELD, MAX_TICKET).value_or("");
     if (ticket.empty() || ticket.size() > MAX_TICKET) throw HttpError(401, "Log in first");
-    auto caller = identity.Resolve(ticket, fresh);
+    auto caller = identity.Resolve(ticket, context.request.remote_addr, fresh);
     if (!caller) throw HttpError(401, "The session is not valid or has expired");
     return *caller;
 }
 
-Account Maker::CallerAccount(const RequestContext& context, ITransaction& transaction) {
-    const Identity caller = Authenticate(context);
+Identity Maker::AuthenticateWrite(const RequestContext& context) {
+    Identity caller = Authenticate(context);
+    if (!writes_.Allow(caller.playerId, NowMs())) throw HttpError(429, "Too many writes; try again in a minute");
+    return caller;
+}
+
+Account Maker::CallerAccount(const Identity& caller, ITransaction& transaction) {
     const auto account = AccountOfPlayer(transaction, caller.playerId);
     if (!account) throw HttpError(404, "No online account yet");
     return account->OnDay(Today(), settings.energy, settings.ultimate.healthPoints)
@@ -59,8 +65,10 @@ PlayedGame Maker::Play(const Account& player, const Account& opponent) {
 std::pair<Account, Account> Maker::CallerAndOpponent(const RequestContext& context,
                                                      const std::function<void(const Account&)>& gate) {
     std::pair<Account, Account> pair;
+    // A game's result is written after it is played.
+    const Identity caller = AuthenticateWrite(context);
     store.Read([&](ITransaction& transaction) {
-        pair.first = CallerAccount(context, transaction);
+        pair.first = CallerAccount(caller, transaction);
         if (!pair.first.hasTeam) throw HttpError(409, "Save a lineup first");
         gate(pair.first);
         pair.second = NearestOpponent(transaction, pair.first);

@@ -48,9 +48,12 @@ struct Maker {
     std::int64_t Today() const { return DayOf(NowMs()); }
     // The caller as the backend knows them; 401 without a valid ticket.
     Identity Authenticate(const RequestContext& context, bool fresh = false);
+    // The same for a write, which spends one of the account's writes; 429 past them.
+    Identity AuthenticateWrite(const RequestContext& context);
     // The caller's account with today's energies and the running events'
-    // points and sides; 401 as above, 404 before "users/login".
-    Account CallerAccount(const RequestContext& context, ITransaction& transaction);
+    // points and sides; 404 before "users/login". The caller is authenticated
+    // before the transaction starts: a store transaction waits on no remote call.
+    Account CallerAccount(const Identity& caller, ITransaction& transaction);
     // Today's energies written before a charge, so the charge counts from them.
     void Refill(ITransaction& transaction, const std::string& accountId) const;
     // The account's saved team, decoded once per lineup version; 409 without one.
@@ -67,6 +70,7 @@ struct Maker {
     const WeeklyEvent& WeeklyEventNow() const;
 
 private:
+    RateLimiter writes_;
     std::once_flag botsRead_;
     std::vector<Account> bots_;
 };

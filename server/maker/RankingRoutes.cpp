@@ -46,8 +46,9 @@ nlohmann::json Board(Maker& maker, RequestContext& context, const std::string& n
         values.emplace_back(WeekOf(maker.NowMs()));
     }
     nlohmann::json rows = nlohmann::json::array();
+    const Identity who = maker.Authenticate(context);
     maker.store.Read([&](ITransaction& transaction) {
-        maker.CallerAccount(context, transaction);
+        maker.CallerAccount(who, transaction);
         const auto found = transaction.Execute(std::string("SELECT ") + Account::COLUMNS + ", " + column +
                                                    " FROM maker_accounts WHERE has_team = 1" + running +
                                                    " ORDER BY " + column + " DESC, id LIMIT $1",
@@ -78,8 +79,9 @@ void AddRankingRoutes(Maker& maker) {
 
     maker.http.Get("GET history", "/xb21/api/history", [&maker](RequestContext& context) {
         nlohmann::json entries = nlohmann::json::array();
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            maker.CallerAccount(context, transaction);
+            maker.CallerAccount(who, transaction);
             const auto found = transaction.Execute("SELECT account_id, entry_type, entry_ms FROM "
                                                    "maker_history ORDER BY entry_ms DESC, id LIMIT $1",
                                                    {kMaxRows});

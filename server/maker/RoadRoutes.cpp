@@ -89,8 +89,9 @@ void AddStartRoute(Maker& maker) {
         const auto target = NormalizedTag(context.fields.OptionalText("targetGuildId", 32).value_or(""));
         const RoadRules& rules = maker.settings.road;
         nlohmann::json answer;
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             const auto own = account.guildId.empty() ? std::nullopt : GuildOfId(transaction, account.guildId);
             const auto rival = target ? GuildOfId(transaction, *target) : std::nullopt;
             if (!own)
@@ -132,8 +133,9 @@ void AddArrivalRoutes(Maker& maker) {
         const RoadRules& rules = maker.settings.road;
         Account player;
         Account opponent;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            player = maker.CallerAccount(context, transaction);
+            player = maker.CallerAccount(who, transaction);
             if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
             if (player.roadNextGameMs <= 0) throw HttpError(409, "No road trip is under way");
             if (maker.NowMs() < player.roadNextGameMs) throw HttpError(409, "The bus has not arrived yet");
@@ -187,8 +189,9 @@ void AddArrivalRoutes(Maker& maker) {
         "POST road/game/fastTravel", "/xb21/api/road/game/fastTravel", [&maker](RequestContext& context) {
             const std::int64_t price = maker.settings.road.guild.fastTravelPrice;
             nlohmann::json answer;
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
-                const Account account = maker.CallerAccount(context, transaction);
+                const Account account = maker.CallerAccount(who, transaction);
                 const std::int64_t nowMs = maker.NowMs();
                 if (account.roadNextGameMs <= 0)
                     answer = Refused("No road trip is under way");
@@ -213,8 +216,9 @@ void AddArrivalRoutes(Maker& maker) {
 void AddRoadRoutes(Maker& maker) {
     maker.http.Get("GET road/active", "/xb21/api/road/active", [&maker](RequestContext& context) {
         nlohmann::json answer;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            maker.CallerAccount(context, transaction);
+            maker.CallerAccount(who, transaction);
             answer = RoadTrip(maker, transaction);
         });
         return answer;

@@ -9,8 +9,9 @@ namespace xb::server {
 void AddSagaRoutes(Maker& maker) {
     maker.http.Post("POST game/saga/play", "/xb21/api/game/saga/play", [&maker](RequestContext& context) {
         nlohmann::json answer;
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             maker.Refill(transaction, account.id);
             const auto charged = transaction.Execute(
                 "UPDATE maker_accounts SET saga_energy = saga_energy - 1 WHERE id = $1 AND saga_energy >= 1",

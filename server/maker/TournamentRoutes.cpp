@@ -50,8 +50,9 @@ void AddTournamentRoutes(Maker& maker) {
         [&maker](RequestContext& context) {
             const std::int64_t franchise = context.fields.Integer("franchiseId", -1'000'000, 1'000'000);
             nlohmann::json answer;
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
-                const Account account = maker.CallerAccount(context, transaction);
+                const Account account = maker.CallerAccount(who, transaction);
                 if (franchise < 0 || franchise >= FRANCHISE_COUNT) {
                     answer = Refused("There is no such franchise");
                     return;
@@ -68,8 +69,9 @@ void AddTournamentRoutes(Maker& maker) {
     maker.http.Post("POST tournament/leaveFranchise", "/xb21/api/tournament/leaveFranchise",
                     [&maker](RequestContext& context) {
                         nlohmann::json answer;
+                        const Identity who = maker.AuthenticateWrite(context);
                         maker.store.Write([&](ITransaction& transaction) {
-                            const Account account = maker.CallerAccount(context, transaction);
+                            const Account account = maker.CallerAccount(who, transaction);
                             if (account.franchiseId < 0) {
                                 answer = Refused("You play for no franchise");
                                 return;
@@ -91,8 +93,9 @@ void AddTournamentRoutes(Maker& maker) {
 
     maker.http.Get("GET tournament/active", "/xb21/api/tournament/active", [&maker](RequestContext& context) {
         nlohmann::json answer;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            maker.CallerAccount(context, transaction);
+            maker.CallerAccount(who, transaction);
             answer = Tournament(maker, transaction);
         });
         return answer;
@@ -100,8 +103,9 @@ void AddTournamentRoutes(Maker& maker) {
 
     maker.http.Post("POST tournament/join", "/xb21/api/tournament/join", [&maker](RequestContext& context) {
         nlohmann::json answer;
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             if (account.franchiseId < 0) {
                 answer = RefusedTournament(maker, transaction, "Join a franchise first");
                 return;

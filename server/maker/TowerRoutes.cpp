@@ -43,8 +43,9 @@ void AddTowerRoutes(Maker& maker) {
     maker.http.Get("GET game/tower", "/xb21/api/game/tower", [&maker](RequestContext& context) {
         Account account;
         std::int64_t endMs = 0;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            account = maker.CallerAccount(context, transaction);
+            account = maker.CallerAccount(who, transaction);
             endMs = EndOf(ReadMarks(transaction), ContestJob::TOWER_END_MARK, maker.NowMs(),
                           maker.settings.tower.lengthDays);
         });
@@ -57,8 +58,9 @@ void AddTowerRoutes(Maker& maker) {
     maker.http.PostText(
         "POST game/tower/play", "/xb21/api/game/tower/play", [&maker](RequestContext& context) {
             Account player;
+            const Identity who = maker.Authenticate(context);
             maker.store.Read(
-                [&](ITransaction& transaction) { player = maker.CallerAccount(context, transaction); });
+                [&](ITransaction& transaction) { player = maker.CallerAccount(who, transaction); });
             if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
             if (player.towerChoiceDue) throw HttpError(409, "Choose your tower bonus first");
             if (player.towerEnergy < 1) throw HttpError(403, kNoGame);
@@ -89,8 +91,9 @@ void AddTowerRoutes(Maker& maker) {
         const auto& bonuses = maker.settings.tower.bonuses;
         const std::int64_t index = context.fields.Integer("bonus", -1'000'000, 1'000'000);
         nlohmann::json answer;
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             if (!account.towerChoiceDue) {
                 answer = RefusedBonus("No bonus choice is due");
                 return;

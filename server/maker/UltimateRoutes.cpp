@@ -33,8 +33,9 @@ void AddUltimateRoutes(Maker& maker) {
 
     maker.http.Get("GET ultimate/", "/xb21/api/ultimate/?", [&maker, health](RequestContext& context) {
         Account account;
+        const Identity who = maker.Authenticate(context);
         maker.store.Read(
-            [&](ITransaction& transaction) { account = maker.CallerAccount(context, transaction); });
+            [&](ITransaction& transaction) { account = maker.CallerAccount(who, transaction); });
         nlohmann::json answer = Done("");
         answer.update({{"isEnabled", true},
                        {"remainingHealthPoints", std::max<std::int64_t>(0, health - account.ultimateDamage)},
@@ -48,8 +49,9 @@ void AddUltimateRoutes(Maker& maker) {
     maker.http.PostText(
         "POST ultimate/play", "/xb21/api/ultimate/play", [&maker, health](RequestContext& context) {
             Account player;
+            const Identity who = maker.Authenticate(context);
             maker.store.Read(
-                [&](ITransaction& transaction) { player = maker.CallerAccount(context, transaction); });
+                [&](ITransaction& transaction) { player = maker.CallerAccount(who, transaction); });
             if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
             if (player.ultimateTeamEnergy < 1)
                 throw HttpError(403, "No ultimate team energy left; it refills at midnight (UTC)");

@@ -20,6 +20,8 @@ public:
     ChildService& operator=(const ChildService&) = delete;
 
     int Port() const { return port_; }
+    // For signals a test sends, as SIGSTOP to stall the service.
+    pid_t Pid() const { return pid_; }
     // Sends SIGTERM and waits; the exit status, or -1 when it died otherwise.
     int Stop();
 

@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> ThrowawayPostgres::FindBinaries() {
     return found;
 }
 
-ThrowawayPostgres::ThrowawayPostgres() {
+ThrowawayPostgres::ThrowawayPostgres(bool fsync) : fsync_(fsync) {
     const auto binaries = FindBinaries();
     if (!binaries) throw std::runtime_error("PostgreSQL is not installed");
     binaries_ = *binaries;
@@ -77,7 +77,7 @@ void ThrowawayPostgres::StartServer() {
             dup2(output, STDERR_FILENO);
         }
         execl(program.c_str(), program.c_str(), "-D", data.c_str(), "-k", socketFolder.c_str(), "-c",
-              "listen_addresses=", "-c", "fsync=off", "-c", "max_connections=200", static_cast<char*>(nullptr));
+              "listen_addresses=", "-c", fsync_ ? "fsync=on" : "fsync=off", "-c", "max_connections=200", static_cast<char*>(nullptr));
         _exit(127);
     }
     const std::string ping = "host=" + socketFolder + " user=postgres dbname=postgres";

@@ -16,7 +16,8 @@ public:
     // The folder of initdb and postgres; none when PostgreSQL is not installed.
     static std::optional<std::filesystem::path> FindBinaries();
 
-    ThrowawayPostgres();
+    // Tests run without fsync, for speed; the load test measures with it, as a real server runs.
+    explicit ThrowawayPostgres(bool fsync = false);
     ~ThrowawayPostgres();
     ThrowawayPostgres(const ThrowawayPostgres&) = delete;
     ThrowawayPostgres& operator=(const ThrowawayPostgres&) = delete;
@@ -30,6 +31,7 @@ private:
     void StartServer();
 
     std::filesystem::path binaries_;
+    const bool fsync_;
     pid_t server_ = -1;
     std::filesystem::path folder_;
     int databases_ = 0;

@@ -35,6 +35,7 @@ public:
     // Settings beyond the tests' own, as command-line pairs.
     explicit BackendProcess(const std::vector<std::string>& extra = {});
     int Port() const { return service_->Port(); }
+    pid_t Pid() const { return service_->Pid(); }
     const std::filesystem::path& Folder() const { return folder_.Path(); }
     std::filesystem::path LogFile() const { return folder_.Path() / "service.log"; }
     int Stop() { return service_->Stop(); }

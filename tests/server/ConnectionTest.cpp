@@ -2,7 +2,11 @@
 #include "RawConnection.h"
 #include "testing/SelfSignedCertificate.h"
 
+#include <chrono>
 #include <httplib.h>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace xb::server::test {
 namespace {
@@ -134,6 +138,92 @@ TEST(ConnectionTls, AKeptConnectionCarriesRefusalsAndTheRequestsAfterThem) {
     EXPECT_EQ(Status(http.Get("/health", {{"X-Pad", std::string(70'000, 'p')}})), 431);
     EXPECT_EQ(Status(http.Get("/health")), 200);
     EXPECT_EQ(sockets, 2) << "a new connection after the one the cap ended";
+}
+
+// Connections that hold on without ever finishing a request: accepted and
+// silent, trickling a header (or, to a TLS service, a handshake), or idle
+// after an answer (plain HTTP only).
+std::vector<std::unique_ptr<RawConnection>> HeldConnections(int port, int count, bool tls = false) {
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < count; ++i) {
+        held.push_back(std::make_unique<RawConnection>(port));
+        if (i % 3 == 1) held.back()->Send(tls ? "\x16\x03\x01" : "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: a");
+        if (i % 3 == 2 && !tls) {
+            held.back()->Send(kHealth);
+            EXPECT_TRUE(held.back()->Read());
+        }
+    }
+    return held;
+}
+
+TEST(ConnectionLoop, HeldConnectionsKeepNoFreshRequestWaiting) {
+    xb::test::TempDir folder;
+    const auto files = testing::MakeSelfSignedCertificate(folder.Path());
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+    } services[] = {
+        {"plain", {}},
+        {"TLS", {"--no-plain-http", "--cert-file", files.certificate.string(), "--key-file", files.key.string()}},
+    };
+    for (const auto& service : services) {
+        SCOPED_TRACE(service.name);
+        BackendProcess backend(service.settings);
+        const bool tls = !service.settings.empty();
+        const auto held = HeldConnections(backend.Port(), 256, tls);
+        const auto started = std::chrono::steady_clock::now();
+        std::unique_ptr<httplib::ClientImpl> fresh;
+        if (tls) {
+            auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", backend.Port());
+            client->set_ca_cert_path(files.certificate.c_str());
+            client->enable_server_certificate_verification(true);
+            fresh = std::move(client);
+        } else {
+            fresh = std::make_unique<httplib::ClientImpl>("127.0.0.1", backend.Port());
+        }
+        EXPECT_EQ(Status(fresh->Get("/health")), 200);
+        // The workers held one each would leave it waiting for seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    }
+}
+
+TEST(ConnectionLoop, ARequestMustArriveWholeWithinItsDeadline) {
+    BackendProcess backend({"--request-timeout-seconds", "1"});
+    RawConnection trickling(backend.Port());
+    const std::string request = kHealth.substr(0, kHealth.size() - 2);
+    const auto started = std::chrono::steady_clock::now();
+    // A byte every 100 ms: each read is quick, the whole request is not.
+    for (std::size_t i = 0; i < 30 && std::chrono::steady_clock::now() - started < std::chrono::seconds(3); ++i) {
+        trickling.Send(request.substr(i % request.size(), 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(trickling.Read()) << "the trickling request was answered";
+    EXPECT_EQ(BackendClient(backend.Port()).Get("/health").status, 200);
+}
+
+TEST(ConnectionLoop, AnAddressHoldsNoMoreThanItsConnections) {
+    BackendProcess backend({"--max-connections-per-address", "4"});
+    auto held = HeldConnections(backend.Port(), 4);
+    RawConnection fifth(backend.Port());
+    fifth.Send(kHealth);
+    EXPECT_FALSE(fifth.Read()) << "a fifth connection was served";
+    held.pop_back();
+    // The loop notices the closed connection within its tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    RawConnection again(backend.Port());
+    again.Send(kHealth);
+    const auto answer = again.Read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+}
+
+TEST(ConnectionLoop, AStopClosesIdleConnectionsAtOnce) {
+    BackendProcess backend;
+    const auto held = HeldConnections(backend.Port(), 32);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(backend.Stop(), 0);
+    // Waiting out the idle connections took the keep-alive timeout, five seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
 }
 
 } // namespace

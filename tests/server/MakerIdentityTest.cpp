@@ -1,0 +1,100 @@
+// The maker server while the backend that checks tickets stalls or is flooded
+// with forged ones: no write waits on the backend for another player's ticket,
+// and a refused ticket is answered without asking the backend again.
+
+#include "MakerFixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <thread>
+
+namespace xb::server::test {
+namespace {
+
+// The backend stopped in its tracks while this lives; it takes connections
+// (the kernel queues them) and answers none.
+class StalledProcess {
+public:
+    explicit StalledProcess(pid_t pid) : pid_(pid) { ::kill(pid_, SIGSTOP); }
+    ~StalledProcess() { Resume(); }
+    void Resume() {
+        if (pid_ > 0) ::kill(pid_, SIGCONT);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_;
+};
+
+class MakerIdentityTest : public MakerTest {
+protected:
+    int PostAs(const std::string& ticket, const std::string& path, const std::string& fields = {}) const {
+        return Raw("POST", path, "sessionId=" + ticket + fields).status;
+    }
+    int MeAs(const std::string& ticket) const {
+        return Raw("GET", "/xb21/api/users/me", "", {{"sessionId", ticket}}).status;
+    }
+};
+
+TEST_F(MakerIdentityTest, AStalledBackendHoldsNoOtherPlayersWrite) {
+    const Coach steady = Joined("steady", "A1B2C3D");
+    Joined("late", "E1E2E3E");
+    // A ticket the maker has not seen, so that its check waits on the backend.
+    const std::string lateTicket = backendClient.Login("late").ticket;
+
+    StalledProcess stall(backend.Pid());
+    auto late = std::async(std::launch::async,
+                           [&] { return PostAs(lateTicket, "/xb21/api/users/notified/tower"); });
+    // Long enough for the late request to be waiting on the backend.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const struct {
+        const char* path;
+        const char* fields;
+        int status;
+    } writes[] = {
+        {"/xb21/api/users/notified/tournament", "", 200},
+        {"/xb21/api/inbox/read", "&messageId=none", 404},
+        {"/xb21/api/road/guild/leave", "", 200},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.path);
+        EXPECT_EQ(PostAs(steady.ticket, write.path, write.fields), write.status);
+    }
+    EXPECT_EQ(late.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "the late request was answered before the steady player's writes";
+    stall.Resume();
+    EXPECT_EQ(late.get(), 200);
+}
+
+TEST_F(MakerIdentityTest, RefusedTicketsAreAnsweredWithoutTheBackend) {
+    const Coach coach = Joined("real", "A1B2C3D");
+    const std::string forged = Forged(coach.ticket);
+    EXPECT_EQ(MeAs(forged), 401);
+    // New forged tickets, each checked once, until the address is no longer heard.
+    int refused = 0;
+    for (int status = 401; status == 401 && refused < 100; ++refused)
+        status = MeAs("forged-" + std::to_string(refused));
+    EXPECT_GT(refused, 2);
+    EXPECT_LT(refused, 100) << "forged tickets from one address are checked without end";
+
+    // A question to a stalled backend ends in 503.
+    StalledProcess stall(backend.Pid());
+    const struct {
+        const char* name;
+        std::string ticket;
+        int status;
+    } cases[] = {
+        {"a ticket refused before", forged, 401},
+        {"a new forged ticket", "forged-new", 429},
+        {"the real player's ticket", coach.ticket, 200},
+    };
+    for (const auto& ticket : cases) {
+        SCOPED_TRACE(ticket.name);
+        EXPECT_EQ(MeAs(ticket.ticket), ticket.status);
+    }
+}
+
+} // namespace
+} // namespace xb::server::test
