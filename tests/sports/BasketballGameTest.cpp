@@ -1,7 +1,7 @@
 // A basketball game played action by action: the clock of possessions and
 // rebounds, quarters, overtime and the close, half time and the return of
-// the starters, street games on copies of the players, the strategy bonuses
-// and the rotation.
+// the starters, street games on copies of the players, the strategy bonuses,
+// who takes the ball, the rotation and a generated league's scoring.
 
 #include "sports/basketball/BasketballGame.h"
 
@@ -425,8 +425,8 @@ TEST_F(BasketballGameTest, APlayerWhoseScoringCarriesHimPast25AGameTakesTheBallM
 }
 
 TEST(BasketballLeagueScoringTest, AGeneratedLeagueScoresItsUsualPointsPerClubGame) {
-    // Six generated clubs meet 60 times each with the shipped strategies: 900 games, whose mean
-    // moves by well under a point with the draws. The generated players' rates less the tired
+    // Each pair of six generated clubs meets 60 times with the shipped strategies: 900 games, enough
+    // that chance moves the mean by about a point. The generated players' rates less the tired
     // floor's energy term give about 86 a game.
     Resources::SetRoot(test::AssetsDir());
     RandomExtension::Seed(2026);
