@@ -4,6 +4,7 @@
 // lines are printed beside the time, so that a change that speeds the engine
 // up can be checked not to change its results.
 
+#include "FirstIterationTotals.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/basketball/BasketballDataContainer.h"
@@ -46,6 +47,7 @@ struct SeasonTotals {
     double points = 0, twoAttempts = 0, twoMade = 0, threeAttempts = 0, threeMade = 0, freeThrows = 0,
            freeThrowsMade = 0, rebounds = 0, assists = 0, steals = 0, blocks = 0, turnovers = 0, fouls = 0,
            possessions = 0;
+    bool operator==(const SeasonTotals&) const = default;
 };
 
 int CirclePlace(int place, int day) {
@@ -127,12 +129,18 @@ void BM_BasketballSeason(benchmark::State& state) {
     const auto strategies = BasketballDataContainer::Instance()->GetGameStrategies();
     std::vector<std::shared_ptr<BasketballTeam>> league;
     SeasonTotals totals;
+    // The averages printed are every iteration's: each must play the first one's season.
+    bench::FirstIterationTotals<SeasonTotals> sameSeason;
     for (auto _ : state) {
         state.PauseTiming();
         league = MakeLeague();
         RandomExtension::Seed(17);
         state.ResumeTiming();
         totals = PlaySeason(league, strategies);
+        state.PauseTiming();
+        const bool same = sameSeason.Keep(state, totals);
+        state.ResumeTiming();
+        if (!same) break;
     }
     Report(state, totals);
     static bool printed = std::getenv("XB_BENCH_NO_FINGERPRINT") != nullptr;

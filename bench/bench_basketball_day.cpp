@@ -33,7 +33,8 @@ namespace {
 using namespace xb;
 
 struct DayTotals {
-    double points = 0, rebounds = 0, assists = 0, threeAttempts = 0, fouls = 0;
+    double points = 0, twoAttempts = 0, twoMade = 0, threeAttempts = 0, threeMade = 0, freeThrows = 0, rebounds = 0,
+           assists = 0, steals = 0, blocks = 0, turnovers = 0, fouls = 0;
     int games = 0;
 
     void Add(BasketballSeason& season) {
@@ -43,9 +44,16 @@ struct DayTotals {
                 points += score->finalHomeTeamScore + score->finalVisitorTeamScore;
                 for (const auto* lines : {score->HomeTeamStats.get(), score->VisitorTeamStats.get()})
                     for (const auto& [id, line] : *lines) {
+                        twoAttempts += line->twoPointsFGAttempts;
+                        twoMade += line->twoPointsFGMade;
+                        threeAttempts += line->threePointsFGAttempts;
+                        threeMade += line->threePointsFGMade;
+                        freeThrows += line->freeThrowsAttempts;
                         rebounds += line->ReboundsMade();
                         assists += line->assists;
-                        threeAttempts += line->threePointsFGAttempts;
+                        steals += line->steals;
+                        blocks += line->blocks;
+                        turnovers += line->turnovers;
                         fouls += line->fouls;
                     }
             }
@@ -54,10 +62,12 @@ struct DayTotals {
 
     void Print() const {
         const double teamGames = 2.0 * games;
-        std::printf("basketball league days per team-game: points %.1f, rebounds %.1f, assists %.1f, "
-                    "3PA %.1f, fouls %.1f (%d games)\n",
-                    points / teamGames, rebounds / teamGames, assists / teamGames, threeAttempts / teamGames,
-                    fouls / teamGames, games);
+        const auto share = [](double made, double attempts) { return attempts > 0 ? 100 * made / attempts : 0; };
+        std::printf("basketball league days per team-game: points %.1f, 2P%% %.1f, 3P%% %.1f, 3PA %.1f, FTA %.1f, "
+                    "rebounds %.1f, assists %.1f, steals %.2f, blocks %.2f, turnovers %.2f, fouls %.2f (%d games)\n",
+                    points / teamGames, share(twoMade, twoAttempts), share(threeMade, threeAttempts),
+                    threeAttempts / teamGames, freeThrows / teamGames, rebounds / teamGames, assists / teamGames,
+                    steals / teamGames, blocks / teamGames, turnovers / teamGames, fouls / teamGames, games);
     }
 };
 

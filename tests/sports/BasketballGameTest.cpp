@@ -1,7 +1,7 @@
 // A basketball game played action by action: the clock of possessions and
 // rebounds, quarters, overtime and the close, half time and the return of
-// the starters, street games on copies of the players, the strategy bonuses
-// and the rotation.
+// the starters, street games on copies of the players, the strategy bonuses,
+// who takes the ball, the rotation and a generated league's scoring.
 
 #include "sports/basketball/BasketballGame.h"
 
@@ -156,18 +156,79 @@ TEST_F(BasketballGameTest, HalfTimeGivesTheFloorHalfOfAFullGameButNotTheBench) {
     EXPECT_LE(onBench.GameEnergy, 7);
 }
 
-TEST_F(BasketballGameTest, KeepStartersBringsTheFiveBackWhenTheFourthQuarterClockCrosses320) {
-    auto game = NewGame();
+TEST_F(BasketballGameTest, KeepStartersBringsTheFiveBackAtTheClockStepThatLandsOn320) {
     ASSERT_EQ(home->GetRotationStrategyForQuarter(4), BasketballTeam::RotationStrategy::KeepStarters);
-    for (int slot = 0; slot < 5; ++slot)
-        game.SwapPlayers(*home, *game.HomePlayersOnFloor[static_cast<std::size_t>(slot)],
-                         home->ListPlayers[static_cast<std::size_t>(slot + 5)]);
-    game.CurrentQuarter = 4;
-    // Steps of 3 s and 8 s from 0 never land on 320 itself.
-    game.secondsPlayed = 318;
-    game.playNextAction(nullptr);
-    ASSERT_GT(game.SecondsPlayed(), 320);
-    for (std::size_t slot = 0; slot < 5; ++slot) EXPECT_EQ(game.HomePlayersOnFloor[slot], home->ListPlayers[slot]);
+    struct Case {
+        double before;
+        bool startersBack;
+    };
+    // From 317 the action's 3 s land on 320; from 318 they step past it to 321.
+    for (const auto& [before, startersBack] : {Case{317, true}, Case{318, false}}) {
+        RandomExtension::Seed(2112);
+        auto game = NewGame();
+        for (int slot = 0; slot < 5; ++slot)
+            game.SwapPlayers(*home, *game.HomePlayersOnFloor[static_cast<std::size_t>(slot)],
+                             home->ListPlayers[static_cast<std::size_t>(slot + 5)]);
+        game.CurrentQuarter = 4;
+        game.secondsPlayed = before;
+        game.playNextAction(nullptr);
+        int fouls = 0;
+        for (const auto& [id, line] : game.visitorTeamStats) fouls += line->fouls;
+        // A foul's rotation past 320 would bring them back as well.
+        ASSERT_EQ(fouls, 0) << before;
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(game.HomePlayersOnFloor[slot] == home->ListPlayers[slot], startersBack) << before << " " << slot;
+    }
+}
+
+TEST_F(BasketballGameTest, AnOffenceDoublesItsBallBonusWhileItsSlotsLagTheirShareOfShots) {
+    struct Case {
+        Type type;
+        std::vector<std::size_t> lagging;
+        std::vector<int> owners;
+        bool doubled;
+    };
+    // The bonus is 50: doubled it fires on all but a roll of 100, else on 49 rolls in 100 and the
+    // plain draw gives the slots their share of the rest.
+    const std::vector<Case> cases = {
+        {Type::BIG_MEN, {4}, {3, 4}, true},   {Type::BIG_MEN, {3}, {3, 4}, false},
+        {Type::GUARDS, {1}, {0, 1}, true},    {Type::GUARDS, {4}, {0, 1}, false},
+        {Type::SF, {2}, {2}, true},           {Type::SF, {1}, {2}, false},
+        {Type::FORWARDS, {3}, {2, 3}, true},  {Type::FORWARDS, {4}, {2, 3}, false},
+        {Type::SG_SF, {4}, {1, 2}, true},     {Type::SG_SF, {1, 2}, {1, 2}, false},
+    };
+    for (const auto& [type, lagging, owners, doubled] : cases) {
+        auto rowCatalogue = GameCatalogue();
+        for (auto& strategy : rowCatalogue->ListStrategies)
+            if (strategy.IsOffense && strategy.Id == 1) strategy = GameStrategyOf(1, true, type, 50, 0);
+        RandomExtension::Seed(2112);
+        BasketballGame game(home, visitor, false, false, rowCatalogue);
+        // The visitors' five stay on the floor, so their lines are the ones set here.
+        game.CoachTeamId = visitor->Id;
+        game.HasManualSubsEnabled = true;
+        int possessions = 0;
+        int toTheSlots = 0;
+        while (possessions < 400) {
+            game.CurrentQuarter = 2;
+            game.secondsPlayed = 100;
+            game.currentTurn = BasketballGame::GameTurn::HomeTeam;
+            for (std::size_t slot = 0; slot < 5; ++slot) {
+                auto& line = game.GetGameStats(*game.VisitorPlayersOnFloor[slot]);
+                const bool lags = std::find(lagging.begin(), lagging.end(), slot) != lagging.end();
+                // Five attempts are a slot's share by the second quarter.
+                line.twoPointsFGAttempts = lags ? 4 : 5;
+                line.threePointsFGAttempts = 0;
+            }
+            while (game.currentTurn == BasketballGame::GameTurn::HomeTeam)
+                game.playNextAction(nullptr);
+            ++possessions;
+            if (std::find(owners.begin(), owners.end(), game.BallOwnerIndex()) != owners.end()) ++toTheSlots;
+        }
+        const double share = static_cast<double>(toTheSlots) / possessions;
+        const int row = static_cast<int>(type);
+        if (doubled) EXPECT_GT(share, 0.95) << row;
+        else EXPECT_LT(share, 0.8) << row;
+    }
 }
 
 TEST_F(BasketballGameTest, AStreetGameGoesTo21OnCopiesWithoutFreeThrows) {
@@ -361,6 +422,31 @@ TEST_F(BasketballGameTest, APlayerWhoseScoringCarriesHimPast25AGameTakesTheBallM
     ASSERT_GT(starPossessions, 1500);
     // One slot in five by the plain draw; a star takes about one possession in eleven on top.
     EXPECT_GT(static_cast<double>(guardHas) / starPossessions, 0.24);
+}
+
+TEST(BasketballLeagueScoringTest, AGeneratedLeagueScoresItsUsualPointsPerClubGame) {
+    // Each pair of six generated clubs meets 60 times with the shipped strategies: 900 games, enough
+    // that chance moves the mean by about a point. The generated players' rates less the tired
+    // floor's energy term give about 86 a game.
+    Resources::SetRoot(test::AssetsDir());
+    RandomExtension::Seed(2026);
+    std::vector<std::shared_ptr<BasketballTeam>> league;
+    for (int club = 0; club < 6; ++club) league.push_back(GeneratedTeam("C" + std::to_string(club)));
+    int points = 0;
+    int clubGames = 0;
+    for (int round = 0; round < 60; ++round)
+        for (std::size_t first = 0; first < league.size(); ++first)
+            for (std::size_t second = first + 1; second < league.size(); ++second) {
+                const bool flip = round % 2 == 1;
+                BasketballGame game(league[flip ? second : first], league[flip ? first : second], false, false);
+                while (!game.IsFinished)
+                    game.playNextAction(nullptr);
+                points += game.HomeTeamScore + game.VisitorTeamScore;
+                clubGames += 2;
+            }
+    const double perClubGame = static_cast<double>(points) / clubGames;
+    EXPECT_GT(perClubGame, 81);
+    EXPECT_LT(perClubGame, 91);
 }
 
 TEST_F(BasketballGameTest, AGameCopiedThroughItsRecordHoldsItsPasserAsOneOfItsOwnFloor) {

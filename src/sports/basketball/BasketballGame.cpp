@@ -252,7 +252,6 @@ void BasketballGame::RestBench() {
 }
 
 void BasketballGame::AddSecondsPlayed(double seconds) {
-    const double before = secondsPlayed;
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
     if (floorLines[0].empty()) RefreshFloorLines();
@@ -272,9 +271,9 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     // The bench's rest is counted and given at the next read: n steps of +1 under the cap give
     // the same as one of +n.
     ++benchRestOwed_;
-    // Steps of 3 s and 8 s rarely land on 320 exactly: crossing it counts.
-    if (CurrentQuarter == 4 && before < STARTERS_RETURN_SECONDS && secondsPlayed >= STARTERS_RETURN_SECONDS)
-        ReplaceTiredPlayers(false);
+    // Only a step that lands on 320 itself rotates here; a clock that steps past it leaves the
+    // starters' return to the next rotation, after a foul.
+    if (CurrentQuarter == 4 && secondsPlayed == STARTERS_RETURN_SECONDS) ReplaceTiredPlayers(false);
     if (IsBlacktopGame) {
         if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) CloseGame();
         return;
@@ -576,7 +575,8 @@ int BasketballGame::ChooseBallOwner() {
     if (fires(Type::GUARDS, [&] { return behind(0) | behind(1); })) owner = either(0, 1);
     if (fires(Type::SF, [&] { return behind(2); })) owner = 2;
     if (fires(Type::FORWARDS, [&] { return behind(2) | behind(3); })) owner = either(2, 3);
-    if (fires(Type::SG_SF, [&] { return behind(1) | behind(2); })) owner = either(1, 2);
+    // The wings' bonus doubles on the last slot's share, as the big men's does.
+    if (fires(Type::SG_SF, [&] { return behind(static_cast<std::size_t>(last)); })) owner = either(1, 2);
 
     const auto& stars = floorStars_[SideOf(true)];
     for (int slot = 0; slot <= last; ++slot) {
