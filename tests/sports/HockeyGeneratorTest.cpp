@@ -201,5 +201,16 @@ TEST_F(HockeyGeneratorTest, EveryPackagedPlayerOfACityPlaysForItsClubUnderHisOwn
     EXPECT_EQ(ids.size(), players.size()) << "two players of the league share an id";
 }
 
+// Goals per club-game of a new league's first 30 days (480 games) on a fixed
+// seed; real leagues score about 3.1 and the band leaves room for chance.
+TEST_F(HockeyGeneratorTest, ANewLeagueScoresGoalsAsHockeyDoes) {
+    const auto season = HockeyGenerator::CreateNewSeason(UserTeam(), {}, std::make_shared<HockeySeasonConfig>());
+    const auto played = PlayDays(*season, 30);
+    ASSERT_EQ(played.games, 480);
+    const double goalsPerClubGame = played.goals / (2.0 * played.games);
+    EXPECT_GT(goalsPerClubGame, 2.6);
+    EXPECT_LT(goalsPerClubGame, 3.7);
+}
+
 } // namespace
 } // namespace xb
