@@ -32,7 +32,7 @@ namespace {
 using namespace xb;
 
 struct DayTotals {
-    double goals = 0, shots = 0, saves = 0, shotsAgainst = 0, hits = 0;
+    double goals = 0, shots = 0, saves = 0, shotsAgainst = 0, hits = 0, blocks = 0, penaltySeconds = 0;
     int games = 0;
 
     void Add(HockeySeason& season) {
@@ -46,6 +46,8 @@ struct DayTotals {
                         saves += record->Saves;
                         shotsAgainst += record->ShotsAgainst;
                         hits += record->Hits;
+                        blocks += record->Blocks;
+                        penaltySeconds += record->Penalties;
                     }
             }
     }
@@ -54,9 +56,10 @@ struct DayTotals {
     void Print() const {
         const double teamGames = 2.0 * games;
         std::printf(
-            "hockey league days per team-game: goals %.2f, shots %.1f, save %% %.3f, hits %.1f (%d games)\n",
+            "hockey league days per team-game: goals %.2f, shots %.1f, save %% %.3f, hits %.1f, blocks %.1f, "
+            "penalty minutes %.1f (%d games)\n",
             goals / teamGames, shots / teamGames, shotsAgainst > 0 ? saves / shotsAgainst : 0.0,
-            hits / teamGames, games);
+            hits / teamGames, blocks / teamGames, penaltySeconds / 60 / teamGames, games);
     }
 };
 

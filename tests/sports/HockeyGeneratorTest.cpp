@@ -54,6 +54,32 @@ protected:
         return team;
     }
 
+    struct PlayedDays {
+        int games = 0, unfinished = 0, goals = 0, missingDays = 0;
+    };
+    // Plays the calendar's first days and stores each result in its score.
+    static PlayedDays PlayDays(HockeySeason& season, int days) {
+        PlayedDays played;
+        for (int day = 0; day < days; ++day) {
+            season.CurrentDay = day;
+            const auto gameDay = season.GetCurrentGameDay();
+            if (!gameDay) {
+                ++played.missingDays;
+                continue;
+            }
+            for (const auto& score : gameDay->listGameScores) {
+                HockeyGame game(season.getTeamById(score->homeTeamId), season.getTeamById(score->visitorTeamId));
+                for (int action = 0; action < 20000 && !game.IsFinished; ++action)
+                    game.PlayNextAction();
+                played.unfinished += !game.IsFinished;
+                played.goals += game.HomeTeamScore + game.VisitorTeamScore;
+                score->InitFromGame(&game);
+                ++played.games;
+            }
+        }
+        return played;
+    }
+
     std::shared_ptr<WelcomeInbox> inbox = std::make_shared<WelcomeInbox>();
     std::shared_ptr<test::FixedTextEngines> engines = std::make_shared<test::FixedTextEngines>();
     std::shared_ptr<ITextEngineFactory> previousEngines = hub.TextEngineFactory;
@@ -100,22 +126,11 @@ TEST_F(HockeyGeneratorTest, ANewLeaguePlaysEveryGameOfItsCalendar) {
     EXPECT_EQ(inbox->welcomed, std::vector<std::string>{user->Id});
     EXPECT_EQ(StadiumEngine::GetInstance().StadiumContainer->GetListStadiums()->size(), 32u);
 
-    int games = 0;
-    for (int day = 0; day < season->DaysInSeason(); ++day) {
-        season->CurrentDay = day;
-        const auto gameDay = season->GetCurrentGameDay();
-        ASSERT_TRUE(gameDay) << day;
-        for (const auto& score : gameDay->listGameScores) {
-            HockeyGame game(season->getTeamById(score->homeTeamId), season->getTeamById(score->visitorTeamId));
-            for (int action = 0; action < 20000 && !game.IsFinished; ++action)
-                game.PlayNextAction();
-            ASSERT_TRUE(game.IsFinished);
-            score->InitFromGame(&game);
-            ++games;
-        }
-    }
+    const auto played = PlayDays(*season, season->DaysInSeason());
     season->SaveGamedays();
-    EXPECT_EQ(games, 1312);
+    EXPECT_EQ(played.missingDays, 0);
+    EXPECT_EQ(played.games, 1312);
+    EXPECT_EQ(played.unfinished, 0);
     // Nobody is hurt in this league, so each starter played every game.
     for (const auto& team : season->ListTeams)
         EXPECT_EQ(team->GetCurrentGoalie()->SeasonGames, 82) << team->Name;
@@ -161,6 +176,40 @@ TEST_F(HockeyGeneratorTest, GodModeRandomRostersAndNewPlayers) {
     for (const auto& player : HockeyGenerator::GenerateListPlayers(60, SportsPlayer::PLAYER_LEVEL_ROOKIE))
         positions.insert(player->PreferedPosition);
     EXPECT_EQ(positions.size(), 5u);
+}
+
+TEST_F(HockeyGeneratorTest, EveryPackagedPlayerOfACityPlaysForItsClubUnderHisOwnId) {
+    const auto season = HockeyGenerator::CreateNewSeason(UserTeam(), {}, std::make_shared<HockeySeasonConfig>());
+    const auto& packaged = HockeyDataContainer::Instance()->GetExistingPlayers();
+    int clubsWithPackagedPlayers = 0;
+    for (const auto& team : season->ListTeams) {
+        const auto entry = packaged.find(team->City);
+        if (entry == packaged.end()) continue;
+        ++clubsWithPackagedPlayers;
+        std::set<std::string> rostered;
+        for (const auto& player : team->ListPlayers)
+            rostered.insert(player->FirstName + " " + player->Name);
+        for (const auto& player : entry->second)
+            EXPECT_TRUE(rostered.contains(player->FirstName + " " + player->Name))
+                << player->FirstName << " " << player->Name << " of " << team->City;
+    }
+    EXPECT_GT(clubsWithPackagedPlayers, 20);
+    std::set<std::string> ids;
+    const auto players = season->GetAllListPlayers<HockeyPlayer>();
+    for (const auto& player : players)
+        ids.insert(player->Id);
+    EXPECT_EQ(ids.size(), players.size()) << "two players of the league share an id";
+}
+
+// Goals per club-game of a new league's first 30 days (480 games) on a fixed
+// seed; real leagues score about 3.1 and the band leaves room for chance.
+TEST_F(HockeyGeneratorTest, ANewLeagueScoresGoalsAsHockeyDoes) {
+    const auto season = HockeyGenerator::CreateNewSeason(UserTeam(), {}, std::make_shared<HockeySeasonConfig>());
+    const auto played = PlayDays(*season, 30);
+    ASSERT_EQ(played.games, 480);
+    const double goalsPerClubGame = played.goals / (2.0 * played.games);
+    EXPECT_GT(goalsPerClubGame, 2.6);
+    EXPECT_LT(goalsPerClubGame, 3.7);
 }
 
 } // namespace

@@ -78,13 +78,19 @@ protected:
         season = std::dynamic_pointer_cast<HockeySeason>(
             sport.createLeague({user, std::make_shared<HockeySeasonConfig>()}));
         season->AreInjuriesEnabled = true;
-        // A few computer clubs short of left wings look for one in trades.
+        // A few computer clubs short of wings look for one in trades. The user's
+        // club, the first a club asks, plays its left wings at centre: a club
+        // short of left wings finds one among the computer clubs, and one short
+        // of right wings proposes to the user.
+        for (const auto& player : user->ListPlayers)
+            if (player->PreferedPosition == HockeyPlayer::POSITION_LEFT_WING)
+                player->PreferedPosition = HockeyPlayer::POSITION_CENTER;
         for (std::size_t i = 1; i < season->ListTeams.size(); i += 4) {
             auto& team = *season->ListTeams[i];
+            const int shortOf = i % 8 == 1 ? HockeyPlayer::POSITION_LEFT_WING : HockeyPlayer::POSITION_RIGHT_WING;
             for (int removed = 0; removed < 3; ++removed) {
-                const auto wing = std::find_if(team.ListPlayers.begin(), team.ListPlayers.end(), [](const auto& p) {
-                    return p->PreferedPosition == HockeyPlayer::POSITION_LEFT_WING;
-                });
+                const auto wing = std::find_if(team.ListPlayers.begin(), team.ListPlayers.end(),
+                                               [&](const auto& p) { return p->PreferedPosition == shortOf; });
                 const std::string id = (*wing)->Id;
                 team.RemovePlayerById(id);
             }

@@ -150,6 +150,9 @@ std::shared_ptr<HockeyPlayer> HockeyPlayerJson::FromJson(std::string_view json) 
 std::map<std::string, std::vector<std::shared_ptr<HockeyPlayer>>>
 HockeyPlayerJson::RostersFromJson(std::string_view json) {
     std::map<std::string, std::vector<std::shared_ptr<HockeyPlayer>>> rosters;
+    // One scratch stream for the whole document: a stream begun per player would
+    // give every player without an id in the document the same drawn id.
+    const RandomExtension::ScratchStream scratch;
     const auto document = JsonConverter::Parse(json);
     if (!document.is_object()) throw std::invalid_argument("A roster document lists its players by city");
     for (const auto& [city, players] : document.items()) {
