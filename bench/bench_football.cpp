@@ -1,27 +1,27 @@
 // Times the football match engine: a season batch of 272 games (17 days of 16)
 // among 32 generated teams with a fixed seed, each team calling its plays as
-// the day end does. The league's averages per team and game and a fingerprint
-// of the box scores are printed beside the time, so that a change that speeds
-// the engine up can be checked not to change its results.
+// the day end does. The league's averages per team and game, as the sport
+// counts them, and a fingerprint of the box scores are printed beside the
+// time, so that a change that speeds the engine up can be checked not to
+// change its results; every iteration must play the same league.
 //
 // Times also the regular season's day loop of a new league: its 17 day ends
 // with all their league work, on a store in memory, without saves; and a
 // whole year of it, phase by phase.
 
+#include "FirstIterationTotals.h"
 #include "MemoryDataSaver.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/FootballLeagueSeason.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballDayEnd.h"
-#include "sports/football/FootballGenerator.h"
-#include "sports/football/FootballGame.h"
-#include "sports/football/FootballGameDriver.h"
 #include "sports/football/FootballGameScore.h"
+#include "sports/football/FootballGenerator.h"
 #include "sports/football/FootballOffseason.h"
 #include "sports/football/FootballSeasonChange.h"
-#include "sports/football/FootballSilentPersonaEngine.h"
 #include "state/DataContainer.h"
 #include "support/RecordFingerprint.h"
 
@@ -60,73 +60,27 @@ std::vector<std::shared_ptr<FootballTeam>> MakeLeague() {
     return league;
 }
 
-struct SeasonTotals {
-    double points = 0, passingYards = 0, rushingYards = 0, attempts = 0, completions = 0, sacks = 0,
-           interceptions = 0, fieldGoals = 0, punts = 0, snaps = 0;
-};
-
-// The day's opponent by the round-robin circle: the first team stays, the
-// others turn one place a day, and the circle's opposite places meet.
-int CirclePlace(int place, int day) {
-    return place == 0 ? 0 : 1 + (place - 1 + day) % (TEAMS - 1);
-}
+using Totals = test::FootballLeagueTotals;
 
 // Kept out of line so that a profiler can count the batch alone.
-[[gnu::noinline]] SeasonTotals PlaySeason(const std::vector<std::shared_ptr<FootballTeam>>& league,
-                                          test::RecordFingerprint* boxScores = nullptr) {
-    const auto& catalogue = FootballDataContainer::Instance()->getGameStrategies();
-    FootballGame::Engines engines;
-    engines.rushingCurve = &FootballDataContainer::Instance()->getRushingCurve();
-    FootballSilentPersonaEngine persona;
-    SeasonTotals totals;
-    for (int day = 0; day < DAYS; ++day) {
-        for (int pair = 0; pair < TEAMS / 2; ++pair) {
-            const int home = CirclePlace(pair, day);
-            const int visitor = CirclePlace(TEAMS - 1 - pair, day);
-            FootballGame game(league[home], league[visitor]);
-            game.AttachEngines(engines);
-            totals.snaps += FootballGameDriver::PlayToEnd(game, catalogue, persona);
-            totals.points += game.homeTeamScore + game.visitorTeamScore;
-            for (const auto* stats : {&game.homeTeamStats, &game.visitorTeamStats}) {
-                const auto yards = [&](int key) {
-                    const auto found = stats->find(key);
-                    return found == stats->end() ? 0 : found->second;
-                };
-                totals.passingYards += yards(FootballGame::GAME_STAT_PASSING_YARDS);
-                totals.rushingYards += yards(FootballGame::GAME_STAT_RUSHING_YARDS);
-            }
-            FootballGameScore score;
-            score.initFromGame(&game);
-            benchmark::DoNotOptimize(score.finalHomeTeamScore);
-            if (boxScores) boxScores->Add(score);
-            // What the day end does with each side's snaps: the teams learn from them.
-            league[home]->UpdateTeamStrategy(score.HomeStrategiesResults);
-            league[visitor]->UpdateTeamStrategy(score.VisitorStrategiesResults);
-        }
-    }
-    for (const auto& team : league)
-        for (const auto& player : team->ListPlayers) {
-            totals.attempts += player->seasonPassingAttempts;
-            totals.completions += player->seasonPassingMade;
-            totals.sacks += player->seasonPassingSacks;
-            totals.interceptions += player->seasonPassingInterceptions;
-            totals.fieldGoals += player->seasonFgMade;
-            totals.punts += player->seasonPuntsMade;
-        }
-    return totals;
+[[gnu::noinline]] Totals PlaySeason(const std::vector<std::shared_ptr<FootballTeam>>& league,
+                                    test::RecordFingerprint* boxScores = nullptr) {
+    return test::PlayFootballSeason(league, DAYS, [boxScores](const FootballGameScore& score) {
+        benchmark::DoNotOptimize(score.finalHomeTeamScore);
+        if (boxScores) boxScores->Add(score);
+    });
 }
 
-void Report(benchmark::State& state, const SeasonTotals& totals) {
-    const double teamGames = 2.0 * SEASON_GAMES;
-    state.counters["PTS/G"] = totals.points / teamGames;
-    state.counters["PASS/G"] = totals.passingYards / teamGames;
-    state.counters["RUSH/G"] = totals.rushingYards / teamGames;
-    state.counters["CMP%"] = totals.attempts > 0 ? totals.completions / totals.attempts : 0;
-    state.counters["SACK/G"] = totals.sacks / teamGames;
-    state.counters["INT/G"] = totals.interceptions / teamGames;
-    state.counters["FG/G"] = totals.fieldGoals / teamGames;
-    state.counters["PUNT/G"] = totals.punts / teamGames;
-    state.counters["SNAPS/G"] = totals.snaps / teamGames;
+void Report(benchmark::State& state, const Totals& totals) {
+    state.counters["PTS/G"] = totals.PerTeamGame(totals.points);
+    state.counters["PASS/G"] = totals.PerTeamGame(totals.passingYards);
+    state.counters["RUSH/G"] = totals.PerTeamGame(totals.rushingYards);
+    state.counters["CMP%"] = totals.Completion();
+    state.counters["SACK/G"] = totals.PerTeamGame(totals.sacks);
+    state.counters["INT/G"] = totals.PerTeamGame(totals.interceptions);
+    state.counters["FG/G"] = totals.PerTeamGame(totals.fieldGoals);
+    state.counters["PUNT/G"] = totals.PerTeamGame(totals.punts);
+    state.counters["SNAPS/G"] = totals.PerTeamGame(totals.snaps);
     state.counters["games/s"] =
         benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -148,16 +102,21 @@ void PrintSeasonFingerprint() {
 
 void BM_FootballSeason(benchmark::State& state) {
     Resources::SetRoot(XB_BENCH_ASSETS_DIR);
+    static bench::FirstIterationTotals<Totals> figures;
     std::vector<std::shared_ptr<FootballTeam>> league;
-    SeasonTotals totals;
+    Totals totals;
     for (auto _ : state) {
         state.PauseTiming();
         league = MakeLeague();
         RandomExtension::Seed(17);
         state.ResumeTiming();
         totals = PlaySeason(league);
+        state.PauseTiming();
+        if (!figures.Keep(state, totals)) break;
+        state.ResumeTiming();
     }
     Report(state, totals);
+    figures.PrintOnce();
     static bool printed = std::getenv("XB_BENCH_NO_FINGERPRINT") != nullptr;
     if (!printed) PrintSeasonFingerprint();
     printed = true;
@@ -172,6 +131,38 @@ std::shared_ptr<FootballSeason> NewLeague() {
                                               FootballGenerator::PackagedSources());
 }
 
+// What the day ends leave in the league: the teams' points and the players'
+// season counters. These count a pass's yards in the air only, and every
+// carry, the runs after the catch among them, as rushing.
+struct DayLeagueTotals {
+    double teamGames = 0, points = 0, attempts = 0, completions = 0, airYards = 0, carryYards = 0;
+
+    bool operator==(const DayLeagueTotals&) const = default;
+
+    static DayLeagueTotals Of(const FootballSeason& season) {
+        DayLeagueTotals totals;
+        for (const auto& team : season.ListTeams) {
+            totals.points += team->PointsScored;
+            totals.teamGames += DAYS;
+            for (const auto& player : team->ListPlayers) {
+                totals.attempts += player->seasonPassingAttempts;
+                totals.completions += player->seasonPassingMade;
+                totals.airYards += player->seasonPassingTotalYards;
+                totals.carryYards += player->seasonRushingYards;
+            }
+        }
+        return totals;
+    }
+
+    double Completion() const { return attempts > 0 ? completions / attempts : 0; }
+
+    void Print() const {
+        std::printf("football day ends per team-game: points %.2f, completion %.1f%%, yards in the air %.1f, "
+                    "carries %.1f\n",
+                    points / teamGames, 100 * Completion(), airYards / teamGames, carryYards / teamGames);
+    }
+};
+
 void BM_FootballRegularSeasonDays(benchmark::State& state) {
     Resources::SetRoot(XB_BENCH_ASSETS_DIR);
     const auto saver = std::make_shared<bench::MemoryDataSaver>();
@@ -179,30 +170,26 @@ void BM_FootballRegularSeasonDays(benchmark::State& state) {
     auto& hub = DataContainer::Instance();
     hub.DataSaver = saver;
     FootballDataContainer::Instance()->DataSaver = saver;
-    std::shared_ptr<FootballSeason> season;
+    static bench::FirstIterationTotals<DayLeagueTotals> figures;
+    DayLeagueTotals totals;
     for (auto _ : state) {
         state.PauseTiming();
-        season = NewLeague();
+        const auto season = NewLeague();
         PlayerProfile profile(season->ListTeams.front()->Id);
         const FootballDay day{.season = *season, .profile = &profile, .userTeamId = profile.TeamId};
         state.ResumeTiming();
         while (season->CurrentDay < season->DaysInSeason() && !season->IsInPlayoffs())
             FootballDayEnd::FinishCurrentGameDay(day);
+        state.PauseTiming();
+        totals = DayLeagueTotals::Of(*season);
+        if (!figures.Keep(state, totals)) break;
+        state.ResumeTiming();
     }
-    double points = 0, teamGames = 0;
-    for (const auto& team : season->ListTeams) {
-        points += team->PointsScored;
-        teamGames += DAYS;
-    }
-    state.counters["PTS/G"] = points / teamGames;
-    double passingYards = 0, rushingYards = 0;
-    for (const auto& team : season->ListTeams)
-        for (const auto& player : team->ListPlayers) {
-            passingYards += player->seasonPassingTotalYards;
-            rushingYards += player->seasonRushingYards;
-        }
-    state.counters["PASS/G"] = passingYards / teamGames;
-    state.counters["RUSH/G"] = rushingYards / teamGames;
+    state.counters["PTS/G"] = totals.points / totals.teamGames;
+    state.counters["CMP%"] = totals.Completion();
+    state.counters["AIR/G"] = totals.airYards / totals.teamGames;
+    state.counters["CARRY/G"] = totals.carryYards / totals.teamGames;
+    figures.PrintOnce();
     hub.DataSaver.reset();
     FootballDataContainer::Instance()->DataSaver.reset();
 }

@@ -1,12 +1,13 @@
 #pragma once
 // A commentary sink that says nothing: the games simulated at the day end
-// are not watched, so nothing is drawn for them.
+// are not watched, so nothing is drawn for them. A listener that hears only
+// some events builds on it.
 
 #include "sports/football/IFootballOnFieldPersonaEngine.h"
 
 namespace xb {
 
-class FootballSilentPersonaEngine final : public IFootballOnFieldPersonaEngine {
+class FootballSilentPersonaEngine : public IFootballOnFieldPersonaEngine {
 public:
     void Init() override {}
     void onTurnChange(const FootballTeam&) override {}
