@@ -2,9 +2,11 @@
 // A baseball league's batting per team-game, summed over the box scores of
 // its played games, as the league benchmarks print it beside their times.
 
+#include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameScore.h"
 #include "baseball/GameHit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace xb::bench {
@@ -15,11 +17,22 @@ struct BaseballLeagueTotals {
     void Add(const BaseballGameScore& score) {
         ++games;
         runs += score.homeTeamScore + score.visitorTeamScore;
-        for (const auto* side : {score.HomeHitResults.get(), score.VisitorHitResults.get()})
-            if (side)
-                for (const auto& [inning, entries] : *side)
-                    for (const GameHit& hit : entries)
-                        AddEntry(hit);
+        for (const auto* side : {score.HomeHitResults.get(), score.VisitorHitResults.get()}) {
+            if (!side) continue;
+            for (const auto& [inning, entries] : *side) {
+                // A side's entries as one batter's line, less the pitchers' mound
+                // entries, which a batter's own line never holds.
+                const BaseballGameStats line = BaseballGameHelper::GetBoxscoreStatsForBatter(entries);
+                atBats += line.AtBat - static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                                                      [](const GameHit& hit) {
+                                                                          return hit.result == GameHit::PITCHING;
+                                                                      }));
+                hits += line.Hits;
+                homeruns += line.Hr;
+                strikeouts += line.Strikeouts;
+                walks += line.Walks;
+            }
+        }
     }
 
     bool operator==(const BaseballLeagueTotals&) const = default;
@@ -29,33 +42,6 @@ struct BaseballLeagueTotals {
         std::printf("baseball league per team-game: runs %.2f, AVG %.3f, HR %.2f, K %.2f, BB %.2f (%d games)\n",
                     runs / teamGames, atBats > 0 ? static_cast<double>(hits) / atBats : 0.0,
                     homeruns / teamGames, strikeouts / teamGames, walks / teamGames, games);
-    }
-
-private:
-    // At-bats as a batter's box-score line counts them: outs of his own, hits,
-    // strikeouts and reaching on an error; a walk or a sacrifice is none.
-    void AddEntry(const GameHit& hit) {
-        switch (hit.result) {
-        case GameHit::OUT:
-            if (!hit.IsCaughtStealing && !hit.IsRunnerOut) ++atBats;
-            break;
-        case GameHit::ERROR:
-            ++atBats;
-            break;
-        case GameHit::WALK:
-            ++walks;
-            break;
-        case GameHit::STRIKEOUT:
-            ++atBats;
-            ++strikeouts;
-            break;
-        default:
-            if (!hit.IsHit()) break;
-            ++atBats;
-            ++hits;
-            homeruns += hit.result == GameHit::HOMERUN;
-            break;
-        }
     }
 };
 

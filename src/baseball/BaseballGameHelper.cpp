@@ -117,12 +117,10 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                              pitcher.Name, baseBf,
                                              baseBf == 0 ? 0.0 : pitcherHits / baseBf));
     }
-    double o = 0;
-    if (pitcher.BaseCareerWhip != 0) {
-        o = pitcher.GetMyPlayerOppAvg();
-    } else if (bf != 0) {
-        o = pitcherHits / bf;
-    }
+    // Hits per batter faced, divided once: the opponents' average without a
+    // franchise pitcher's figures, and his share of extra-base hits.
+    const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
+    const double o = pitcher.BaseCareerWhip != 0 ? pitcher.GetMyPlayerOppAvg() : hitsAllowed;
     if (debug) {
         Logger::Log(
             StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
@@ -252,7 +250,6 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         }
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
-        const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
         const double t = h + batter.GetTriplesFactorToHit() / a + (hitsAllowed * 0.24) * 0.5;
         const double b = t + batter.GetDoublesFactorToHit() / a + (hitsAllowed * 0.174) * 0.5;

@@ -489,7 +489,7 @@ bool BaseballTeam::BringInMissingFielders() {
     const std::size_t nine = LINEUP_POSITIONS.size();
     if (listBatters.size() <= nine) return false;
     // Positions as indices, read once per batter: the lineup is checked before
-    // every game, and almost always every fielding position is already preferred.
+    // every game of the club.
     std::vector<int> preferred(listBatters.size());
     for (std::size_t i = 0; i < listBatters.size(); ++i)
         preferred[i] = LineupPositionIndex(listBatters[i]->preferedPosition);
@@ -517,17 +517,16 @@ bool BaseballTeam::BringInMissingFielders() {
                     preferred.begin() + static_cast<long>(i))
                 spare = i;
         if (spare == 0) continue;
-        const std::shared_ptr<BaseballBatter> benched = listBatters[spare];
-        const std::shared_ptr<BaseballBatter> newcomer = listBatters[fielder];
+        BaseballBatter& benched = *listBatters[spare];
+        BaseballBatter& newcomer = *listBatters[fielder];
         const std::string_view label = LINEUP_POSITIONS[static_cast<std::size_t>(position)];
         // The newcomer takes his position; whoever of the nine held it takes the benched batter's.
         for (std::size_t i = 0; i < nine; ++i)
-            if (listBatters[i]->currentPosition == label) listBatters[i]->currentPosition = benched->currentPosition;
-        SwapBatters(benched, newcomer);
-        newcomer->currentPosition = label;
-        benched->currentPosition = benched->preferedPosition;
-        for (std::size_t i = 0; i < listBatters.size(); ++i)
-            preferred[i] = LineupPositionIndex(listBatters[i]->preferedPosition);
+            if (listBatters[i]->currentPosition == label) listBatters[i]->currentPosition = benched.currentPosition;
+        std::swap(listBatters[spare], listBatters[fielder]);
+        std::swap(preferred[spare], preferred[fielder]);
+        newcomer.currentPosition = label;
+        benched.currentPosition = benched.preferedPosition;
         moved = true;
     }
     return moved;
