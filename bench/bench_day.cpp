@@ -2,12 +2,16 @@
 // and carried into their teams, and the whole regular season played day after
 // day (games, injuries, computer trades, league balance) without saving the
 // season, on a store in memory. Target in a release build: the 82 days in
-// under 1 s.
+// under 1 s. The season prints the generated league's batting per team-game,
+// so that a change made for speed can be checked not to change the results.
 
+#include "BaseballLeagueTotals.h"
 #include "BenchLeagueFixture.h"
+#include "FirstIterationTotals.h"
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballTrader.h"
 #include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "text/BaseballPostmanEngine.h"
@@ -94,8 +98,11 @@ BENCHMARK(BM_PlayOneDay)->Unit(benchmark::kMillisecond);
 
 void BM_PlayRegularSeason(benchmark::State& state) {
     BenchLeague league;
+    static xb::bench::FirstIterationTotals<xb::bench::BaseballLeagueTotals> figures;
     for (auto _ : state) {
         state.PauseTiming();
+        // Every iteration plays the same league.
+        xb::RandomExtension::Seed(2024);
         league.NewLeague();
         state.ResumeTiming();
         while (league.season->CurrentDay < league.season->DaysInSeason()) {
@@ -103,7 +110,16 @@ void BM_PlayRegularSeason(benchmark::State& state) {
             league.FinishDay();
         }
         benchmark::DoNotOptimize(league.season.get());
+        state.PauseTiming();
+        xb::bench::BaseballLeagueTotals totals;
+        for (int day = 0; day < league.season->DaysInSeason(); ++day)
+            for (const auto& score : league.season->GetGameDay(day)->listGameScores)
+                totals.Add(*score);
+        const bool sameLeague = figures.Keep(state, totals);
+        state.ResumeTiming();
+        if (!sameLeague) break;
     }
+    figures.PrintOnce();
 }
 BENCHMARK(BM_PlayRegularSeason)->Unit(benchmark::kMillisecond);
 

@@ -88,6 +88,18 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     const double batterPa = batter.AtBat() + batterWalksTotal;
     const double innings = pitcher.inningsPlayed();
     const bool pitcherHasInnings = innings != 0;
+    // The ERA and the OPS each cost divisions and may be asked twice, by the
+    // league's balance and by the auto-balance: derived once, when first asked.
+    std::optional<double> pitcherEra;
+    const auto era = [&] {
+        if (!pitcherEra) pitcherEra = pitcher.Era();
+        return *pitcherEra;
+    };
+    std::optional<double> batterOps;
+    const auto careerOps = [&] {
+        if (!batterOps) batterOps = batter.CareerOps();
+        return *batterOps;
+    };
 
     // Plate appearances, shrunk for a batter in good shape so that his extra-base terms grow.
     double a = batterPa * (1 - (batter.Morale() + 1.5 * batter.Energy() - 125) / 1000);
@@ -105,12 +117,10 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                              pitcher.Name, baseBf,
                                              baseBf == 0 ? 0.0 : pitcherHits / baseBf));
     }
-    double o = 0;
-    if (pitcher.BaseCareerWhip != 0) {
-        o = pitcher.GetMyPlayerOppAvg();
-    } else if (bf != 0) {
-        o = pitcherHits / bf;
-    }
+    // Hits per batter faced, divided once: the opponents' average without a
+    // franchise pitcher's figures, and his share of extra-base hits.
+    const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
+    const double o = pitcher.BaseCareerWhip != 0 ? pitcher.GetMyPlayerOppAvg() : hitsAllowed;
     if (debug) {
         Logger::Log(
             StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
@@ -119,14 +129,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     // League average: by the pitcher's ERA or the batter's OPS when the league is balanced.
     double d = AVG_AVG;
     if (shouldBalancePitching >= 1) {
-        const double era = pitcher.Era();
-        if (pitcherHasInnings && era <= BaseballGameConsts::PITCHER_NO_AUTO_BALANCE_THRESHOLD) {
-            d = era <= 1.25 ? AVG_AVG_BALANCE_INSANELY_LOW : era <= 1.8 ? AVG_AVG_BALANCE_LOW : AVG_AVG;
+        if (pitcherHasInnings && era() <= BaseballGameConsts::PITCHER_NO_AUTO_BALANCE_THRESHOLD) {
+            d = era() <= 1.25 ? AVG_AVG_BALANCE_INSANELY_LOW : era() <= 1.8 ? AVG_AVG_BALANCE_LOW : AVG_AVG;
         } else {
             d = BalanceAverage(shouldBalancePitching);
         }
     } else if (shouldBalancePitching <= -1) {
-        const double ops = batter.CareerOps();
+        const double ops = careerOps();
         const double threshold =
             isUsingAutoBalanceV3 ? NO_BALANCE_OPS_V3 : BaseballGameConsts::BATTER_NO_AUTO_BALANCE_THRESHOLD;
         if (ops < threshold) {
@@ -196,17 +205,16 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     // Auto-balance pulls players back toward the figures they were created with;
     // a pitcher without innings has no ERA to compare.
     if (pitcher.BaseCareerEra > 0 && pitcherHasInnings) {
-        const double era = pitcher.Era();
-        if (1.7 * pitcher.BaseCareerEra < era) {
+        if (1.7 * pitcher.BaseCareerEra < era()) {
             p *= 0.5;
-        } else if (AUTO_BALANCE_CHANGE_LATITUDE_PITCHERS * pitcher.BaseCareerEra > era || era < 1.2) {
+        } else if (AUTO_BALANCE_CHANGE_LATITUDE_PITCHERS * pitcher.BaseCareerEra > era() || era() < 1.2) {
             p *= 2;
         }
     }
     if (batter.BaseCareerOps > 0) {
         const double w =
             isUsingAutoBalanceV3 ? AUTO_BALANCE_CHANGE_LATITUDE * 1.5 : AUTO_BALANCE_CHANGE_LATITUDE;
-        const double ops = batter.CareerOps();
+        const double ops = careerOps();
         if ((1 + w) * batter.BaseCareerOps < ops) {
             p *= 0.5;
         } else if ((1 - w) * batter.BaseCareerOps > ops) {
@@ -242,7 +250,6 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         }
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
-        const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
         const double t = h + batter.GetTriplesFactorToHit() / a + (hitsAllowed * 0.24) * 0.5;
         const double b = t + batter.GetDoublesFactorToHit() / a + (hitsAllowed * 0.174) * 0.5;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include "state/RecordRegistration.h"
+#include <string_view>
 #include <tuple>
 
 namespace xb {
@@ -16,10 +17,37 @@ namespace {
 
 constexpr std::array<const char*, 9> LINEUP_POSITIONS = {"1B", "2B", "3B", "RF", "CF", "LF", "SS", "C", "DH"};
 
-int LineupPositionIndex(const std::string& position) {
-    for (std::size_t i = 0; i < LINEUP_POSITIONS.size(); ++i)
-        if (position == LINEUP_POSITIONS[i]) return static_cast<int>(i);
-    return -1;
+constexpr int CATCHER_INDEX = 7;
+constexpr int DH_INDEX = 8;
+// Every fielding position, the designated hitter left out.
+constexpr unsigned ALL_FIELDERS_MASK = (1u << DH_INDEX) - 1;
+
+// The index of a position in LINEUP_POSITIONS, -1 for anything else; read by
+// its characters, since the lineup's checks ask it for every batter.
+int LineupPositionIndex(std::string_view position) {
+    if (position.size() == 1) return position[0] == 'C' ? CATCHER_INDEX : -1;
+    if (position.size() != 2) return -1;
+    const char second = position[1];
+    switch (position[0]) {
+    case '1':
+        return second == 'B' ? 0 : -1;
+    case '2':
+        return second == 'B' ? 1 : -1;
+    case '3':
+        return second == 'B' ? 2 : -1;
+    case 'R':
+        return second == 'F' ? 3 : -1;
+    case 'C':
+        return second == 'F' ? 4 : -1;
+    case 'L':
+        return second == 'F' ? 5 : -1;
+    case 'S':
+        return second == 'S' ? 6 : -1;
+    case 'D':
+        return second == 'H' ? DH_INDEX : -1;
+    default:
+        return -1;
+    }
 }
 
 // Sorts by a key computed once per element; equal keys keep their order.
@@ -458,35 +486,47 @@ void BaseballTeam::RotateBattersLineup() {
 }
 
 bool BaseballTeam::BringInMissingFielders() {
-    if (listBatters.size() <= LINEUP_POSITIONS.size()) return false;
-    const auto lineupEnd = listBatters.begin() + static_cast<long>(LINEUP_POSITIONS.size());
-    const auto prefers = [](const std::string& position) {
-        return [&position](const auto& batter) { return batter->preferedPosition == position; };
+    const std::size_t nine = LINEUP_POSITIONS.size();
+    if (listBatters.size() <= nine) return false;
+    // Positions as indices, read once per batter: the lineup is checked before
+    // every game of the club.
+    std::vector<int> preferred(listBatters.size());
+    for (std::size_t i = 0; i < listBatters.size(); ++i)
+        preferred[i] = LineupPositionIndex(listBatters[i]->preferedPosition);
+    const auto ninePrefer = [&] {
+        unsigned mask = 0;
+        for (std::size_t i = 0; i < nine; ++i)
+            if (preferred[i] >= 0) mask |= 1u << preferred[i];
+        return mask;
     };
+    if ((ninePrefer() & ALL_FIELDERS_MASK) == ALL_FIELDERS_MASK) return false;
     bool moved = false;
-    for (const std::string position : LINEUP_POSITIONS) {
-        if (position == BaseballBatter::DH_POSITION) continue;
-        if (std::any_of(listBatters.begin(), lineupEnd, prefers(position))) continue;
-        std::shared_ptr<BaseballBatter> fielder;
-        for (auto it = lineupEnd; it != listBatters.end(); ++it)
-            if (prefers(position)(*it) && !(*it)->IsInjured() &&
-                (!fielder || (*it)->DefenseRating > fielder->DefenseRating))
-                fielder = *it;
-        if (!fielder) continue;
+    for (int position = 0; position < DH_INDEX; ++position) {
+        if (ninePrefer() & (1u << position)) continue;
+        std::size_t fielder = 0;
+        for (std::size_t i = nine; i < listBatters.size(); ++i)
+            if (preferred[i] == position && !listBatters[i]->IsInjured() &&
+                (fielder == 0 || listBatters[i]->DefenseRating > listBatters[fielder]->DefenseRating))
+                fielder = i;
+        if (fielder == 0) continue;
         // The last of the nine whose preferred position an earlier one of the nine also prefers.
-        auto spare = lineupEnd;
-        for (auto it = listBatters.begin() + 1; it != lineupEnd; ++it)
-            if (!(*it)->IsMyFranchisePlayer && LineupPositionIndex((*it)->preferedPosition) >= 0 &&
-                std::any_of(listBatters.begin(), it, prefers((*it)->preferedPosition)))
-                spare = it;
-        if (spare == lineupEnd) continue;
-        const std::shared_ptr<BaseballBatter> benched = *spare;
+        std::size_t spare = 0;
+        for (std::size_t i = 1; i < nine; ++i)
+            if (!listBatters[i]->IsMyFranchisePlayer && preferred[i] >= 0 &&
+                std::find(preferred.begin(), preferred.begin() + static_cast<long>(i), preferred[i]) !=
+                    preferred.begin() + static_cast<long>(i))
+                spare = i;
+        if (spare == 0) continue;
+        BaseballBatter& benched = *listBatters[spare];
+        BaseballBatter& newcomer = *listBatters[fielder];
+        const std::string_view label = LINEUP_POSITIONS[static_cast<std::size_t>(position)];
         // The newcomer takes his position; whoever of the nine held it takes the benched batter's.
-        for (auto it = listBatters.begin(); it != lineupEnd; ++it)
-            if ((*it)->currentPosition == position) (*it)->currentPosition = benched->currentPosition;
-        SwapBatters(benched, fielder);
-        fielder->currentPosition = position;
-        benched->currentPosition = benched->preferedPosition;
+        for (std::size_t i = 0; i < nine; ++i)
+            if (listBatters[i]->currentPosition == label) listBatters[i]->currentPosition = benched.currentPosition;
+        std::swap(listBatters[spare], listBatters[fielder]);
+        std::swap(preferred[spare], preferred[fielder]);
+        newcomer.currentPosition = label;
+        benched.currentPosition = benched.preferedPosition;
         moved = true;
     }
     return moved;
@@ -497,28 +537,27 @@ bool BaseballTeam::OrganizePositions() {
     const std::size_t count = std::min<std::size_t>(listBatters.size(), LINEUP_POSITIONS.size());
     std::array<bool, 9> taken{};
     std::array<int, 9> assigned{};
+    std::array<int, 9> current{};
     assigned.fill(-1);
-    const auto claim = [&](std::size_t i, const std::string& wanted) {
-        const int position = LineupPositionIndex(wanted);
+    const auto claim = [&](std::size_t i, int position) {
         if (assigned[i] >= 0 || position < 0 || taken[static_cast<std::size_t>(position)]) return;
         assigned[i] = position;
         taken[static_cast<std::size_t>(position)] = true;
     };
     // Whoever plays a position keeps it before anyone is moved, so that a second
     // batter at a taken position never pushes a later one off his own.
-    for (std::size_t i = 0; i < count; ++i)
-        claim(i, listBatters[i]->currentPosition);
+    for (std::size_t i = 0; i < count; ++i) {
+        current[i] = LineupPositionIndex(listBatters[i]->currentPosition);
+        claim(i, current[i]);
+    }
     // Group labels such as "OF" are not positions; neither is a missing preference.
     for (std::size_t i = 0; i < count; ++i)
-        claim(i, listBatters[i]->preferedPosition);
+        claim(i, LineupPositionIndex(listBatters[i]->preferedPosition));
     for (std::size_t i = 0; i < count; ++i) {
         if (assigned[i] < 0)
-            claim(i, LINEUP_POSITIONS[static_cast<std::size_t>(std::find(taken.begin(), taken.end(), false) -
-                                                                taken.begin())]);
-        BaseballBatter& batter = *listBatters[i];
-        const std::string position = LINEUP_POSITIONS[static_cast<std::size_t>(assigned[i])];
-        if (batter.currentPosition == position) continue;
-        batter.currentPosition = position;
+            claim(i, static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin()));
+        if (current[i] == assigned[i]) continue;
+        listBatters[i]->currentPosition = LINEUP_POSITIONS[static_cast<std::size_t>(assigned[i])];
         moved = true;
     }
     return moved;

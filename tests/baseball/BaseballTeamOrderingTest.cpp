@@ -259,6 +259,22 @@ TEST(BaseballTeamOrdering, PositionsAreDistinctWithinTheLineup) {
     EXPECT_FALSE(team.OrganizePositions());
 }
 
+TEST(BaseballTeamOrdering, OnlyTheNineLabelsCountAsPositions) {
+    // The second batter's spot is taken; his preference is his new spot only
+    // when it is a lineup position spelled exactly, otherwise the first free one.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"C", "C"},   {"DH", "DH"}, {"SS", "SS"}, {"3B", "3B"}, {"RF", "RF"}, {"CF", "CF"},
+        {"LF", "LF"}, {"OF", "2B"}, {"UT", "2B"}, {"CI", "2B"}, {"MI", "2B"}, {"", "2B"},
+        {"c", "2B"},  {"1b", "2B"}, {"CC", "2B"}, {"D", "2B"},  {"SF", "2B"}, {"DHH", "2B"},
+        {"B1", "2B"}, {"C ", "2B"}};
+    for (const auto& [preferred, expected] : cases) {
+        BaseballTeam team;
+        AddBatters(team, {{"1B", "1B"}, {"1B", preferred}});
+        EXPECT_TRUE(team.OrganizePositions()) << '"' << preferred << '"';
+        EXPECT_EQ(team.listBatters[1]->currentPosition, expected) << '"' << preferred << '"';
+    }
+}
+
 TEST(BaseballTeamOrdering, BenchBattersComeInForThePositionsNobodyOfTheNinePrefers) {
     // A new club's roster in generation order: two of each of the first six
     // positions, then the catcher and the shortstop on the bench.

@@ -46,24 +46,29 @@ protected:
         }
     }
 
+    // Every day of the regular season with injuries on and the inbox open.
+    void PlayRegularSeason() {
+        season->AreInjuriesEnabled = true;
+        day.mail = postman.get();
+        for (int today = 0; today < season->DaysInSeason(); ++today) {
+            season->CurrentDay = today;
+            BaseballDayGames::GenerateGamesForCurrentDay(day);
+            BaseballDayGames::ManageInjuries(day);
+            if (TRADE_DAYS.count(today)) PlayTrades();
+            BaseballDayGames::BalancePitching(*season);
+        }
+    }
+
     std::shared_ptr<BaseballSeason> season = NewLeague();
     PlayerProfile profile{season->ListTeams.front()->Id};
     GameDayContext day{*season, &profile, profile.TeamId};
 };
 
 TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
-    season->AreInjuriesEnabled = true;
-    day.mail = postman.get();
     const int days = season->DaysInSeason();
     ASSERT_EQ(static_cast<int>(season->ListTeams.size()), TEAMS);
     ASSERT_EQ(static_cast<int>(season->ListGamedaysIds.size()), days);
-    for (int today = 0; today < days; ++today) {
-        season->CurrentDay = today;
-        BaseballDayGames::GenerateGamesForCurrentDay(day);
-        BaseballDayGames::ManageInjuries(day);
-        if (TRADE_DAYS.count(today)) PlayTrades();
-        BaseballDayGames::BalancePitching(*season);
-    }
+    PlayRegularSeason();
 
     std::map<std::string, int> gamesByTeam;
     int games = 0;
@@ -100,6 +105,26 @@ TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
     EXPECT_EQ(losses, games);
     EXPECT_GE(season->ShouldBalancePitching, -2);
     EXPECT_LE(season->ShouldBalancePitching, 3);
+}
+
+// The generated careers through the plate-appearance model give about three
+// runs a side; a season's 2,460 team-games leave chance well under a tenth of
+// a run, so a fielder out of position or a rating read from the wrong player
+// moves the figure out of the band.
+TEST_F(RegularSeasonTest, AGeneratedLeagueScoresAboutThreeRunsAClubGame) {
+    PlayRegularSeason();
+    int runs = 0;
+    int teamGames = 0;
+    for (int today = 0; today < season->DaysInSeason(); ++today) {
+        for (const auto& gameScore : season->GetGameDay(today)->listGameScores) {
+            runs += gameScore->homeTeamScore + gameScore->visitorTeamScore;
+            teamGames += 2;
+        }
+    }
+    ASSERT_GT(teamGames, 0);
+    const double runsPerClubGame = static_cast<double>(runs) / teamGames;
+    EXPECT_GT(runsPerClubGame, 2.7);
+    EXPECT_LT(runsPerClubGame, 3.5);
 }
 
 } // namespace
