@@ -17,10 +17,6 @@ int SumOfRatings(const PlayerList& players) {
     return sum;
 }
 
-bool IsOnBlock(const std::vector<std::string>* block, const std::string& id) {
-    return block && std::find(block->begin(), block->end(), id) != block->end();
-}
-
 } // namespace
 
 std::optional<PlayerList> TradeCompletion::MakeItWork(const PlayerList& coachRoster,
@@ -54,7 +50,8 @@ std::optional<PlayerList> TradeCompletion::MakeItWork(const PlayerList& coachRos
     if (bestRating > limits.splitRating) {
         int gap = 0;
         for (const auto& player : listWantedPlayers)
-            gap += Trader::GetPlayerTradeRating(*player, IsOnBlock(secondTeamTradeBlock, player->Id));
+            gap += Trader::GetPlayerTradeRating(*player,
+                                                Trader::IsOnTradeBlock(secondTeamTradeBlock, player->Id));
         for (const auto& player : listOfferedPlayers)
             gap -= Trader::GetCoachPlayerTradeRating(*player);
         const auto best = ListExtensions::MaxByOrDefault(

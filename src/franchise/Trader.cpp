@@ -30,10 +30,6 @@ double ContractMoney(const SportsPlayer& player) {
     return player.CurrentContract ? player.CurrentContract->money : 0.0;
 }
 
-bool IsOnBlock(const std::vector<std::string>* block, const std::string& playerId) {
-    return block && std::find(block->begin(), block->end(), playerId) != block->end();
-}
-
 bool HasPicks(const Trader::PickList* picks) {
     return picks && !picks->empty();
 }
@@ -52,6 +48,10 @@ bool AsksForAStar(const Trader::PlayerList& offered, const Trader::PlayerList& a
 
 int Trader::GetPlayerTradeRating(const SportsPlayer& player, bool isOnTradeBlock) {
     return GetTradeValueFromRating(player.GetPlayerRatingForTrade(), isOnTradeBlock);
+}
+
+bool Trader::IsOnTradeBlock(const std::vector<std::string>* block, const std::string& playerId) {
+    return block && std::find(block->begin(), block->end(), playerId) != block->end();
 }
 
 int Trader::GetTradeValueFromRating(int rating, bool isOnTradeBlock) {
@@ -168,7 +168,7 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
     }
     int secondValue = 0;
     for (const auto& player : listSecondTeamPlayers)
-        secondValue += GetPlayerTradeRating(*player, IsOnBlock(secondTeamTradeBlock, player->Id));
+        secondValue += GetPlayerTradeRating(*player, IsOnTradeBlock(secondTeamTradeBlock, player->Id));
     Logger::Log(
         StringExtensions::Format("first team rating: {0}. Second team rating: {1}", firstValue, secondValue));
     if (firstTeamDraftPosition < 0 || secondTeamDraftPosition < 0) return secondValue - firstValue;

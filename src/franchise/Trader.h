@@ -37,6 +37,8 @@ public:
     // f × (0.0424 r² − 0.6182 r − 60) with r the player's trade rating; f is 0.8
     // for a player on his team's trade block.
     static int GetPlayerTradeRating(const SportsPlayer& player, bool isOnTradeBlock);
+    // Whether the club's trade block (none for a club without one) lists the player.
+    static bool IsOnTradeBlock(const std::vector<std::string>* block, const std::string& playerId);
     static int GetTradeValueFromRating(int rating, bool isOnTradeBlock);
     // A pick the club would give: the curve at max(90 − position / 2 − 8 round, 60).
     static int GetDraftPickValue(int position, int round);

@@ -15,7 +15,7 @@
 namespace xb {
 namespace {
 
-std::unique_ptr<PlayfabService>& Slot() {
+std::unique_ptr<PlayfabService>& PlayfabSlot() {
     static std::unique_ptr<PlayfabService> instance = std::make_unique<PlayfabService>();
     return instance;
 }
@@ -33,11 +33,11 @@ std::optional<std::map<std::string, std::string>> ReadTitleData(const std::strin
 } // namespace
 
 PlayfabService& PlayfabService::GetInstance() {
-    return *Slot();
+    return *PlayfabSlot();
 }
 
 void PlayfabService::ResetInstance() {
-    Slot() = std::make_unique<PlayfabService>();
+    PlayfabSlot() = std::make_unique<PlayfabService>();
     GameBackendService::SetLoggedIn(false);
     GameBackendService::SetGamerTag({});
 }
