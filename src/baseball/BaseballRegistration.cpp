@@ -1,12 +1,27 @@
 #include "baseball/BaseballRegistration.h"
 
+#include "baseball/BaseballComputerTurns.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballNewCareer.h"
+#include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSportController.h"
 #include "baseball/BaseballTextEngineFactory.h"
+#include "baseball/BaseballTrader.h"
+#include "baseball/OffseasonSteps.h"
 #include "state/SportRegistry.h"
 
+#include <stdexcept>
+
 namespace xb {
+namespace {
+
+std::shared_ptr<BaseballSeason> BaseballSeasonOf(const std::shared_ptr<Season>& season) {
+    auto baseball = std::dynamic_pointer_cast<BaseballSeason>(season);
+    if (!baseball) throw std::logic_error("The season is not a baseball season");
+    return baseball;
+}
+
+} // namespace
 
 void RegisterBaseball(SportRegistry& registry) {
     registry.Register(
@@ -16,7 +31,18 @@ void RegisterBaseball(SportRegistry& registry) {
          .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
              return std::make_shared<BaseballTextEngineFactory>(std::move(saver));
          },
-         .createLeague = CreateBaseballLeague});
+         .createLeague = CreateBaseballLeague,
+         .advanceOffseason = [](Season& season) {
+             auto* baseball = dynamic_cast<BaseballSeason*>(&season);
+             if (!baseball) throw std::logic_error("The season is not a baseball season");
+             OffseasonSteps::AdvanceOffseason(*baseball);
+         },
+         .endOffseason = [](const std::shared_ptr<Season>& season) {
+             return OffseasonSteps::StartSpringTraining(BaseballSeasonOf(season));
+         },
+         .offseasonSteps = OffseasonSteps::OFFSEASON_WEEKS,
+         .takeUserTurns = BaseballComputerTurns::TakeUserTurns,
+         .cleanTradeOffers = BaseballTrader::CleanTradeOffers});
 }
 
 } // namespace xb

@@ -12,6 +12,9 @@ class BaseballSeason;
 
 class OffseasonSteps {
 public:
+    // The weeks the hub plays before it starts spring training by itself.
+    static constexpr int OFFSEASON_WEEKS = 40;
+
     // One off-season week: the computer teams court free agents and offers
     // go out; the season (without its game days) and the farm team are saved.
     static void AdvanceOffseason(BaseballSeason& season);

@@ -11,7 +11,6 @@
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/NamesImporter.h"
 #include "franchise/FrontOfficeEngine.h"
-#include "franchise/StaleTradeOffers.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/ImportData.h"
 #include "model/Logger.h"
@@ -19,6 +18,7 @@
 #include "model/TeamData.h"
 #include "state/DataContainer.h"
 #include "state/SettledTasks.h"
+#include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPostmanEngine.h"
@@ -79,9 +79,9 @@ void VornEngine::ImportNames(const ImportData& importData) {
 }
 
 void VornEngine::CleanTradeOffers(Season& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers) {
-    const GameType type = DataContainer::Instance().Type;
-    if (type != GameType::Baseball && type != GameType::Hockey && type != GameType::Basketball) return;
-    if (StaleTradeOffers::Remove(season, &listOffers)) DataContainer::Instance().saveTradeOffers(listOffers);
+    const auto sport = SportRegistry::Instance().Find(DataContainer::Instance().Type);
+    if (!sport || !sport->cleanTradeOffers) return;
+    if (sport->cleanTradeOffers(season, &listOffers)) DataContainer::Instance().saveTradeOffers(listOffers);
 }
 
 bool VornEngine::ValidateImageUrl(const std::string& url) {

@@ -121,6 +121,16 @@ public:
         snapshots.Clear();
     }
 
+    // A new career's slot and league; the sport makes the team and the options.
+    bool SlotHoldsSeason() override {
+        return Saver().template TryLoad<SeasonType>(PREFS_SEASON).status != LoadStatus::Missing;
+    }
+    void SaveNewLeague(const std::shared_ptr<Season>& newSeason) override {
+        auto own = std::dynamic_pointer_cast<SeasonType>(newSeason);
+        if (!own) throw std::invalid_argument("The new league's season is of another sport");
+        SaveSeason(own, true);
+    }
+
     static std::string SeasonStatsHistoryKey(int year) { return YearlySnapshots<StatsHistoryType>::Key(year); }
     void SaveSeasonStatsHistory(const SeasonType& seasonToSave, int currentYear, const std::string& coachTeamId) {
         snapshots.Save(Saver(), currentYear,
@@ -130,6 +140,15 @@ public:
     std::shared_ptr<StatsHistoryType> GetSeasonStatsHistory(int year) { return snapshots.Get(Saver(), year); }
 
 protected:
+    // A new career's options of the sport's class: a copy of the scenario's,
+    // the defaults without one.
+    template <class TConfig, class TScenario>
+    static std::shared_ptr<SeasonConfig> NewConfigOf(const TScenario* scenario) {
+        auto config = std::make_shared<TConfig>();
+        if (scenario && scenario->SeasonConfig) static_cast<SeasonConfig&>(*config) = *scenario->SeasonConfig;
+        return config;
+    }
+
     IDataSaver& Saver() const {
         const auto& saver = DataSaver ? DataSaver : DataContainer::Instance().DataSaver;
         if (!saver) throw std::logic_error("The league keeper has no save adapter");

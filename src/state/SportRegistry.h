@@ -7,10 +7,12 @@
 #include "state/GameType.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace xb {
 
@@ -19,6 +21,7 @@ class ISportController;
 class ISportDataContainer;
 class ITextEngineFactory;
 class Season;
+class TradeOffer;
 struct NewLeagueRequest;
 
 struct SportRegistration {
@@ -32,6 +35,25 @@ struct SportRegistration {
     // options of another sport, std::runtime_error, building nothing, when
     // the sport's catalogue falls short.
     std::function<std::shared_ptr<Season>(const NewLeagueRequest&)> createLeague;
+
+    // One step of the off-season (a day; a week in baseball) on the slot's
+    // season, with the engines the day end gathers; the season, without its
+    // game days, and the farm team are saved.
+    std::function<void(Season&)> advanceOffseason{};
+    // The off-season's remaining steps and the start of the preseason; the
+    // farm team is saved, and the returned save of the season with its game
+    // days carries a failure.
+    std::function<std::shared_future<void>(const std::shared_ptr<Season>&)> endOffseason{};
+    // The steps the hub plays before it ends the off-season by itself.
+    int offseasonSteps = 0;
+    // What the sport's screens would ask of the user on the season's current
+    // day (a draft pick, a prospect to sign), taken for him by the computer's
+    // own choice, for a career played without screens; none where the day
+    // end asks the user nothing.
+    std::function<void(const std::shared_ptr<Season>&)> takeUserTurns{};
+    // Drops the offers whose players have left either club; true when one
+    // went. None where the sport keeps no trade offers.
+    std::function<bool(Season&, std::vector<std::shared_ptr<TradeOffer>>*)> cleanTradeOffers{};
 };
 
 class SportRegistry {

@@ -1,6 +1,6 @@
 // The hockey league's draft days: the class made on its day, the picks of
-// both rounds on the draft day in the shared order with the user's turns
-// kept for him, and a class with no prospect left giving nobody.
+// both rounds on the draft day in the shared order, the user's club picking
+// by the computer's choice too, and a class with no prospect left giving nobody.
 
 #include "sports/hockey/HockeyLeagueDraft.h"
 
@@ -52,7 +52,7 @@ TEST_F(HockeyLeagueDraftTest, TheClassIsMadeOnItsDayAndNotBefore) {
     EXPECT_FALSE(season->HasDraftedPlayers);
 }
 
-TEST_F(HockeyLeagueDraftTest, TheDraftDayGivesEveryClubItsPicksInOrderAndKeepsTheUsersTurns) {
+TEST_F(HockeyLeagueDraftTest, TheDraftDayGivesEveryClubItsPicksInOrderTheUsersIncluded) {
     HockeyLeagueDraft::MakeDraftClass();
     std::map<std::string, std::size_t> rosterBefore;
     for (const auto& team : season->ListTeams)
@@ -63,13 +63,12 @@ TEST_F(HockeyLeagueDraftTest, TheDraftDayGivesEveryClubItsPicksInOrderAndKeepsTh
     EXPECT_TRUE(season->HasDraftedPlayers);
     const auto stored = hub.GetDraftClass<HockeyDraftClass>();
     ASSERT_TRUE(stored);
-    // Two rounds of seven computer picks; the user's turns take nobody from the class.
-    EXPECT_EQ(stored->ListPlayers.size(), 100u - 2u * (kTeams - 1));
+    // Two rounds of a pick for every club: without a draft screen the user's
+    // turns take the computer's choice for his club too.
+    EXPECT_EQ(stored->ListPlayers.size(), 100u - 2u * kTeams);
     for (int i = 0; i < kTeams; ++i) {
         const auto& team = *season->ListTeams[static_cast<std::size_t>(i)];
-        const bool isUser = team.Id == userId;
-        EXPECT_EQ(team.ListPlayers.size(), rosterBefore[team.Id] + (isUser ? 0u : 2u)) << team.Id;
-        if (isUser) continue;
+        EXPECT_EQ(team.ListPlayers.size(), rosterBefore[team.Id] + 2u) << team.Id;
         int round = 1;
         for (const auto& player : team.ListPlayers) {
             if (player->DraftYear != 2031) continue;
@@ -90,16 +89,7 @@ TEST_F(HockeyLeagueDraftTest, TheDraftDayGivesEveryClubItsPicksInOrderAndKeepsTh
 
 TEST_F(HockeyLeagueDraftTest, AClassWithNoProspectLeftGivesNobody) {
     HockeyDraftClass empty;
-    const auto picks = HockeyLeagueDraft::HoldDraft(*season, empty, userId, 2031);
-    // Only the user's two turns remain, in the order of picks: fourth from last.
-    ASSERT_EQ(picks.size(), 2u);
-    for (int round = 1; round <= 2; ++round) {
-        const auto& pick = picks[static_cast<std::size_t>(round - 1)];
-        EXPECT_EQ(pick.teamId, userId);
-        EXPECT_EQ(pick.round, round);
-        EXPECT_EQ(pick.pick, kTeams - 1 - 3);
-        EXPECT_FALSE(pick.player);
-    }
+    EXPECT_TRUE(HockeyLeagueDraft::HoldDraft(*season, empty, userId, 2031).empty());
     for (const auto& team : season->ListTeams)
         for (const auto& player : team->ListPlayers)
             EXPECT_EQ(player->DraftYear, -1);

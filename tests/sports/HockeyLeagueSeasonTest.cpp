@@ -1,7 +1,7 @@
 // A generated hockey league played through the shared controller with the
 // hockey text engines: every day of the league, with its trades, injuries,
 // awards, letters, feed posts and articles, and of the playoffs to a
-// champion, the draft's class on its day and every computer club's picks on
+// champion, the draft's class on its day and every club's picks on
 // the draft day, the clubs' position minima before every game, the slot
 // reloading equal to the season at each phase, a failed day put back whole,
 // and the season change through the off-season, where a club left short is
@@ -177,12 +177,12 @@ TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoT
                 ++tradedBetweenComputerClubs;
         }
     EXPECT_GT(tradedBetweenComputerClubs, 0u);
-    // The trades are closed by the draft day, so every computer club still
-    // holds both of its picks.
+    // The trades are closed by the draft day, so every club still holds both
+    // of its picks, the user's club the computer's picks made for it.
     for (const auto& team : season->ListTeams) {
         const auto drafted = std::count_if(team->ListPlayers.begin(), team->ListPlayers.end(),
                                            [](const auto& player) { return player->DraftRound > 0; });
-        EXPECT_EQ(drafted, team->Id == userId ? 0 : season->DraftRoundsNumber()) << team->Name;
+        EXPECT_EQ(drafted, season->DraftRoundsNumber()) << team->Name;
     }
     EXPECT_TRUE(sawUserOffers);
     EXPECT_TRUE(sawInjury);

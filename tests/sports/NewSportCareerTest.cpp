@@ -1,14 +1,19 @@
-// A new career of hockey and of football, started headless through the shared
-// creation rules: the sport's keeper makes the user's team and options, keeps
-// the league in the slot, and refuses to make over a slot that holds one.
+// A new career of every sport, started headless through the shared creation
+// rules: the sport's keeper makes the user's team and options, keeps the
+// league in the slot, which reopens with it, and refuses to make over a slot
+// that holds one.
 
 #include "model/GameSaveMetadata.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballSeasonConfig.h"
+#include "sports/basketball/BasketballDataContainer.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballSeasonConfig.h"
 #include "sports/hockey/HockeyDataContainer.h"
+#include "sports/soccer/SoccerDataContainer.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/ITextEngineFactory.h"
@@ -30,18 +35,24 @@ struct SportCase {
     std::function<ISportDataContainer&()> keeper;
     std::function<std::shared_ptr<Season>()> storedSeason;
     std::function<bool(const SeasonConfig&)> isSportsConfig;
+    std::function<void(std::shared_ptr<IDataSaver>)> setSaver;
 };
 
+template <class TKeeper, class TConfig> SportCase CaseOf(const char* name, GameType type) {
+    return {name,
+            type,
+            []() -> ISportDataContainer& { return *TKeeper::Instance(); },
+            []() -> std::shared_ptr<Season> { return TKeeper::Instance()->GetSeason(); },
+            [](const SeasonConfig& config) { return dynamic_cast<const TConfig*>(&config) != nullptr; },
+            [](std::shared_ptr<IDataSaver> saver) { TKeeper::Instance()->DataSaver = std::move(saver); }};
+}
+
 const SportCase SPORTS[] = {
-    {"hockey", GameType::Hockey, []() -> ISportDataContainer& { return *HockeyDataContainer::Instance(); },
-     []() -> std::shared_ptr<Season> { return HockeyDataContainer::Instance()->GetSeason(); },
-     [](const SeasonConfig& config) { return dynamic_cast<const HockeySeasonConfig*>(&config) != nullptr; }},
-    {"football", GameType::Football,
-     []() -> ISportDataContainer& { return *FootballDataContainer::Instance(); },
-     []() -> std::shared_ptr<Season> { return FootballDataContainer::Instance()->GetSeason(); },
-     [](const SeasonConfig& config) {
-         return dynamic_cast<const FootballSeasonConfig*>(&config) != nullptr;
-     }},
+    CaseOf<HockeyDataContainer, HockeySeasonConfig>("hockey", GameType::Hockey),
+    CaseOf<FootballDataContainer, FootballSeasonConfig>("football", GameType::Football),
+    CaseOf<BasketballDataContainer, BasketballSeasonConfig>("basketball", GameType::Basketball),
+    CaseOf<SoccerDataContainer, SoccerSeasonConfig>("soccer", GameType::Soccer),
+    CaseOf<BaseballDataContainer, BaseballSeasonConfig>("baseball", GameType::Baseball),
 };
 
 class NewSportCareer : public ::testing::TestWithParam<SportCase> {
@@ -49,8 +60,7 @@ protected:
     NewSportCareer() {
         saver->Init();
         hub.DataSaver = saver;
-        HockeyDataContainer::Instance()->DataSaver = saver;
-        FootballDataContainer::Instance()->DataSaver = saver;
+        GetParam().setSaver(saver);
         Resources::SetRoot(test::AssetsDir());
         RandomExtension::Seed(21);
         hub.Type = GetParam().type;
@@ -68,8 +78,7 @@ protected:
         hub.Type = GameType::Baseball;
         hub.TextEngineFactory = previousTextEngines;
         hub.DataSaver.reset();
-        HockeyDataContainer::Instance()->DataSaver.reset();
-        FootballDataContainer::Instance()->DataSaver.reset();
+        GetParam().setSaver(nullptr);
     }
 
     static NewCareer::Choices Choices() {

@@ -149,7 +149,7 @@ TEST(SoccerPlayerTest, OnlyAGoodNewPlayerOfALineWithBadgesMayGetOne) {
     EXPECT_TRUE(Player::GeneratePlayer("Okafor", Position::Attack, 1, 1.0, &catalogue)->ListBadges.empty());
 }
 
-TEST(SoccerPlayerTest, ThePackagedBadgesServeEveryLineOnceEachAndBadgeAMinority) {
+TEST(SoccerPlayerTest, ThePackagedBadgesHoldEveryTypeOnceServeEveryLineAndBadgeAMinority) {
     Resources::SetRoot(test::AssetsDir());
     RandomExtension::Seed(13);
     const auto& catalogue = SoccerBadges::Packaged();
@@ -163,6 +163,10 @@ TEST(SoccerPlayerTest, ThePackagedBadgesServeEveryLineOnceEachAndBadgeAMinority)
     }
     for (const Position position : {Position::Goalkeeper, Position::Defense, Position::Middle, Position::Attack})
         EXPECT_FALSE(catalogue.GetAvailableBadgesByPosition(position).empty()) << static_cast<int>(position);
+    // Every badge of the game is in the catalogue, the free-kick specialist as well.
+    for (int type = static_cast<int>(Player::BadgeType::LONG_RANGE_SHOOT);
+         type <= static_cast<int>(Player::BadgeType::FREE_KICK_SPECIALIST); ++type)
+        EXPECT_TRUE(types.count(type)) << "badge type " << type;
     int badged = 0;
     int good = 0;
     for (int draw = 0; draw < 2000; ++draw) {

@@ -8,6 +8,7 @@
 #include "model/PlayerProfile.h"
 #include "sports/basketball/BasketHistory.h"
 #include "sports/basketball/BasketballDataContainer.h"
+#include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketballDraftClass.h"
 #include "sports/basketball/BasketballPlayer.h"
 #include "sports/basketball/BasketballSeason.h"
@@ -328,7 +329,8 @@ TEST_F(BasketballSeasonRunTest, TheDaysScoutingTryRevealsAWatchedProspect) {
     draftClass->ListPlayers = {prospect};
     draftClass->listFavoritePlayers = {prospect->Id};
     hub.SaveDraftClass(draftClass);
-    for (int day = 0; day < 40; ++day)
+    // The draft's opening day brings a class of its own: the days before it scout this one.
+    for (int day = 0; day < BasketGameConsts::DRAFT_OPENING_DAY; ++day)
         FinishBasketballDay();
     const auto stored = hub.GetDraftClass<BasketballDraftClass>();
     ASSERT_TRUE(stored);

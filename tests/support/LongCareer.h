@@ -1,9 +1,10 @@
 #pragma once
 // A career kept for decades, played headless as the season hub plays it: a new
-// packaged 30-team league over a save folder on disk, the controller's day
-// with every engine the game attaches, saved every day; the draft held with
-// the draft screen's engines, the season change, the off-season weeks, spring
-// training and the international pick. After each season it reads the
+// packaged 30-team league over a save folder on disk, played through the
+// core's CareerYears (the controller's day with every engine the game
+// attaches, saved every day; the draft and the international pick taken for
+// the user, the season change, the off-season weeks and spring training).
+// After each season it reads the
 // figures that drift in a long career: the league's players, the free-agent
 // pool, ages and ratings, the save folder and the process's memory; and what
 // the ballparks and the universities did with the season.
@@ -11,17 +12,14 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGenerator.h"
 #include "baseball/NewLeagueEngines.h"
-#include "baseball/OffseasonSteps.h"
 #include "careers/UniversityEngine.h"
-#include "franchise/CollectableRings.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
-#include "model/ScoutingMetadata.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
-#include "state/BaseballLiveDraft.h"
+#include "state/CareerYears.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -30,6 +28,7 @@
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "support/KeyStrings.h"
+#include "support/LeagueFigures.h"
 #include "text/ChroniclerEngine.h"
 #include "support/ListedSave.h"
 
@@ -81,11 +80,6 @@ public:
         bool isSeasonCleared = false;
     };
 
-    // Far beyond the regular season and the longest playoffs.
-    static constexpr int MAX_DAYS = 400;
-    // The hub's off-season weeks before it starts spring training by itself.
-    static constexpr int OFFSEASON_WEEKS = 40;
-
     LongCareer(const std::filesystem::path& assets, const std::string& folderName, unsigned seed)
         : path_(std::filesystem::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()))) {
         Resources::SetRoot(assets);
@@ -102,7 +96,6 @@ public:
         ControllerEngines::Attach({});
         engine_.Init(GameType::Baseball);
         AddListedSave(hub);
-        scouting_ = JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH);
 
         auto sources = BaseballGenerator::PackagedSources();
         sources.engines = std::make_shared<NewLeagueEngines>();
@@ -118,6 +111,7 @@ public:
         store->SaveSeason(season, true);
         hub.SavePlayer(std::make_shared<PlayerProfile>(team->Id));
         saver_->WaitForPendingSaves();
+        years_ = std::make_unique<CareerYears>(season, GameType::Baseball, mainThread_);
     }
     ~LongCareer() {
         saver_->WaitForPendingSaves();
@@ -141,55 +135,27 @@ public:
     void PlaySeason() {
         PlayToSeasonEnd();
         ballparks_ = ReadBallparks();
-        Await(VornEngine::StartNextSeason(season, userTeam_, rings_));
+        years_->ChangeSeason();
         ballparks_.isSeasonCleared = IsStadiumSeasonCleared();
-        for (int week = 0; week < OFFSEASON_WEEKS; ++week)
-            OffseasonSteps::AdvanceOffseason(*season);
-        Await(OffseasonSteps::StartSpringTraining(season));
-        int days = 0;
-        while (season->IsPreseason) {
-            if (++days > MAX_DAYS) throw std::runtime_error("Spring training does not end");
-            // The hub sends the user to the pick before the first game.
-            if (season->IsInternationalPickDay()) season->OnInternationalPickDone(*userTeam_, nullptr, scouting_);
-            Await(VornEngine::FinishGameDay(season, nullptr, true));
-        }
+        years_->PlayOffseasonAndPreseason();
         saver_->WaitForPendingSaves();
         ++seasons_;
     }
 
     // One day of the hub as PlaySeason plays it, for a test that looks in between.
-    void PlayDay() { Await(VornEngine::FinishGameDay(season, nullptr, true)); }
+    void PlayDay() { years_->PlayDay(); }
 
     // The regular season, the draft on its day and the playoffs, every day
     // saved, each game day after BeforeEachDay when one is set.
-    void PlayToSeasonEnd() {
-        int days = 0;
-        while (!season->IsSeasonComplete()) {
-            if (++days > MAX_DAYS) throw std::runtime_error("The season does not end");
-            if (season->IsDraftOpen()) {
-                HoldTheDraft();
-                continue;
-            }
-            if (BeforeEachDay) BeforeEachDay();
-            Await(VornEngine::FinishGameDay(season, nullptr, true));
-        }
-    }
+    void PlayToSeasonEnd() { years_->PlayToSeasonEnd(BeforeEachDay); }
 
     Figures Measure() const {
         Figures figures;
         figures.season = seasons_;
-        int ages = 0;
-        long ratings = 0;
-        for (const auto& team : season->ListTeams)
-            for (const auto& player : team->GetListAllPlayers()) {
-                ++figures.leaguePlayers;
-                ages += player->Age;
-                ratings += player->GetPlayerRating();
-            }
-        if (figures.leaguePlayers > 0) {
-            figures.meanAge = static_cast<double>(ages) / figures.leaguePlayers;
-            figures.meanRating = static_cast<double>(ratings) / figures.leaguePlayers;
-        }
+        const auto league = MeasureLeague(*season);
+        figures.leaguePlayers = league.players;
+        figures.meanAge = league.meanAge;
+        figures.meanRating = league.meanRating;
         figures.calendarDays = static_cast<int>(season->ListGamedaysIds.size());
         if (season->freeAgentsTeam)
             figures.freeAgents = static_cast<int>(season->freeAgentsTeam->GetListAllPlayers().size());
@@ -256,31 +222,6 @@ private:
         });
     }
 
-    // The draft as the draft screen holds it, every pick the engine's.
-    void HoldTheDraft() {
-        auto& hub = DataContainer::Instance();
-        const auto engines = ControllerEngines::Get();
-        const BaseballLiveDraft::Engines draftEngines{hub.GetPostmanEngine().get(), hub.GetPersonaEngine().get(),
-                                                      hub.GetQuilloEngine().get(), engines.franchise.get(),
-                                                      engines.careers.get()};
-        const auto profile = hub.GetPlayer();
-        const int origin = season->SeasonConfig ? season->SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
-        BaseballLiveDraft draft(season, BaseballLiveDraft::LoadOrMakeDraftClass(*season, draftEngines),
-                                userTeam_->Id, false, origin + profile->SeasonsCount - 1);
-        draft.PickToTheEnd();
-        draft.Finish(draftEngines, profile.get());
-    }
-
-    // The hub's await: the main thread runs what the task posts back until it is done.
-    void Await(const std::shared_future<void>& task) {
-        while (task.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            mainThread_->WaitForPending(std::chrono::milliseconds(1));
-            mainThread_->RunPending();
-        }
-        mainThread_->RunPending();
-        task.get();
-    }
-
     std::filesystem::path path_;
     // One worker, as the app has: each thread draws from its own random stream,
     // so days handed to whichever of two workers was free made every run a
@@ -289,8 +230,7 @@ private:
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     std::shared_ptr<DataSaver> saver_;
     VornEngine engine_;
-    ScoutingMetadata scouting_;
-    CollectableRings rings_;
+    std::unique_ptr<CareerYears> years_;
     std::shared_ptr<BaseballTeam> userTeam_;
     int seasons_ = 0;
     Ballparks ballparks_;

@@ -55,6 +55,9 @@ def badges():
         "soccer_badge_clutch_shooter": crest(ATTACK) + [
             (ring(48, 50, 30, 24), WHITE), (capsule(48, 50, 48, 30, 3, 3), WHITE),
             (capsule(48, 50, 62, 56, 3, 3), WHITE), (star(48, 50, 6, 3), WHITE)],
+        "soccer_badge_free_kick_specialist": crest(MIDFIELD) + [
+            (rect(30, 50, 38, 74), WHITE), (rect(42, 50, 50, 74), WHITE), (rect(54, 50, 62, 74), WHITE),
+            (upper(ring(48, 58, 34, 29), 40), WHITE)] + ball(76, 30, 8),
     }
 
 

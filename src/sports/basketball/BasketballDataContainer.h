@@ -36,6 +36,10 @@ public:
     ~BasketballDataContainer() override;
 
     std::string PackagedDataFolder() const override { return DATA_FOLDER; }
+    // A new career's team and options; basketball reads no mod rosters.
+    std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
+                                            const std::string& color) const override;
+    std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario* scenario) const override;
 
     // Set at start-up; until then read and checked from the package on first use.
     void SetGameStrategies(std::shared_ptr<const BasketballGameStrategies> strategies);

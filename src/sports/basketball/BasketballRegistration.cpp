@@ -2,9 +2,12 @@
 
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballGenerator.h"
+#include "sports/basketball/BasketballMinorTeam.h"
 #include "sports/basketball/BasketballSportController.h"
 #include "sports/basketball/BasketballTextEngineFactory.h"
+#include "sports/basketball/BasketballTrader.h"
 #include "state/NewLeagueRequest.h"
+#include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"
 
 namespace xb {
@@ -13,6 +16,23 @@ namespace {
 std::shared_ptr<Season> CreateBasketballLeague(const NewLeagueRequest& request) {
     auto [team, config] = RequireSportTypes<BasketballTeam, BasketballSeasonConfig>(request);
     return BasketballGenerator::CreateNewSeason(team, {}, config);
+}
+
+void AdvanceBasketballOffseason(Season& season) {
+    const OffseasonStepRun run;
+    OffseasonStepRun::SeasonOf<BasketballSeason>(season).AdvanceOffseason(
+        run.UserTeamId(), run.MinorTeam<BasketballMinorTeam>().get(), run.Mail(), run.Analytics());
+    OffseasonStepRun::SaveStep([](bool days) { BasketballDataContainer::Instance()->SaveSeason(days); });
+}
+
+std::shared_future<void> EndBasketballOffseason(const std::shared_ptr<Season>& season) {
+    return OffseasonStepRun::EndWith(
+        [&season](const OffseasonStepRun& run) {
+            OffseasonStepRun::SeasonOf<BasketballSeason>(*season).EndOffseason(
+                run.UserTeamId(), run.MinorTeam<BasketballMinorTeam>().get(), run.Feed(), run.Mail(),
+                run.Analytics());
+        },
+        [](bool days) { return BasketballDataContainer::Instance()->SaveSeasonAsync(days); });
 }
 
 } // namespace
@@ -25,7 +45,11 @@ void RegisterBasketball(SportRegistry& registry) {
                                                  -> std::shared_ptr<ITextEngineFactory> {
                                                  return std::make_shared<BasketballTextEngineFactory>(std::move(saver));
                                              },
-                                             .createLeague = CreateBasketballLeague});
+                                             .createLeague = CreateBasketballLeague,
+                                             .advanceOffseason = AdvanceBasketballOffseason,
+                                             .endOffseason = EndBasketballOffseason,
+                                             .offseasonSteps = BasketballSeason::OFFSEASON_DAYS,
+                                             .cleanTradeOffers = BasketballTrader::CleanTradeOffers});
 }
 
 } // namespace xb

@@ -13,6 +13,7 @@
 #include "sports/basketball/BasketballAwarder.h"
 #include "sports/basketball/BasketballDayEngines.h"
 #include "sports/basketball/BasketballDraftClass.h"
+#include "sports/basketball/BasketballLeagueDraft.h"
 #include "sports/basketball/BasketballGame.h"
 #include "sports/basketball/BasketballMinorTeam.h"
 #include "sports/basketball/BasketballPersonaEngine.h"
@@ -110,6 +111,8 @@ private:
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
         season.manageDraftClass(playerTeam, day.mail);
+        BasketballLeagueDraft::ManageDraftDays(season, day.userTeamId,
+                                               BasketballLeagueDraft::Draft::DraftYear(season, day.profile));
         if (!playerTeam) return;
         if (season.CurrentDay == BasketballSeason::UNIVERSITIES_RANKING_DAY) {
             if (day.universities)

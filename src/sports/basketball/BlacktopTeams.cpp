@@ -13,15 +13,15 @@
 namespace xb {
 namespace {
 
-using Players = BasketballTeam::Players;
+using BlacktopPlayers = BasketballTeam::Players;
 
 bool IsOnRoster(const BasketballTeam& team, const BasketballPlayer& player) {
     return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
                        [&player](const auto& member) { return member->Id == player.Id; });
 }
 
-Players LeaguePlayersBesides(const BasketballSeason& season, const BasketballTeam& coachTeam, bool starsOnly) {
-    Players candidates;
+BlacktopPlayers LeaguePlayersBesides(const BasketballSeason& season, const BasketballTeam& coachTeam, bool starsOnly) {
+    BlacktopPlayers candidates;
     for (const auto& player : season.GetAllListPlayers<BasketballPlayer>())
         if (player && !IsOnRoster(coachTeam, *player) &&
             (!starsOnly || player->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR))
@@ -31,9 +31,9 @@ Players LeaguePlayersBesides(const BasketballSeason& season, const BasketballTea
     return candidates;
 }
 
-Players Legends(const BlacktopTeam& blacktopTeam) {
+BlacktopPlayers Legends(const BlacktopTeam& blacktopTeam) {
     const auto& rosters = BasketballDataContainer::Instance()->getExistingPlayers();
-    Players legends;
+    BlacktopPlayers legends;
     if (const auto entry = rosters.find(BasketballDataContainer::FREE_AGENTS_ENTRY); entry != rosters.end())
         for (const auto& player : entry->second) {
             if (legends.size() == BlacktopTeams::STREET_PLAYERS) break;
@@ -83,7 +83,7 @@ std::shared_ptr<BasketballTeam> BlacktopTeams::CreateBlacktopTeam(const Basketba
                                                                   const BasketballTeam& coachTeam,
                                                                   const BlacktopTeam& blacktopTeam) {
     std::shared_ptr<BasketballTeam> team;
-    Players players;
+    BlacktopPlayers players;
     switch (blacktopTeam.Type) {
     case BlacktopTeam::TeamType::BENCH: {
         team = std::make_shared<BasketballTeam>(coachTeam.City, "Bench", coachTeam.Color);

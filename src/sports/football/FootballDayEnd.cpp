@@ -13,6 +13,7 @@
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballGameResults.h"
+#include "sports/football/FootballLeagueDraft.h"
 #include "sports/football/FootballMinorTeam.h"
 #include "sports/football/FootballOffseason.h"
 #include "sports/football/FootballPlayoffsEngine.h"
@@ -76,6 +77,7 @@ void RunCalendarHooks(const FootballDay& day, FootballTeam* playerTeam) {
         FootballSeasonNews::GenerateTradeOffers(day);
     else
         ClearTradeOffers();
+    FootballLeagueDraft::ManageDraftDays(day);
     if (!season.IsFranchisePlayerMode() && playerTeam) {
         if (season.CurrentDay == FootballGameConsts::UNIVERSITY_FRIENDSHIP_DAY && day.mail)
             day.mail->SendUniversitiesNudgeMessage();

@@ -1,12 +1,16 @@
 #include "sports/football/FootballRegistration.h"
 
 #include "sports/football/FootballDataContainer.h"
+#include "sports/football/FootballDay.h"
 #include "sports/football/FootballGenerator.h"
+#include "sports/football/FootballMinorTeam.h"
 #include "sports/football/FootballNewLeagueEngines.h"
+#include "sports/football/FootballOffseason.h"
 #include "sports/football/FootballPlayerGenerator.h"
 #include "sports/football/FootballSportController.h"
 #include "sports/football/FootballTextEngineFactory.h"
 #include "state/NewLeagueRequest.h"
+#include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"
 
 namespace xb {
@@ -19,6 +23,30 @@ std::shared_ptr<Season> CreateFootballLeague(const NewLeagueRequest& request) {
     return FootballGenerator::CreateNewSeason(team, config, sources);
 }
 
+FootballDay OffseasonDay(Season& season, const OffseasonStepRun& run) {
+    return {.season = OffseasonStepRun::SeasonOf<FootballSeason>(season),
+            .profile = &run.Profile(),
+            .userTeamId = run.UserTeamId(),
+            .analytics = run.Analytics(),
+            .strings = DataContainer::Instance().StringProvider.get(),
+            .mail = run.Mail(),
+            .feed = run.Feed()};
+}
+
+void AdvanceFootballOffseason(Season& season) {
+    const OffseasonStepRun run;
+    FootballOffseason::AdvanceOffseason(OffseasonDay(season, run), run.MinorTeam<FootballMinorTeam>().get());
+    OffseasonStepRun::SaveStep([](bool days) { FootballDataContainer::Instance()->SaveSeason(days); });
+}
+
+std::shared_future<void> EndFootballOffseason(const std::shared_ptr<Season>& season) {
+    return OffseasonStepRun::EndWith(
+        [&season](const OffseasonStepRun& run) {
+            FootballOffseason::endOffseason(OffseasonDay(*season, run), run.MinorTeam<FootballMinorTeam>().get());
+        },
+        [](bool days) { return FootballDataContainer::Instance()->SaveSeasonAsync(days); });
+}
+
 } // namespace
 
 void RegisterFootball(SportRegistry& registry) {
@@ -29,7 +57,10 @@ void RegisterFootball(SportRegistry& registry) {
                                                [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
                                                return std::make_shared<FootballTextEngineFactory>(std::move(saver));
                                            },
-                                           .createLeague = CreateFootballLeague});
+                                           .createLeague = CreateFootballLeague,
+                                           .advanceOffseason = AdvanceFootballOffseason,
+                                           .endOffseason = EndFootballOffseason,
+                                           .offseasonSteps = FootballOffseason::OFFSEASON_DAYS});
 }
 
 } // namespace xb

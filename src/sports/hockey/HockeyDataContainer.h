@@ -24,12 +24,10 @@ public:
 
     std::string PackagedDataFolder() const override { return DATA_FOLDER; }
 
-    // A new career's slot, team, options and league; hockey reads no mod rosters.
-    bool SlotHoldsSeason() override;
+    // A new career's team and options; hockey reads no mod rosters.
     std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
                                             const std::string& color) const override;
     std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario* scenario) const override;
-    void SaveNewLeague(const std::shared_ptr<Season>& season) override;
 
     // The packaged players by city ("Free Agents" for those without a club);
     // a malformed document or a player out of range throws, and the next call tries again.

@@ -2,9 +2,12 @@
 
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGenerator.h"
+#include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeySportController.h"
 #include "sports/hockey/HockeyTextEngineFactory.h"
+#include "sports/hockey/HockeyTrader.h"
 #include "state/NewLeagueRequest.h"
+#include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"
 
 namespace xb {
@@ -13,6 +16,22 @@ namespace {
 std::shared_ptr<Season> CreateHockeyLeague(const NewLeagueRequest& request) {
     auto [team, config] = RequireSportTypes<HockeyTeam, HockeySeasonConfig>(request);
     return HockeyGenerator::CreateNewSeason(team, {}, config);
+}
+
+void AdvanceHockeyOffseason(Season& season) {
+    const OffseasonStepRun run;
+    OffseasonStepRun::SeasonOf<HockeySeason>(season).AdvanceOffseason(
+        run.UserTeamId(), run.MinorTeam<HockeyMinorTeam>().get(), run.Mail());
+    OffseasonStepRun::SaveStep([](bool days) { HockeyDataContainer::Instance()->SaveSeason(days); });
+}
+
+std::shared_future<void> EndHockeyOffseason(const std::shared_ptr<Season>& season) {
+    return OffseasonStepRun::EndWith(
+        [&season](const OffseasonStepRun& run) {
+            OffseasonStepRun::SeasonOf<HockeySeason>(*season).EndOffseason(
+                run.UserTeamId(), run.MinorTeam<HockeyMinorTeam>().get(), run.Mail());
+        },
+        [](bool days) { return HockeyDataContainer::Instance()->SaveSeasonAsync(days); });
 }
 
 } // namespace
@@ -24,7 +43,11 @@ void RegisterHockey(SportRegistry& registry) {
                                              [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
                                              return std::make_shared<HockeyTextEngineFactory>(std::move(saver));
                                          },
-                                         .createLeague = CreateHockeyLeague});
+                                         .createLeague = CreateHockeyLeague,
+                                         .advanceOffseason = AdvanceHockeyOffseason,
+                                         .endOffseason = EndHockeyOffseason,
+                                         .offseasonSteps = HockeySeason::OFFSEASON_DAYS,
+                                         .cleanTradeOffers = HockeyTrader::CleanTradeOffers});
 }
 
 } // namespace xb

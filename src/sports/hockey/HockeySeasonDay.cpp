@@ -45,7 +45,8 @@ protected:
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
-        HockeyLeagueDraft::ManageDraftDays(season, day.userTeamId, DraftYear());
+        HockeyLeagueDraft::ManageDraftDays(season, day.userTeamId,
+                                           HockeyLeagueDraft::Draft::DraftYear(season, day.profile));
         season.manageDraftClass(playerTeam, day.mail);
         if (!playerTeam) return;
         if (season.CurrentDay == HockeySeason::UNIVERSITIES_RANKING_DAY) {
@@ -88,10 +89,6 @@ protected:
     }
 
 private:
-    int DraftYear() const {
-        const int origin = season.SeasonConfig ? season.SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
-        return origin + (day.profile ? day.profile->SeasonsCount : 1) - 1;
-    }
     void SendMinorTeamReport() const {
         if (!day.mail || !playerTeam) return;
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<HockeyMinorTeam>())

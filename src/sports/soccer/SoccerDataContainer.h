@@ -31,6 +31,10 @@ public:
     static const std::shared_ptr<SoccerDataContainer>& Instance();
 
     std::string PackagedDataFolder() const override { return DATA_FOLDER; }
+    // A new career's team and options; soccer reads no mod rosters.
+    std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
+                                            const std::string& color) const override;
+    std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario* scenario) const override;
 
     // Reads the four packaged assets; a missing or malformed one throws.
     void LoadPackagedAssets();

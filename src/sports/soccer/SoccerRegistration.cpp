@@ -2,9 +2,12 @@
 
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerGenerator.h"
+#include "sports/soccer/SoccerMinorTeam.h"
 #include "sports/soccer/SoccerTextEngineFactory.h"
+#include "sports/soccer/SoccerTrader.h"
 #include "sports/soccer/SoccerVornEngine.h"
 #include "state/NewLeagueRequest.h"
+#include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"
 
 #include <stdexcept>
@@ -29,6 +32,22 @@ std::shared_ptr<Season> CreateSoccerLeague(const NewLeagueRequest& request) {
     return SoccerGenerator::CreateNewSeason(team, CountryOf(*catalogue, *config, *team), config);
 }
 
+void AdvanceSoccerOffseason(Season& season) {
+    const OffseasonStepRun run;
+    OffseasonStepRun::SeasonOf<SoccerSeason>(season).AdvanceOffseason(
+        run.UserTeamId(), run.MinorTeam<SoccerMinorTeam>().get(), run.Mail());
+    OffseasonStepRun::SaveStep([](bool days) { SoccerDataContainer::Instance()->SaveSeason(days); });
+}
+
+std::shared_future<void> EndSoccerOffseason(const std::shared_ptr<Season>& season) {
+    return OffseasonStepRun::EndWith(
+        [&season](const OffseasonStepRun& run) {
+            OffseasonStepRun::SeasonOf<SoccerSeason>(*season).EndOffseason(
+                run.UserTeamId(), run.MinorTeam<SoccerMinorTeam>().get(), run.Mail());
+        },
+        [](bool days) { return SoccerDataContainer::Instance()->SaveSeasonAsync(days); });
+}
+
 } // namespace
 
 void RegisterSoccer(SportRegistry& registry) {
@@ -39,7 +58,11 @@ void RegisterSoccer(SportRegistry& registry) {
          .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
              return std::make_shared<SoccerTextEngineFactory>(std::move(saver));
          },
-         .createLeague = CreateSoccerLeague});
+         .createLeague = CreateSoccerLeague,
+         .advanceOffseason = AdvanceSoccerOffseason,
+         .endOffseason = EndSoccerOffseason,
+         .offseasonSteps = SoccerSeason::OFFSEASON_DAYS,
+         .cleanTradeOffers = SoccerTrader::CleanTradeOffers});
 }
 
 } // namespace xb

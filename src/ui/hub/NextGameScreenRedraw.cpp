@@ -4,7 +4,6 @@
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
-#include "baseball/OffseasonSteps.h"
 #include "baseball/PlayerNames.h"
 #include "baseball/SeasonHubRules.h"
 #include "careers/MyFranchisePlayer.h"
@@ -17,6 +16,9 @@
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/SettledTasks.h"
+#include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
@@ -273,7 +275,12 @@ void NextGameScreen::StartSpringTraining() {
     if (isStartingSpringTraining || IsBusy()) return;
     isStartingSpringTraining = true;
     StartLoading(false, "next_game_loading");
-    const auto saved = OffseasonSteps::StartSpringTraining(Season());
+    std::shared_future<void> saved;
+    try {
+        saved = SportRegistry::Instance().RequirePlayable(DataContainer::Instance().Type).endOffseason(Season());
+    } catch (...) {
+        saved = FailedTask(std::current_exception());
+    }
     UiTasks::WhenReady<void>(this, saved, [this](const std::shared_future<void>& done) {
         try {
             done.get();

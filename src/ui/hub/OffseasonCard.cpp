@@ -2,8 +2,9 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
-#include "baseball/OffseasonSteps.h"
 #include "model/Logger.h"
+#include "state/DataContainer.h"
+#include "state/SportRegistry.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/hub/NextGameScreen.h"
 
@@ -65,7 +66,10 @@ void OffseasonCard::OnAdvanceTimeClick() {
     try {
         const auto& store = BaseballDataContainer::Instance();
         if (store->GetCurrentGame()) store->SaveCurrentGame(nullptr);
-        OffseasonSteps::AdvanceOffseason(*season);
+        // A sport without off-season steps throws std::bad_function_call here.
+        const auto sport = SportRegistry::Instance().RequirePlayable(DataContainer::Instance().Type);
+        sport.advanceOffseason(*season);
+        lastWeek = sport.offseasonSteps;
     } catch (const std::exception& e) {
         Logger::LogException(e);
         ToastWithTranslation("offseason_advance_failed");
@@ -73,7 +77,7 @@ void OffseasonCard::OnAdvanceTimeClick() {
     }
     ToastWithTranslation("offseason_advance_success");
     UpdateUi();
-    if (season->OffseasonDay > LAST_WEEK && hub_) hub_->StartSpringTraining();
+    if (season->OffseasonDay > lastWeek && hub_) hub_->StartSpringTraining();
 }
 
 void OffseasonCard::OnStartSpringTrainingClick() {

@@ -20,9 +20,6 @@ class OffseasonCard : public VelkornComponent {
 public:
     // Counters above this week let the user sign free agents and start the season.
     static constexpr int FREE_AGENCY_WEEK = 2;
-    // An advance past this week starts spring training by itself.
-    static constexpr int LAST_WEEK = 40;
-
     OffseasonCard(QQuickItem* root, NextGameScreen* hub);
 
     // The season and the user's team the card works on.
@@ -44,6 +41,8 @@ private:
     NextGameScreen* hub_;
     std::shared_ptr<BaseballSeason> season;
     std::shared_ptr<BaseballTeam> coachTeam;
+    // An advance past this step starts spring training by itself; the sport's count.
+    int lastWeek = 0;
 };
 
 } // namespace xb

@@ -1,0 +1,221 @@
+// Whole careers of every league sport, played headless through the core's
+// CareerYears, every day saved. After each season: every club within its
+// sport's roster limits and with the positions its games need, the league's
+// ages and ratings where a league keeps them, rookies joining, old players
+// retiring, free agents signing with other clubs, payrolls the clubs can pay
+// and the league's scoring per club and game close to its first season's.
+// The same seed stores the same slot, byte for byte. Long: the number of
+// seasons comes from XB_SPORT_CAREER_SEASONS (CI plays twenty under the
+// "long" label), two without it.
+
+#include "model/DraftClass.h"
+#include "model/PlayerProfile.h"
+#include "model/Season.h"
+#include "model/SportsPlayer.h"
+#include "model/SportsTeam.h"
+#include "sports/basketball/BasketGameConsts.h"
+#include "sports/basketball/BasketballPlayer.h"
+#include "sports/basketball/BasketballSeason.h"
+#include "sports/football/FootballTeam.h"
+#include "sports/football/FootballPlayer.h"
+#include "sports/football/FootballSeason.h"
+#include "sports/hockey/HockeySeason.h"
+#include "sports/hockey/HockeyTeam.h"
+#include "sports/soccer/SoccerTeam.h"
+#include "sports/soccer/SoccerPlayer.h"
+#include "sports/soccer/SoccerSeason.h"
+#include "support/LeagueFigures.h"
+#include "support/SportCareerSlot.h"
+#include "support/TestEnvironment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace xb {
+namespace {
+
+int SeasonsAsked() {
+    const char* seasons = std::getenv("XB_SPORT_CAREER_SEASONS");
+    return seasons ? std::atoi(seasons) : 2;
+}
+
+template <class TPlayer, class Test> int CountOf(const SportsTeam& team, Test&& test) {
+    const auto players = team.GetListAllPlayers();
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [&test](const auto& player) {
+        const auto* own = dynamic_cast<const TPlayer*>(player.get());
+        return own && test(*own);
+    }));
+}
+
+struct CareerCase {
+    const char* name;
+    GameType type;
+    int minRoster;
+    int maxRoster;
+    // The positions a club's games cannot do without.
+    std::function<bool(const SportsTeam&)> hasNeededPositions;
+    // Rookies come through the draft; soccer's through the clubs' youth teams.
+    bool drafts;
+};
+
+const CareerCase CAREERS[] = {
+    // A club fills each position to its own minimum; both squads take the field.
+    {"football", GameType::Football, 2 * FootballTeam::PLAYERS_PER_SQUAD, 60,
+     [](const SportsTeam& team) {
+         const auto& football = dynamic_cast<const FootballTeam&>(team);
+         return football.DoesItHaveEnoughPlayersAtPosition(FootballPlayer::POSITION_QUATERBACK) &&
+                CountOf<FootballPlayer>(team, [](const FootballPlayer& player) {
+                    return player.playerPosition == FootballPlayer::POSITION_QUATERBACK;
+                }) >= 1;
+     },
+     true},
+    {"basketball", GameType::Basketball, BasketGameConsts::MIN_PLAYERS_COUNT, BasketGameConsts::MAX_PLAYERS_COUNT,
+     [](const SportsTeam& team) {
+         return CountOf<BasketballPlayer>(team, [](const BasketballPlayer& player) {
+                    return player.Position == BasketballPlayer::POSITION_CENTER;
+                }) >= 1;
+     },
+     true},
+    {"hockey", GameType::Hockey, 3 * HockeyTeam::OFFENSE_LINES + 2 * HockeyTeam::DEFENSE_PAIRS + 2, 30,
+     [](const SportsTeam& team) {
+         const auto& hockey = dynamic_cast<const HockeyTeam&>(team);
+         return hockey.GetOffensePlayers().size() >= 3u * HockeyTeam::OFFENSE_LINES &&
+                hockey.GetDefensePlayers().size() >= 2u * HockeyTeam::DEFENSE_PAIRS &&
+                hockey.GetGoaliePlayers().size() >= 2u;
+     },
+     true},
+    // A club fills each line to its minimum.
+    {"soccer", GameType::Soccer, SoccerTeam::POSITION_MINIMA[0] + SoccerTeam::POSITION_MINIMA[1] +
+                                     SoccerTeam::POSITION_MINIMA[2] + SoccerTeam::POSITION_MINIMA[3], 30,
+     [](const SportsTeam& team) {
+         return CountOf<SoccerPlayer>(team, [](const SoccerPlayer& player) { return player.IsGoalie(); }) >= 1;
+     },
+     false},
+};
+
+// Where every player of the league is: his club's id, the pool's for a free agent.
+std::map<std::string, std::string> WhereEveryoneIs(Season& season) {
+    std::map<std::string, std::string> clubs;
+    for (const auto& team : season.GetListTeams())
+        for (const auto& player : team->GetListAllPlayers())
+            clubs[player->Id] = team->Id;
+    if (const auto pool = season.GetFreeAgentsTeamAsSportsTeam())
+        for (const auto& player : pool->GetListAllPlayers())
+            clubs[player->Id] = pool->Id;
+    return clubs;
+}
+
+class SportCareer : public ::testing::TestWithParam<CareerCase> {
+public:
+    static std::string CaseName(const ::testing::TestParamInfo<CareerCase>& info) { return info.param.name; }
+};
+
+TEST_P(SportCareer, TheLeagueKeepsItsShapeSeasonAfterSeason) {
+    const auto& sport = GetParam();
+    test::SportCareerSlot slot(sport.type, test::AssetsDir(), std::string("xb21-career-") + sport.name, 2125);
+    auto& years = slot.Years();
+    const auto& season = slot.season;
+    test::LeagueFigures first;
+    std::cout << sport.name << ": season mean-age mean-rating scoring rookies retired signed\n";
+    for (int year = 1; year <= SeasonsAsked(); ++year) {
+        SCOPED_TRACE(std::string(sport.name) + " season " + std::to_string(year));
+        years.PlayToSeasonEnd();
+        const int seasonsCount = VornEngine::RequireProfile()->SeasonsCount;
+        const int draftYear = season->ConfigOrDefaults().OriginYear + seasonsCount - 1;
+        const auto atSeasonEnd = WhereEveryoneIs(*season);
+        const auto played = test::MeasureLeague(*season);
+        int drafted = 0;
+        for (const auto& team : season->GetListTeams())
+            for (const auto& player : team->GetListAllPlayers())
+                if (player->DraftYear == draftYear) ++drafted;
+
+        years.ChangeSeason();
+        years.PlayOffseasonAndPreseason();
+        EXPECT_FALSE(season->IsOffseason);
+        EXPECT_FALSE(season->IsPreseason);
+        EXPECT_EQ(season->CurrentDay, 0);
+        EXPECT_EQ(VornEngine::RequireProfile()->SeasonsCount, seasonsCount + 1);
+
+        const auto now = WhereEveryoneIs(*season);
+        int youngsters = 0;
+        int signedElsewhere = 0;
+        for (const auto& team : season->GetListTeams()) {
+            SCOPED_TRACE(team->City);
+            const auto roster = team->GetListAllPlayers();
+            EXPECT_GE(static_cast<int>(roster.size()), sport.minRoster);
+            EXPECT_LE(static_cast<int>(roster.size()), sport.maxRoster);
+            EXPECT_TRUE(sport.hasNeededPositions(*team));
+            EXPECT_GE(team->currentPayroll(), 0.0);
+            EXPECT_LE(team->currentPayroll(), std::max(team->TeamMoney(), team->OriginalTeamMoney) * 1.5);
+            for (const auto& player : roster) {
+                const auto before = atSeasonEnd.find(player->Id);
+                if (before == atSeasonEnd.end()) {
+                    if (player->Age <= DraftClass::MAX_PROSPECT_AGE + 1) ++youngsters;
+                } else if (before->second != team->Id) {
+                    ++signedElsewhere;
+                }
+            }
+        }
+        // Old players retire from the clubs, and last season's unsigned free agents leave the game.
+        int retired = 0;
+        for (const auto& [id, club] : atSeasonEnd)
+            if (!now.count(id)) ++retired;
+        // Ages and ratings of the new season's clubs, the scoring of the season played.
+        auto figures = test::MeasureLeague(*season);
+        ASSERT_GT(figures.players, 0);
+        figures.points = played.points;
+        figures.clubGames = played.clubGames;
+        const int rookies = sport.drafts ? drafted : youngsters;
+        std::cout << sport.name << ": " << year << ' ' << figures.meanAge << ' ' << figures.meanRating << ' '
+                  << figures.ScoringPerClubGame() << ' ' << rookies << ' ' << retired << ' ' << signedElsewhere << std::endl;
+        if (year == 1) first = figures;
+        EXPECT_GE(figures.meanAge, 24.0);
+        EXPECT_LE(figures.meanAge, 30.0);
+        EXPECT_LT(std::abs(figures.meanRating - first.meanRating), 3.0);
+        EXPECT_GT(rookies, 0) << "rookies join every year";
+        EXPECT_GT(retired, 0) << "players retire every year";
+        EXPECT_GT(signedElsewhere, 0) << "free agents sign with other clubs";
+        ASSERT_GT(first.ScoringPerClubGame(), 0.0);
+        EXPECT_LT(std::abs(figures.ScoringPerClubGame() - first.ScoringPerClubGame()) / first.ScoringPerClubGame(),
+                  0.10);
+    }
+}
+
+// The records of the career's slot, by path: the slot list of the global
+// folder keeps the time of each save, and the commit marker's name is new on
+// every commit, so neither is the career's.
+std::map<std::string, std::string> SlotRecords(const std::map<std::string, std::string>& files) {
+    std::map<std::string, std::string> records;
+    for (const auto& [path, bytes] : files)
+        if (path.find("/Save_") != std::string::npos && path.ends_with(".binary")) records.emplace(path, bytes);
+    return records;
+}
+
+// One whole year twice from the same seed: the two slots hold the same records, byte for byte.
+TEST_P(SportCareer, TheSameSeedStoresTheSameSlot) {
+    const auto& sport = GetParam();
+    std::map<std::string, std::string> runs[2];
+    for (auto& run : runs) {
+        test::SportCareerSlot slot(sport.type, test::AssetsDir(), std::string("xb21-same-seed-") + sport.name, 77);
+        slot.Years().PlayYear();
+        run = SlotRecords(slot.StoredFiles());
+    }
+    ASSERT_FALSE(runs[0].empty());
+    for (const auto& [path, bytes] : runs[0]) {
+        const auto other = runs[1].find(path);
+        ASSERT_NE(other, runs[1].end()) << path << " is stored by one run only";
+        EXPECT_TRUE(other->second == bytes) << path << " differs";
+    }
+    EXPECT_EQ(runs[0].size(), runs[1].size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLeagueSport, SportCareer, ::testing::ValuesIn(CAREERS), SportCareer::CaseName);
+
+} // namespace
+} // namespace xb
