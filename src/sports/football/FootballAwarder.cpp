@@ -15,25 +15,25 @@
 namespace xb {
 namespace {
 
-using Players = FootballAwarder::Players;
-using P = FootballPlayer;
+using AwardPlayers = FootballAwarder::Players;
+using FP = FootballPlayer;
 
-Players LeaguePlayers(const FootballSeason& season) {
-    Players players;
+AwardPlayers LeaguePlayers(const FootballSeason& season) {
+    AwardPlayers players;
     for (const auto& team : season.ListTeams)
         for (const auto& player : team->ListPlayers)
             if (player) players.push_back(player);
     return players;
 }
 
-template <class Key> Players RankedBy(Players players, Key key) {
+template <class Key> AwardPlayers RankedBy(AwardPlayers players, Key key) {
     std::stable_sort(players.begin(), players.end(),
                      [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
     return players;
 }
 
-template <class Keep> Players Kept(const Players& players, Keep keep) {
-    Players kept;
+template <class Keep> AwardPlayers Kept(const AwardPlayers& players, Keep keep) {
+    AwardPlayers kept;
     std::copy_if(players.begin(), players.end(), std::back_inserter(kept), [&](const auto& p) { return keep(*p); });
     return kept;
 }
@@ -43,7 +43,7 @@ int SeasonScore(const FootballPlayer& player) {
 }
 
 bool IsDefensive(const FootballPlayer& player) {
-    return player.playerPosition >= P::FIRST_DEFENSIVE_POSITION && player.playerPosition <= P::LAST_DEFENSIVE_POSITION;
+    return player.playerPosition >= FP::FIRST_DEFENSIVE_POSITION && player.playerPosition <= FP::LAST_DEFENSIVE_POSITION;
 }
 
 const IStringProvider* Strings() {
@@ -67,11 +67,11 @@ void CompleteChallenge(ChallengeModel::ChallengeType type) {
 
 void FootballAwarder::voteForPlayersOfWeek(FootballSeason& season, BasePersonaEngine* feed,
                                            const std::string& playerTeamId, IPostmanEngine* mail) {
-    const auto scorers = RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.lastGameScore > 0; }),
-                                  [](const P& p) { return p.lastGameScore; });
+    const auto scorers = RankedBy(Kept(LeaguePlayers(season), [](const FP& p) { return p.lastGameScore > 0; }),
+                                  [](const FP& p) { return p.lastGameScore; });
     if (scorers.empty()) return;
     const auto& winner = scorers.front();
-    winner->AddTitle(P::TITLE_PLAYER_WEEK);
+    winner->AddTitle(FP::TITLE_PLAYER_WEEK);
     Logger::Log("Player of the week GS: " + std::to_string(winner->lastGameScore));
     for (const auto& player : scorers)
         player->ResetLastGamescore();
@@ -83,16 +83,16 @@ void FootballAwarder::voteForPlayersOfWeek(FootballSeason& season, BasePersonaEn
 void FootballAwarder::voteForPlayerOfMonth(FootballSeason& season, BasePersonaEngine* feed, const std::string&,
                                            IPostmanEngine* mail) {
     const auto scorers =
-        RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.SeasonGamescore > 0; }), SeasonScore);
+        RankedBy(Kept(LeaguePlayers(season), [](const FP& p) { return p.SeasonGamescore > 0; }), SeasonScore);
     if (scorers.empty()) return;
-    scorers.front()->AddTitle(P::TITLE_PLAYER_MONTH);
+    scorers.front()->AddTitle(FP::TITLE_PLAYER_MONTH);
     PostAward(feed, mail, season, *scorers.front(), &BasePersonaEngine::AddPlayerOfTheMonthMessage);
 }
 
-std::vector<Players> FootballAwarder::VoteForAllStarPlayers(FootballSeason& season) {
-    std::vector<Players> selections;
+std::vector<AwardPlayers> FootballAwarder::VoteForAllStarPlayers(FootballSeason& season) {
+    std::vector<AwardPlayers> selections;
     for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST}) {
-        Players candidates;
+        AwardPlayers candidates;
         for (const auto& team : season.ListTeams)
             if (team->Conference == conference)
                 for (const auto& player : team->ListPlayers)
@@ -105,12 +105,12 @@ std::vector<Players> FootballAwarder::VoteForAllStarPlayers(FootballSeason& seas
     return selections;
 }
 
-Players FootballAwarder::SelectAllStarsFromList(const Players& orderedPlayers) {
+AwardPlayers FootballAwarder::SelectAllStarsFromList(const AwardPlayers& orderedPlayers) {
     static constexpr std::pair<int, int> OFFENCE[] = {
-        {P::POSITION_QUATERBACK, 2}, {P::POSITION_HALFBACK, 2}, {P::POSITION_FULLBACK, 1},
-        {P::POSITION_WIDE_RECEIVER, 2}, {P::POSITION_TIGHT_END, 1}, {P::POSITION_CENTER, 1},
-        {P::POSITION_GUARD, 1}, {P::POSITION_TACKLE, 1}};
-    Players selection;
+        {FP::POSITION_QUATERBACK, 2}, {FP::POSITION_HALFBACK, 2}, {FP::POSITION_FULLBACK, 1},
+        {FP::POSITION_WIDE_RECEIVER, 2}, {FP::POSITION_TIGHT_END, 1}, {FP::POSITION_CENTER, 1},
+        {FP::POSITION_GUARD, 1}, {FP::POSITION_TACKLE, 1}};
+    AwardPlayers selection;
     for (const auto& [position, count] : OFFENCE) {
         int taken = 0;
         for (const auto& player : orderedPlayers)
@@ -130,32 +130,32 @@ Players FootballAwarder::SelectAllStarsFromList(const Players& orderedPlayers) {
 
 namespace {
 
-Players TeamOfYear(FootballSeason& season, bool (*isOfSide)(const FootballPlayer&)) {
-    const auto candidates = Kept(LeaguePlayers(season), [&](const P& p) {
+AwardPlayers TeamOfYear(FootballSeason& season, bool (*isOfSide)(const FootballPlayer&)) {
+    const auto candidates = Kept(LeaguePlayers(season), [&](const FP& p) {
         return isOfSide(p) && p.SeasonGames >= FootballAwarder::TEAM_OF_YEAR_LEAST_GAMES;
     });
     const auto selection = FootballAwarder::SelectAllStarsFromList(RankedBy(candidates, SeasonScore));
     for (const auto& player : selection)
-        player->AddTitle(P::TITLE_TEAM_YEAR);
+        player->AddTitle(FP::TITLE_TEAM_YEAR);
     return selection;
 }
 
 bool IsOffensive(const FootballPlayer& player) {
-    return player.playerPosition < P::FIRST_DEFENSIVE_POSITION;
+    return player.playerPosition < FP::FIRST_DEFENSIVE_POSITION;
 }
 
 } // namespace
 
-Players FootballAwarder::VoteForOffenseTeamOfYear(FootballSeason& season) {
+AwardPlayers FootballAwarder::VoteForOffenseTeamOfYear(FootballSeason& season) {
     return TeamOfYear(season, IsOffensive);
 }
 
-Players FootballAwarder::VoteForDefenseTeamOfYear(FootballSeason& season) {
+AwardPlayers FootballAwarder::VoteForDefenseTeamOfYear(FootballSeason& season) {
     return TeamOfYear(season, IsDefensive);
 }
 
-Players FootballAwarder::VoteForPositionsOfTheYear(FootballSeason& season, std::size_t positionsCount) {
-    Players winners;
+AwardPlayers FootballAwarder::VoteForPositionsOfTheYear(FootballSeason& season, std::size_t positionsCount) {
+    AwardPlayers winners;
     std::set<int> positions;
     for (const auto& player : RankedBy(LeaguePlayers(season), SeasonScore)) {
         if (positions.size() >= positionsCount) break;
@@ -163,19 +163,19 @@ Players FootballAwarder::VoteForPositionsOfTheYear(FootballSeason& season, std::
             winners.push_back(player);
     }
     for (const auto& player : winners)
-        player->AddTitle(P::TITLE_PLAYER_POSITION_YEAR);
+        player->AddTitle(FP::TITLE_PLAYER_POSITION_YEAR);
     return winners;
 }
 
 void FootballAwarder::VoteForMvpPlayers(FootballSeason& season, BasePersonaEngine* feed,
                                         const std::string& playerTeamId, IPostmanEngine* mail) {
     const auto scorers =
-        RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.SeasonGamescore > 0; }), SeasonScore);
+        RankedBy(Kept(LeaguePlayers(season), [](const FP& p) { return p.SeasonGamescore > 0; }), SeasonScore);
     if (scorers.empty()) return;
     const auto& mvp = scorers.front();
-    mvp->AddTitle(P::TITLE_PLAYER_MVP);
+    mvp->AddTitle(FP::TITLE_PLAYER_MVP);
     for (std::size_t i = 1; i < scorers.size() && i <= MVP_CANDIDATES; ++i)
-        scorers[i]->AddTitle(P::TITLE_PLAYER_MVP_CANDIDATE);
+        scorers[i]->AddTitle(FP::TITLE_PLAYER_MVP_CANDIDATE);
     PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
     if (const auto team = season.getPlayerTeamById(mvp->Id)) {
         ++team->MvpCount;
@@ -186,13 +186,13 @@ void FootballAwarder::VoteForMvpPlayers(FootballSeason& season, BasePersonaEngin
 
 void FootballAwarder::voteForRookieOfYear(FootballSeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
     const auto rookies = RankedBy(Kept(LeaguePlayers(season),
-                                       [](const P& p) {
-                                           return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE && p.SeasonGamescore >= 1;
+                                       [](const FP& p) {
+                                           return p.PlayerLevel == FP::PLAYER_LEVEL_ROOKIE && p.SeasonGamescore >= 1;
                                        }),
                                   SeasonScore);
     if (rookies.empty()) return;
     const auto& rookie = rookies.front();
-    rookie->AddTitle(P::TITLE_PLAYER_ROTY);
+    rookie->AddTitle(FP::TITLE_PLAYER_ROTY);
     if (const auto team = season.getPlayerTeamById(rookie->Id)) ++team->RookieYearCount;
     season.RookieYearId = rookie->Id;
     PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage);
