@@ -30,6 +30,7 @@
 #include "ui/online/MpDashboardScreen.h"
 #include "ui/online/MpJoinFranchiseScreen.h"
 #include "ui/online/MpLiveEventScreen.h"
+#include "ui/online/MpLiveModeScreen.h"
 #include "ui/online/MpLiveShopScreen.h"
 #include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpTowerScreen.h"
@@ -109,6 +110,9 @@ public:
     // The game's score after a tap on `play`, or the refusal toasted instead.
     GameScoreScreen* PlayThroughTravel(const char* play) const {
         Tap(play);
+        // An event of two camps asks for one first.
+        if (auto* event = TopAs<MpLiveModeScreen>(); event && event->SidePicker && event->SidePicker->FadeGroup->isVisible())
+            event->SidePicker->OnItemSelected(0);
         Until(
             [&] {
                 const QString toast = app.ShownToast();
@@ -268,13 +272,7 @@ TEST_F(OnlineRoadTest, ANewCareerPlaysTheOnlineModesThroughIdlePausesAndAService
     online.Settle();
     EXPECT_FALSE(online.Text("EventTitle").isEmpty());
     online.Shot("daily_event");
-    online.Pause();
-    app.Click("PlayButton");
-    // An event of sides asks for one first.
-    if (auto* daily = online.TopAs<MpLiveEventScreen>();
-        daily && daily->SidePicker && daily->SidePicker->FadeGroup->isVisible())
-        daily->SidePicker->OnItemSelected(0);
-    ASSERT_TRUE(online.UntilScoreOrToast("the daily event's game")) << app.ShownToast().toStdString();
+    ASSERT_TRUE(online.PlayThroughTravel("PlayButton")) << app.ShownToast().toStdString();
     online.Back();
     online.Back();
     ASSERT_TRUE(online.TopAs<MpDashboardScreen>()) << online.TopName();

@@ -43,7 +43,7 @@ Card {
             id: titleText
             width: parent.width
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             font.weight: Font.Bold
         }
         AppText {
