@@ -1,8 +1,10 @@
 #include "online/HttpTransport.h"
 
 #include "online/MakerServer.h"
+#include "online/OnlineReachability.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <map>
@@ -68,6 +70,14 @@ bool ClosedBeforeAnswer(httplib::Error error, const httplib::Response& response,
     return error == httplib::Error::Read && response.status == -1 && waited < HttpTransport::TIMEOUT;
 }
 
+// The "error" member of an error answer's JSON body, when it has one.
+std::string ErrorReasonOf(const std::string& body) {
+    const auto document = nlohmann::json::parse(body, nullptr, false);
+    if (!document.is_object()) return {};
+    const auto error = document.find("error");
+    return error != document.end() && error->is_string() ? error->get<std::string>() : std::string();
+}
+
 } // namespace
 
 std::string_view HttpTransport::WithoutQuery(std::string_view url) {
@@ -126,11 +136,17 @@ HttpReply HttpTransport::Send(const HttpRequest& request) {
     if (!answered && kept && ClosedBeforeAnswer(error, response, std::chrono::steady_clock::now() - start))
         answered = sendOnce();
     if (!answered) {
-        if (tooLarge) throw HttpError(shown + " answered more than " + std::to_string(request.maxReplyBytes) + " bytes");
-        throw HttpError(shown + " failed: " + httplib::to_string(error));
+        if (tooLarge) {
+            OnlineReachability::MarkAnswered(address.origin);
+            throw HttpError(shown + " answered more than " + std::to_string(request.maxReplyBytes) + " bytes");
+        }
+        OnlineReachability::MarkUnreachable(address.origin);
+        throw HttpError(shown + " failed: " + httplib::to_string(error), HttpError::Kind::Unreachable);
     }
+    OnlineReachability::MarkAnswered(address.origin);
     if (response.status < 200 || response.status >= 300)
-        throw HttpError(shown + " answered with status " + std::to_string(response.status));
+        throw HttpError(shown + " answered with status " + std::to_string(response.status),
+                        HttpError::Kind::Answered, response.status, ErrorReasonOf(body));
     return {response.status, std::move(body)};
 }
 

@@ -22,7 +22,30 @@ namespace xb {
 
 class HttpError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Why the request failed, as far as the caller needs to tell.
+    enum class Kind {
+        // Never sent: the address was refused, or the reply broke a cap.
+        Refused,
+        // No answer came: nothing listens there, the network failed, or the time ran out.
+        Unreachable,
+        // The server answered with an error status.
+        Answered,
+    };
+
+    explicit HttpError(const std::string& what, Kind kind = Kind::Refused, int status = 0, std::string reason = {})
+        : std::runtime_error(what), kind_(kind), status_(status), reason_(std::move(reason)) {}
+
+    Kind GetKind() const { return kind_; }
+    // The error status of an answer, else 0.
+    int Status() const { return status_; }
+    // The server's own words for an error status (the "error" member of its
+    // JSON answer), empty when it gave none.
+    const std::string& Reason() const { return reason_; }
+
+private:
+    Kind kind_;
+    int status_;
+    std::string reason_;
 };
 
 struct HttpRequest {

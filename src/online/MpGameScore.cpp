@@ -135,4 +135,10 @@ void BaseballGameScoreExtensions::Copy(BaseballGameScore& baseballGameScore, con
     *baseballGameScore.VisitorHitResults = CreateHitsMapFromList(gameScore.visitorHitResults);
 }
 
+std::string MpGameScore::GetOpponentShownName() const {
+    if (!visitorTeamCity.empty() && visitorTeamCity != homeTeamCity) return visitorTeamCity;
+    if (visitorTeamCity.empty() || visitorTeamName.empty()) return visitorTeamCity + visitorTeamName;
+    return visitorTeamCity + " " + visitorTeamName;
+}
+
 } // namespace xb

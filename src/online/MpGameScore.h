@@ -63,6 +63,9 @@ public:
     // A tie counts as a visitor win.
     const std::string& GetWinnerCity() const { return IsPlayerWin() ? homeTeamCity : visitorTeamCity; }
     const std::string& GetLoserCity() const { return IsPlayerWin() ? visitorTeamCity : homeTeamCity; }
+    // The opponent (the visitor) as a result toast names it: its city, or its
+    // whole name when it shares the user's city, so a derby says who lost.
+    std::string GetOpponentShownName() const;
 
     std::string id = RandomExtension::GenerateId();
     int inningsCount = 0;

@@ -105,6 +105,36 @@ TEST(OnlineRecords, AGameScoreCarriesWholeTeamsAndItsDetailsAreAWholeScore) {
     EXPECT_EQ(JsonConverter::ToJson(*again), JsonConverter::ToJson(*score));
 }
 
+TEST(OnlineRecords, AResultNamesTheOpponentByCityUnlessItIsTheUsersCity) {
+    struct Case {
+        const char* homeCity;
+        const char* visitorCity;
+        const char* visitorName;
+        int homeRuns;
+        int visitorRuns;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Reno", "Seattle", "Pilots", 5, 2, "Seattle"},
+        {"Reno", "Seattle", "Pilots", 2, 5, "Seattle"},
+        {"Seattle", "Seattle", "Pilots", 5, 2, "Seattle Pilots"},
+        {"Seattle", "Seattle", "Pilots", 1, 4, "Seattle Pilots"},
+        {"Reno", "", "Pilots", 5, 2, "Pilots"},
+        {"", "", "", 5, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.homeCity) + " v " + c.visitorCity);
+        MpGameScore score;
+        score.homeTeamCity = c.homeCity;
+        score.homeTeamName = "Comets";
+        score.visitorTeamCity = c.visitorCity;
+        score.visitorTeamName = c.visitorName;
+        score.homeTeamScore = c.homeRuns;
+        score.visitorTeamScore = c.visitorRuns;
+        EXPECT_EQ(score.GetOpponentShownName(), c.shown);
+    }
+}
+
 TEST(OnlineRecords, GuildRolesDecideWhoBuysWhat) {
     MpGuild guild;
     guild.AdminId = "ADMIN00";

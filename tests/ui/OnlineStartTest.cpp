@@ -12,6 +12,7 @@
 #include "testing/LocalServices.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/framework/AppHost.h"
+#include "ui/online/OnlineScreensFixture.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -39,14 +40,7 @@ bool RunUntil(const std::function<bool()>& done) {
 
 class OnlineStartTest : public ::testing::Test {
 protected:
-    ~OnlineStartTest() override {
-        PlayfabService::ResetInstance();
-        LiveOpsManager::ResetInstance();
-        GameBackendHttp::SetBaseUrl("");
-        GameBackendHttp::SetTitleId("");
-        MakerServer::SetBaseUrl("");
-        HttpTransport::SetTrustFile("");
-    }
+    ~OnlineStartTest() override { ForgetTheOnlineClients(); }
 
     std::string BackendUrl() const { return "http://127.0.0.1:" + std::to_string(backend->Port()); }
 

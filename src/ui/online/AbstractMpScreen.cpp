@@ -1,21 +1,86 @@
 #include "ui/online/AbstractMpScreen.h"
 
 #include "baseball/BaseballTeamJson.h"
+#include "online/OnlineReachability.h"
+#include "online/OnlineRefusal.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
+#include "online/SideBySideLoads.h"
 #include "online/VelkornApiHelper.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/ScreenRoutes.h"
 #include "ui/framework/UiTasks.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <atomic>
+#include <chrono>
+
 namespace xb {
+namespace {
+
+// How often an offline game asks the services whether they are back.
+constexpr std::chrono::seconds OFFLINE_PROBE_INTERVAL{2};
+
+// One probe at a time for the whole game, whichever screen is on show.
+void ProbeServicesWhenDue() {
+    static std::atomic<bool> probing{false};
+    static std::chrono::steady_clock::time_point lastProbe;
+    const auto now = std::chrono::steady_clock::now();
+    if (probing.load() || now - lastProbe < OFFLINE_PROBE_INTERVAL) return;
+    probing = true;
+    lastProbe = now;
+    try {
+        SideBySideLoads::Submit([] {
+            OnlineReachability::Probe();
+            probing = false;
+        });
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        probing = false;
+    }
+}
+
+} // namespace
 
 AbstractMpScreen::AbstractMpScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(LoadingLayout, "LoadingLayout");
     BindWidget(LoadingText, "LoadingText", WidgetKind::Text);
+    AddOfflineBanner();
+}
+
+void AbstractMpScreen::AddOfflineBanner() {
+    QQmlEngine* engine = Root() ? qmlEngine(Root()) : nullptr;
+    if (!engine) return;
+    QQmlComponent banner(engine, ScreenRoutes::ModuleLayout(QStringLiteral("online/MpOfflineBanner.qml")),
+                         QQmlComponent::PreferSynchronous);
+    QQuickItem* root = Root();
+    OfflineBanner = banner.isReady() ? ObjectTreeUtils::CreateItem(banner, qmlContext(root),
+                                                                   [root](QQuickItem* created) {
+                                                                       created->setParent(root);
+                                                                       created->setParentItem(root);
+                                                                   })
+                                     : nullptr;
+    if (!OfflineBanner) Logger::LogError("The offline strip did not build: " + banner.errorString().toStdString());
+}
+
+void AbstractMpScreen::OnFrame() {
+    AbstractPlayerScreen::OnFrame();
+    UpdateOfflineBanner();
+}
+
+void AbstractMpScreen::UpdateOfflineBanner() {
+    const std::uint64_t generation = OnlineReachability::Generation();
+    const bool offline = OnlineReachability::IsOffline();
+    if (offline) ProbeServicesWhenDue();
+    if (shownReachability_ == generation) return;
+    shownReachability_ = generation;
+    if (OfflineBanner) OfflineBanner->setVisible(offline);
 }
 
 void AbstractMpScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
@@ -137,7 +202,21 @@ void AbstractMpScreen::DisplayMpError(const std::optional<MpApiResponse>& reply)
         DisplayNetworkError();
         return;
     }
-    Toast(reply->message);
+    const OnlineRefusal refusal = OnlineRefusal::OfMessage(reply->message);
+    if (const std::string key = refusal.StringKey(); !key.empty())
+        ToastWithTranslation(key);
+    else
+        Toast(reply->message);
+}
+
+void AbstractMpScreen::DisplayRefusal(const std::exception_ptr& failure, const std::string& fallbackKey) const {
+    const OnlineRefusal refusal = OnlineRefusal::Of(failure);
+    if (const std::string key = refusal.StringKey(); !key.empty())
+        ToastWithTranslation(key);
+    else if (refusal.kind == OnlineRefusal::Kind::Other)
+        Toast(refusal.reason);
+    else
+        ToastWithTranslation(fallbackKey);
 }
 
 void AbstractMpScreen::WriteCoachTeamJson(std::function<void(std::optional<std::string>)> then) {

@@ -5,6 +5,8 @@
 // colours and the two error toasts of the online modes. It also runs the
 // layout's loading layer ("LoadingLayout" with "LoadingText"), which always
 // ends: hidden 200 ms after the request it covers, on success and on failure.
+// While the online league cannot be reached it shows the offline strip, and
+// asks the services now and then, so the strip goes once they answer again.
 
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
@@ -15,6 +17,7 @@
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QColor>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +40,7 @@ public:
     explicit AbstractMpScreen(QQuickItem* root);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+    void OnFrame() override;
 
     static std::optional<std::string> GetSessionId();
     static QColor GetLeagueColor(int leagueLevel);
@@ -51,6 +55,9 @@ public:
     void DisplayNetworkError() const;
     // The server's own message, or the network error when it gave none.
     void DisplayMpError(const std::optional<MpApiResponse>& reply) const;
+    // Why a request failed, in the game's words where it has them, else in the
+    // server's; the text of `fallbackKey` when nothing said why.
+    void DisplayRefusal(const std::exception_ptr& failure, const std::string& fallbackKey) const;
     int GetSagaEnergy() const { return currentMpProfile ? currentMpProfile->SagaEnergy : 0; }
 
     // Runs `start`, which sends a request; false, logged, when the request
@@ -91,13 +98,19 @@ public:
 
     QPointer<QQuickItem> LoadingLayout;
     QPointer<QQuickItem> LoadingText;
+    QPointer<QQuickItem> OfflineBanner;
 
 private:
+    void AddOfflineBanner();
+    void UpdateOfflineBanner();
+
     // The packaged franchise of the account held, if it has one.
     void TakeFranchise();
 
     // Counts the loadings started, so that only the last one's end hides the layer.
     int loadingGeneration_ = 0;
+    // The reachability last drawn; none before the first frame.
+    std::optional<std::uint64_t> shownReachability_;
 };
 
 } // namespace xb

@@ -52,14 +52,16 @@ void MpDashboardScreen::PlayGame(bool isRanked, const std::string& gamerTag) {
     const auto onReply = [self, isRanked, gamerTag, pointsBefore](const VelkornApiHelper::Task<MpGameScore>& task) {
         if (!self) return;
         std::shared_ptr<MpGameScore> score;
+        std::exception_ptr failure;
         try {
             if (auto reply = task.get()) score = std::make_shared<MpGameScore>(std::move(*reply));
         } catch (const std::exception& e) {
             Logger::LogException(e);
+            failure = std::current_exception();
         }
         if (!score) {
             self->HideActionLoading();
-            self->ToastWithTranslation("mp_play_game_error");
+            self->DisplayRefusal(failure, "mp_play_game_error");
             return;
         }
         self->OnGamePlayed(isRanked, gamerTag, pointsBefore, std::move(score));
@@ -111,9 +113,9 @@ void MpDashboardScreen::DisplayMpResultAfterTravel(const std::string& title, std
         if (travelDialog) travelDialog->Hide(false);
         Open("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(score));
         if (score->IsPlayerWin())
-            Toast(GetString("mp_game_win", {score->GetLoserCity()}));
+            Toast(GetString("mp_game_win", {score->GetOpponentShownName()}));
         else
-            Toast(GetString("mp_game_loss", {score->GetWinnerCity()}));
+            Toast(GetString("mp_game_loss", {score->GetOpponentShownName()}));
         then();
     };
     if (!travelDialog) {

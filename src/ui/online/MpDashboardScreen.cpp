@@ -113,6 +113,14 @@ std::string MpDashboardScreen::EntryOrEmpty(const std::vector<std::string>& list
     return list[static_cast<std::size_t>(index)];
 }
 
+void MpDashboardScreen::OnBackPressed() {
+    if (ScreenManager && ScreenManager->Screens().size() <= 1 && bottomView) {
+        bottomView->OnNextGameClick();
+        return;
+    }
+    AbstractMpScreen::OnBackPressed();
+}
+
 void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
     if (bottomView) bottomView->InitScreenManager(ScreenManager);

@@ -46,6 +46,9 @@ public:
     explicit MpDashboardScreen(QQuickItem* root);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+    // Opened from the bottom bar, the dashboard took the hub's place, so back
+    // leads to the hub as the bar's hub tab does; above another screen it closes.
+    void OnBackPressed() override;
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_MP_DASHBOARD"; }
 
     void OnPlayRankedGameClick();

@@ -181,7 +181,7 @@ ScreenLayout {
                             Rectangle {
                                 required property int index
                                 width: (eloRanks.width - 3 * eloRanks.spacing) / 4
-                                height: 26
+                                height: 40
                                 radius: 6
                                 color: Qt.rgba(ColorUtils.leagueRookieColor.r, ColorUtils.leagueRookieColor.g,
                                                ColorUtils.leagueRookieColor.b, 0.12 + 0.12 * index)
@@ -191,7 +191,8 @@ ScreenLayout {
                                     width: parent.width - Theme.spacingS
                                     horizontalAlignment: Text.AlignHCenter
                                     textFormat: Text.PlainText
-                                    elide: Text.ElideRight
+                                    wrapMode: Text.WordWrap
+                                    lineHeight: 0.9
                                     font.pixelSize: Theme.fontCaption
                                     text: eloRanks.labels[parent.index]
                                 }

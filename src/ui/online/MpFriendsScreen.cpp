@@ -3,12 +3,15 @@
 #include "model/Logger.h"
 #include "online/PellumService.h"
 #include "online/VelkornApiHelper.h"
+#include "online/PlayfabService.h"
 #include "ui/framework/AnimationUtils.h"
+#include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/online/FriendCell.h"
+#include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpProfilePopup.h"
 
 #include <QFuture>
@@ -18,6 +21,11 @@ namespace xb {
 MpFriendsScreen::MpFriendsScreen(QQuickItem* root) : AbstractMpScreen(root) {
     BindWidget(Content, "Content");
     BindWidget(EmptyView, "EmptyView");
+    BindWidget(AddFriendTagField, "AddFriendTagField", WidgetKind::Text);
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("AddFriendSheet")))
+        addFriendSheet = new GameBottomSheet(sheet, sheet);
+    ConnectClick("AddFriendButton", [this] { OnAddFriendClick(); });
+    ConnectClick("ValidateAddFriendButton", [this] { OnValidateAddFriendClick(); });
     if (auto* popup = qobject_cast<QQuickItem*>(FindObject("ActionPicker")))
         actionPicker = new GenericStringPickerPopup(popup, popup);
     if (auto* popup = qobject_cast<QQuickItem*>(FindObject("MpProfilePopup")))
@@ -38,6 +46,26 @@ void MpFriendsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool f
 
 std::string MpFriendsScreen::GetFriendDisplayLabel(const PlayfabService::FriendInfo& friendInfo) {
     return !friendInfo.displayName.empty() ? friendInfo.displayName : friendInfo.userName;
+}
+
+void MpFriendsScreen::OnAddFriendClick() {
+    SetText(AddFriendTagField, std::string());
+    if (addFriendSheet) addFriendSheet->Show();
+}
+
+void MpFriendsScreen::OnValidateAddFriendClick() {
+    const std::string tag = MpPracticeScreen::NormalisedTag(
+        AddFriendTagField ? AddFriendTagField->property("text").toString().toStdString() : std::string());
+    if (static_cast<int>(tag.size()) != MpPracticeScreen::GAMER_TAG_LENGTH) {
+        ToastWithTranslation("mp_gamer_tag_error");
+        return;
+    }
+    if (tag == MpPracticeScreen::NormalisedTag(PlayfabService::GetInstance().GetGamerTag())) {
+        ToastWithTranslation("mp_gamer_tag_error_same");
+        return;
+    }
+    if (addFriendSheet) addFriendSheet->Hide(true);
+    AddFriend(tag);
 }
 
 void MpFriendsScreen::AddFriend(const std::string& tag) {

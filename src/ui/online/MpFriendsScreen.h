@@ -12,6 +12,7 @@
 
 namespace xb {
 
+class GameBottomSheet;
 class GenericStringPickerPopup;
 class MpProfilePopup;
 
@@ -33,12 +34,16 @@ public:
     Q_INVOKABLE void OnRowMenuClick(int index);
 
     void AddFriend(const std::string& tag);
+    // The toolbar's add button: a coach's gamer tag typed in the sheet.
+    void OnAddFriendClick();
+    void OnValidateAddFriendClick();
     void LoadFriends();
     const std::vector<PlayfabService::FriendInfo>& Friends() const { return listFriends; }
     MpProfilePopup* ProfilePopup() const { return profilePopup; }
 
     QPointer<QQuickItem> Content;
     QPointer<QQuickItem> EmptyView;
+    QPointer<QQuickItem> AddFriendTagField;
 
 private:
     void OnFriendsListLoaded(std::shared_ptr<std::vector<PlayfabService::FriendInfo>> list);
@@ -52,6 +57,7 @@ private:
     std::vector<MpPellumUserHistory> listPellumUserHistory;
     GenericStringPickerPopup* actionPicker = nullptr;
     MpProfilePopup* profilePopup = nullptr;
+    GameBottomSheet* addFriendSheet = nullptr;
     // Counts the list requests, so that only the newest answer is drawn.
     int listRequest_ = 0;
 };

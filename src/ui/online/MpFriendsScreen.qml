@@ -9,6 +9,10 @@ ScreenLayout {
     ScreenToolbar {
         id: toolbar
         title: Translations.get("mp_friends_title")
+        ToolbarAction {
+            objectName: "AddFriendButton"
+            label: "+"
+        }
     }
     ListView {
         objectName: "Content"
@@ -38,6 +42,22 @@ ScreenLayout {
         objectName: "EmptyView"
         glyph: "☺"
         text: Translations.get("mp_friends_empty")
+    }
+    GameBottomSheet {
+        objectName: "AddFriendSheet"
+        title: Translations.get("mp_friends_add_title")
+        AppText {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            color: Theme.textSecondary
+            text: Translations.get("mp_friends_add_hint")
+        }
+        AppTextField {
+            objectName: "AddFriendTagField"
+            width: parent.width
+            placeholderText: Translations.get("mp_friends_add_tag_hint")
+        }
+        AppButton { objectName: "ValidateAddFriendButton"; width: parent.width; text: Translations.get("mp_friends_add_validate") }
     }
     GenericStringPickerPopup { objectName: "ActionPicker" }
     MpProfileCard { objectName: "MpProfilePopup" }

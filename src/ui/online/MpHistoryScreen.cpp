@@ -11,6 +11,7 @@ namespace xb {
 
 MpHistoryScreen::MpHistoryScreen(QQuickItem* root) : AbstractMpScreen(root) {
     BindWidget(Content, "Content");
+    BindWidget(EmptyView, "EmptyView");
     if (root) root->setProperty("controller", QVariant::fromValue<QObject*>(this));
 }
 
@@ -34,8 +35,9 @@ void MpHistoryScreen::LoadHistory() {
                 } catch (const std::exception& e) {
                     Logger::LogException(e);
                 }
-                if (!list || list->empty()) {
-                    Logger::Log("The online history is empty or did not load");
+                // A world without champions yet is an answer, shown as such.
+                if (!list) {
+                    Logger::Log("The online history did not load");
                     self->ToastWithTranslation("mp_rankings_error");
                     self->Finish(true);
                     return;
@@ -78,6 +80,7 @@ void MpHistoryScreen::UpdateUi() {
             {QStringLiteral("logo"), QString::fromStdString(entry.User.TeamLogo)},
             {QStringLiteral("date"), QString::fromStdString(FormatDate(entry.Date))}});
     if (Content) Content->setProperty("model", rows);
+    if (EmptyView) EmptyView->setVisible(entries.empty());
 }
 
 void MpHistoryScreen::OnRowClick(int index) {

@@ -26,6 +26,7 @@ public:
     const std::vector<MpHistoryEntry>& Entries() const { return entries; }
 
     QPointer<QQuickItem> Content;
+    QPointer<QQuickItem> EmptyView;
 
 private:
     void LoadHistory();

@@ -81,5 +81,11 @@ ScreenLayout {
             }
         }
     }
+    EmptyMessage {
+        objectName: "EmptyView"
+        glyph: "🏆"
+        text: Translations.get("mp_history_empty")
+        visible: false
+    }
     MpLoadingLayer {}
 }

@@ -28,7 +28,7 @@ std::string MpLiveShopCell::GetSubtitle(const VelkornComponent& texts, const MpE
 
 QVariantMap MpLiveShopCell::SetPlayer(const VelkornComponent& texts, const MpEventPlayer& player, int price,
                                       bool isPromo, bool isAlreadyInCollection) {
-    const bool isHidden = !isAlreadyInCollection && player.IsSecret && !isPromo;
+    const bool isHidden = IsShownAsSecret(player, isPromo, isAlreadyInCollection);
     return {
         {"jerseyNumber", QString::number(player.JerseyNumber)},
         {"name",

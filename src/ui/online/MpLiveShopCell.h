@@ -13,6 +13,11 @@ namespace xb {
 class VelkornComponent;
 
 struct MpLiveShopCell {
+    // A secret player not obtained yet is named as a mystery, except the
+    // featured one, whose name is his draw; every text of a row follows this.
+    static bool IsShownAsSecret(const MpEventPlayer& player, bool isPromo, bool isAlreadyInCollection) {
+        return !isAlreadyInCollection && player.IsSecret && !isPromo;
+    }
     static QVariantMap SetPlayer(const VelkornComponent& texts, const MpEventPlayer& player, int price,
                                  bool isPromo, bool isAlreadyInCollection);
     // The age and the position in words; a position code the game does not know gives no words.

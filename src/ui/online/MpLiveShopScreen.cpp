@@ -87,8 +87,10 @@ void MpLiveShopScreen::OnCellClick(int index) {
 void MpLiveShopScreen::OnPlayerClick(const MpEventPlayer& player, int price, bool isPromo,
                                      bool isInCollection) {
     if (isPurchasing || !currentMpProfile) return;
-    const std::string displayName =
-        player.IsSecret && !isInCollection ? GetString("mp_live_shop_secret") : player.Name;
+    // Named as its row names it, so the confirmation never speaks of another player.
+    const std::string displayName = MpLiveShopCell::IsShownAsSecret(player, isPromo, isInCollection)
+                                        ? GetString("mp_live_shop_secret")
+                                        : player.Name;
     if (currentMpProfile->LiveCurrency < price) {
         Toast(GetString("mp_live_shop_confirm_error", displayName));
         return;

@@ -2,7 +2,8 @@ import QtQuick
 import XB.Ui
 
 // A tile of the online hub that opens one mode: a coloured badge with the
-// mode's glyph, its name and one line about it.
+// mode's glyph, its name and a line or two about it; the tile grows to show
+// them whole.
 Card {
     id: tile
     property alias title: titleText.text
@@ -13,7 +14,7 @@ Card {
     property alias subtitleItem: subtitleText
     default property alias extra: extraLayer.data
     signal clicked()
-    height: 76
+    height: Math.max(76, texts.implicitHeight + 2 * Theme.spacingM)
     MouseArea { anchors.fill: parent; onClicked: tile.clicked() }
     Rectangle {
         id: badge
@@ -31,6 +32,7 @@ Card {
         }
     }
     Column {
+        id: texts
         anchors.left: badge.right
         anchors.leftMargin: Theme.spacingM
         anchors.right: parent.right
@@ -41,7 +43,7 @@ Card {
             id: titleText
             width: parent.width
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             font.weight: Font.Bold
         }
         AppText {
@@ -49,7 +51,7 @@ Card {
             width: parent.width
             visible: text.length > 0
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             color: Theme.textSecondary
             font.pixelSize: Theme.fontCaption
         }

@@ -200,15 +200,15 @@ void MpModeScreen::Play(int side) {
     if (!StartRequest([&] { SendPlayRequest(side); })) OnPlayFailed("The game request could not be sent");
 }
 
-void MpModeScreen::OnPlayFailed(const std::string& why) {
+void MpModeScreen::OnPlayFailed(const std::string& why, const std::exception_ptr& failure) {
     Logger::LogError(why);
     HideLoading();
-    ToastWithTranslation("mp_play_game_error");
+    DisplayRefusal(failure, "mp_play_game_error");
 }
 
-void MpModeScreen::OnGamePlayed(std::shared_ptr<MpGameScore> score) {
+void MpModeScreen::OnGamePlayed(std::shared_ptr<MpGameScore> score, const std::exception_ptr& failure) {
     if (!score) {
-        OnPlayFailed("Null result");
+        OnPlayFailed("Null result", failure);
         return;
     }
     try {
@@ -241,9 +241,9 @@ void MpModeScreen::DisplayMpResultAfterTravel(std::shared_ptr<MpGameScore> score
             if (score->homeTeamScore > score->visitorTeamScore) {
                 if (self->PlaysWinSound() && FxManager::Instance())
                     FxManager::Instance()->PlaySound(FxManager::SUCCESS);
-                self->Toast(self->GetString("mp_game_win", {score->GetLoserCity()}));
+                self->Toast(self->GetString("mp_game_win", {score->GetOpponentShownName()}));
             } else {
-                self->Toast(self->GetString("mp_game_loss", {score->GetWinnerCity()}));
+                self->Toast(self->GetString("mp_game_loss", {score->GetOpponentShownName()}));
             }
             self->DisplayResultLayout(*score);
             self->AfterResult(then);

@@ -127,13 +127,15 @@ protected:
         return [self, keep = std::move(keep)](const VelkornApiHelper::Task<Score>& task) {
             if (!self) return;
             std::shared_ptr<Score> score;
+            std::exception_ptr failure;
             try {
                 if (auto reply = task.get()) score = std::make_shared<Score>(std::move(*reply));
             } catch (const std::exception& e) {
                 Logger::LogException(e);
+                failure = std::current_exception();
             }
             if (score && keep) keep(*score);
-            self->OnGamePlayed(std::move(score));
+            self->OnGamePlayed(std::move(score), failure);
         };
     }
 
@@ -144,8 +146,8 @@ private:
     void UpdateModifierLabel();
     void UpdateEnergyLabel();
     void Play(int side);
-    void OnGamePlayed(std::shared_ptr<MpGameScore> score);
-    void OnPlayFailed(const std::string& why);
+    void OnGamePlayed(std::shared_ptr<MpGameScore> score, const std::exception_ptr& failure);
+    void OnPlayFailed(const std::string& why, const std::exception_ptr& failure = nullptr);
     void DisplayMpResultAfterTravel(std::shared_ptr<MpGameScore> score, std::function<void()> then);
 
     MpGameTravelDialog* travelDialog = nullptr;

@@ -10,6 +10,7 @@
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/ScreenRoutes.h"
 #include "ui/online/MpPracticeScreen.h"
@@ -306,6 +307,33 @@ TEST_F(MpDashboardScreenTest, AnEndedTowerContestIsToldOnceAndTheAccountUnlocksI
     scene.stack.screens->GoBack(true, nullptr);
     ASSERT_TRUE(OpenHub());
     EXPECT_FALSE(Shown("EventEndPopup")) << "told once";
+}
+
+// The texts on show under `root` that do not fit and end in an ellipsis or lose lines.
+std::vector<std::string> CutTexts(QObject* root) {
+    std::vector<std::string> cut;
+    std::vector<QObject*> queue{root};
+    while (!queue.empty()) {
+        QObject* next = queue.back();
+        queue.pop_back();
+        auto* item = qobject_cast<QQuickItem*>(next);
+        if (item && !item->isVisible()) continue;
+        if (item && item->property("truncated").toBool())
+            cut.push_back(next->objectName().toStdString() + ": " + next->property("text").toString().toStdString());
+        for (QObject* child : ObjectTreeUtils::ChildrenOf(next)) queue.push_back(child);
+    }
+    return cut;
+}
+
+TEST_F(MpDashboardScreenTest, EveryTitleAndLineOfTheHubIsShownWhole) {
+    LogIn();
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    ASSERT_FALSE(Text("EloRankLabel0").isEmpty()) << "the seeded league titles are shown";
+    const auto cut = CutTexts(hub->Root());
+    std::string listed;
+    for (const auto& text : cut) listed += "\n  " + text;
+    EXPECT_TRUE(cut.empty()) << "cut short:" << listed;
 }
 
 } // namespace

@@ -137,6 +137,42 @@ TEST_F(MpFriendsScreensTest, TypedTagsAreCheckedTrimmedAndUpperCased) {
     EXPECT_TRUE(BackOnTheHub());
 }
 
+TEST_F(MpFriendsScreensTest, ACoachIsAddedByTheGamerTagTypedOnTheFriendsScreen) {
+    LogIn();
+    const std::string other = AnotherCoach("tagged-coach-3");
+    Open("MP/Profile/MpFriends");
+    auto* friends = Top<MpFriendsScreen>();
+    ASSERT_TRUE(friends);
+    Settle();
+    EXPECT_TRUE(Find("EmptyView")->property("visible").toBool());
+
+    Click("AddFriendButton");
+    scene.Advance(400);
+    EXPECT_TRUE(Find("AddFriendSheet")->property("visible").toBool());
+    scene.ScreenshotsInPlace("mp_friends_add");
+    const QString own = QString::fromStdString(GamerTag()).toLower();
+    struct Typed {
+        QString text;
+        const char* toast;
+    };
+    for (const Typed& typed : {Typed{"ABC12", "mp_gamer_tag_error"}, Typed{"C0FFEE33", "mp_gamer_tag_error"},
+                               Typed{QStringLiteral(" %1 ").arg(own), "mp_gamer_tag_error_same"}}) {
+        Type("AddFriendTagField", typed.text);
+        Click("ValidateAddFriendButton");
+        scene.Advance(400);
+        EXPECT_EQ(Toast(), Tr(typed.toast)) << typed.text.toStdString();
+        EXPECT_TRUE(friends->Friends().empty());
+        scene.Advance(3500);
+    }
+    Type("AddFriendTagField", QStringLiteral("  %1 ").arg(QString::fromStdString(other).toLower()));
+    Click("ValidateAddFriendButton");
+    scene.RunUntil([&] { return !friends->Friends().empty(); });
+    Settle();
+    ASSERT_EQ(friends->Friends().size(), 1u);
+    EXPECT_EQ(MpFriendsScreen::GetFriendDisplayLabel(friends->Friends().front()), other);
+    EXPECT_FALSE(Find("EmptyView")->property("visible").toBool());
+}
+
 TEST_F(MpFriendsScreensTest, APracticeTierReturnsItsOpponentAndATierWithoutOneStays) {
     LogIn();
     SetTitleData("mp_practice_bronze", "");

@@ -5,6 +5,7 @@
 
 #include "model/TimeUtils.h"
 #include "online/MakerServer.h"
+#include "online/OnlineReachability.h"
 #include "online/PellumService.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ScreenManager.h"
@@ -101,7 +102,8 @@ TEST_F(MpLiveEventScreensTest, TheDailyEventKeepsThePickedSideThroughAFailedGame
     EXPECT_EQ(Find("EventTitle")->property("textFormat").toInt(), Qt::PlainText);
     scene.ScreenshotsInPlace("mp_live_event");
 
-    // The maker cannot be reached: the side picked stays pending and the game fails.
+    // The maker cannot be reached: the side picked stays pending and the game
+    // fails, as the game says.
     MakerServer::SetBaseUrl("http://127.0.0.1:1");
     Click("PlayButton");
     ASSERT_TRUE(screen->SidePicker && screen->SidePicker->FadeGroup->isVisible())
@@ -110,8 +112,9 @@ TEST_F(MpLiveEventScreensTest, TheDailyEventKeepsThePickedSideThroughAFailedGame
     screen->SidePicker->OnItemSelected(1);
     scene.WaitInRealTime([&] {
         scene.Advance(50);
-        return Toast() == Tr("mp_play_game_error");
+        return Toast() == Tr("mp_refusal_offline");
     });
+    EXPECT_TRUE(Shown("OfflineBanner"));
     EXPECT_EQ(screen->PendingSide(), 2);
     EXPECT_EQ(screen->currentMpProfile->DailyLiveEventSide, 2);
     Settle();
@@ -119,6 +122,8 @@ TEST_F(MpLiveEventScreensTest, TheDailyEventKeepsThePickedSideThroughAFailedGame
 
     // The next play sends the picked side without asking again.
     MakerServer::SetBaseUrl(MakerUrl());
+    // The game no longer asks the address that never answered.
+    OnlineReachability::Reset();
     const int pointsBefore = MakerGet("users/me").at("liveEventPoints").get<int>();
     ASSERT_TRUE(PlayThroughTravel()) << Toast().toStdString();
     EXPECT_FALSE(screen->SidePicker->FadeGroup->isVisible());

@@ -143,17 +143,17 @@ TEST_F(MpLiveShopScreensTest, CoinsBuyTheFeaturedPlayerIntoTheTeamAndHisCardOpen
     EXPECT_FALSE(CellPart(4, "AlreadyCollectedLabel", "visible").toBool());
     scene.ScreenshotsInPlace("mp_live_shop");
 
-    // The confirmation keeps his secret; the loading text and the toast name him.
+    // The confirmation names him as his row does, so it never seems to speak
+    // of another row's player; so do the loading text and the toast.
     TapCell(4);
     ASSERT_TRUE(IsConfirmShown());
-    EXPECT_EQ(Text("ConfirmTitle"), Tr("mp_live_shop_secret"));
-    EXPECT_EQ(Text("ConfirmHint"),
-              Tr("mp_live_shop_confirm_hint", {Tr("mp_live_shop_secret").toStdString(), PROMO_PRICE}));
+    EXPECT_EQ(Text("ConfirmTitle"), "Silas Graven");
+    EXPECT_EQ(Text("ConfirmHint"), Tr("mp_live_shop_confirm_hint", {"Silas Graven", PROMO_PRICE}));
     scene.ScreenshotsInPlace("mp_live_shop_confirm");
     // A second tap while the first purchase runs starts nothing.
     EXPECT_TRUE(shop->IsPurchasing());
     TapCell(0);
-    EXPECT_EQ(Text("ConfirmTitle"), Tr("mp_live_shop_secret"));
+    EXPECT_EQ(Text("ConfirmTitle"), "Silas Graven");
     Click("ConfirmButton");
     scene.RunUntil([&] { return !shop->IsPurchasing(); });
     Settle();
@@ -217,9 +217,8 @@ TEST_F(MpLiveShopScreensTest, TheBalanceGatesAPurchaseAndEveryFailureToasts) {
         QString toast;
     } gates[] = {
         {PRICE - 1, 0, false, Tr("mp_live_shop_confirm_error", {"Rufus Aberly"})},
-        // The featured player's balance toast keeps his secret.
-        {PROMO_PRICE - 1, 4, false,
-         Tr("mp_live_shop_confirm_error", {Tr("mp_live_shop_secret").toStdString()})},
+        // The featured player's balance toast names him as his row does.
+        {PROMO_PRICE - 1, 4, false, Tr("mp_live_shop_confirm_error", {"Silas Graven"})},
         {PRICE, 0, true, {}},
     };
     for (const auto& gate : gates) {

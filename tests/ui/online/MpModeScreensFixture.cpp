@@ -15,6 +15,13 @@ void MpModeScreensFixture::SaveLineup(int achievementLevel) {
                               {"meta", "23"}});
 }
 
+bool MpModeScreensFixture::IsRefusalToast(const QString& toast) {
+    for (const char* key : {"mp_play_game_error", "mp_energy_error", "mp_refusal_offline", "mp_refusal_no_lineup",
+                            "mp_refusal_no_energy", "mp_refusal_no_target"})
+        if (toast == Tr(key)) return true;
+    return false;
+}
+
 bool MpModeScreensFixture::Shown(const char* name) const {
     QObject* item = Find(name);
     return item && item->property("visible").toBool();
@@ -24,8 +31,7 @@ GameScoreScreen* MpModeScreensFixture::PlayThroughTravel() {
     Click("PlayButton");
     scene.WaitInRealTime([&] {
         scene.Advance(50);
-        return Top<GameScoreScreen>() != nullptr || Toast() == Tr("mp_play_game_error") ||
-               Toast() == Tr("mp_energy_error");
+        return Top<GameScoreScreen>() != nullptr || IsRefusalToast(Toast());
     });
     scene.Advance(300);
     return Top<GameScoreScreen>();

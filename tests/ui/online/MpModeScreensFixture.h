@@ -18,6 +18,8 @@ protected:
     // The user's team as the server plays it, at that player level.
     void SaveLineup(int achievementLevel = 1);
     bool Shown(const char* name) const;
+    // A toast that tells why a game was not played.
+    static bool IsRefusalToast(const QString& toast);
     // Taps play and waits until the travel sheet gave way to the game's
     // score; null, with the toast said, when no score came.
     GameScoreScreen* PlayThroughTravel();

@@ -134,12 +134,28 @@ TEST_F(MpReadScreensTest, TheNewsShowsTheBackendsItemsAndMarksThemRead) {
     scene.ScreenshotsInPlace("mp_news");
 }
 
-TEST_F(MpReadScreensTest, AnEmptyHistoryClosesAndAFullOneNamesItsChampions) {
+TEST_F(MpReadScreensTest, AnEmptyHistorySaysSoAFailedOneClosesAndAFullOneNamesItsChampions) {
     LogIn();
     Open("MP/MpHistory");
-    scene.RunUntil([&] { return BackOnTheHub(); });
-    EXPECT_EQ(Toast(), Tr("mp_rankings_error")) << "no champion yet on a new server";
-    scene.Advance(3500);
+    ASSERT_TRUE(Top<MpHistoryScreen>());
+    Settle();
+    ASSERT_TRUE(Top<MpHistoryScreen>()) << "no champion yet on a new server is no failure";
+    EXPECT_TRUE(Find("EmptyView")->property("visible").toBool());
+    EXPECT_EQ(Text("EmptyView"), Tr("mp_history_empty"));
+    EXPECT_NE(Toast(), Tr("mp_rankings_error"));
+    scene.ScreenshotsInPlace("mp_history_empty");
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+
+    {
+        MakerTestServer broken;
+        broken.Serve("history", "{}", 500);
+        MakerServer::SetBaseUrl(broken.BaseUrl());
+        Open("MP/MpHistory");
+        scene.RunUntil([&] { return BackOnTheHub(); });
+        EXPECT_EQ(Toast(), Tr("mp_rankings_error"));
+        scene.Advance(3500);
+    }
 
     MakerTestServer champions;
     champions.Serve("history", R"([
@@ -162,6 +178,7 @@ TEST_F(MpReadScreensTest, AnEmptyHistoryClosesAndAFullOneNamesItsChampions) {
     EXPECT_EQ(RowText("MpHistoryCell_0", "HistoryDate").toStdString(),
               MpHistoryScreen::FormatDate(1798761600000));
     EXPECT_EQ(MpHistoryScreen::FormatDate(1798761600000).size(), 10u);
+    EXPECT_FALSE(Find("EmptyView")->property("visible").toBool());
     scene.ScreenshotsInPlace("mp_history");
 
     Tap("MpHistoryCell_1");

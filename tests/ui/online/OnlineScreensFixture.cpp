@@ -5,6 +5,7 @@
 #include "online/HttpTransport.h"
 #include "online/LiveOpsManager.h"
 #include "online/MakerServer.h"
+#include "online/OnlineReachability.h"
 #include "online/PellumService.h"
 #include "online/PercentEncoding.h"
 #include "online/PlayfabService.h"
@@ -45,7 +46,10 @@ OnlineScreensFixture::OnlineScreensFixture(const nlohmann::json& makerRules)
     : backend(server::testing::StartTestBackend(backendFolder.Path())),
       maker(server::testing::StartTestMaker(makerFolder.Path(), backend->Port(), {},
                                             RulesSettings(makerFolder.Path(), makerRules))),
-      scene(career) {
+      scene(career),
+      makerSettings_(RulesSettings(makerFolder.Path(), makerRules)),
+      backendPort_(backend->Port()),
+      makerPort_(maker->Port()) {
     scene.Settle();
     GameBackendHttp::SetBaseUrl(BackendUrl());
     GameBackendHttp::SetTitleId("XB21");
@@ -54,13 +58,19 @@ OnlineScreensFixture::OnlineScreensFixture(const nlohmann::json& makerRules)
     GameBackendHttp::Install(PlayfabService::GetInstance());
 }
 
-OnlineScreensFixture::~OnlineScreensFixture() {
+void ForgetTheOnlineClients() {
+    OnlineReachability::Reset();
     PellumService::ClearOnlineState();
     PlayfabService::ResetInstance();
     LiveOpsManager::ResetInstance();
     GameBackendHttp::SetBaseUrl("");
     GameBackendHttp::SetTitleId("");
     MakerServer::SetBaseUrl("");
+    HttpTransport::SetTrustFile("");
+}
+
+OnlineScreensFixture::~OnlineScreensFixture() {
+    ForgetTheOnlineClients();
 }
 
 std::string OnlineScreensFixture::BackendUrl() const {
@@ -199,6 +209,18 @@ void OnlineScreensFixture::SetTitleData(const std::string& key, const std::strin
     bool loaded = false;
     PlayfabService::GetInstance().LoadTitleData([&](bool) { loaded = true; });
     scene.WaitInRealTime([&] { return loaded; });
+}
+
+void OnlineScreensFixture::StopServices() {
+    maker.reset();
+    backend.reset();
+}
+
+void OnlineScreensFixture::StartServicesAgain() {
+    backend = server::testing::StartTestBackend(backendFolder.Path(),
+                                                {"--listen", "127.0.0.1:" + std::to_string(backendPort_)});
+    maker = server::testing::StartTestMaker(makerFolder.Path(), backendPort_,
+                                            {"--listen", "127.0.0.1:" + std::to_string(makerPort_)}, makerSettings_);
 }
 
 } // namespace xb::test

@@ -20,6 +20,10 @@
 
 namespace xb::test {
 
+// The online clients as a fresh process has them: no addresses, no login, no
+// cached account, no service found unreachable.
+void ForgetTheOnlineClients();
+
 class OnlineScreensFixture : public ::testing::Test {
 protected:
     // `makerRules` are merged into the maker's built-in rules (its energies, events...).
@@ -58,6 +62,10 @@ protected:
     void GrantReward(const std::string& itemId);
     // Sets a title-data value on the backend and reloads the device's title data.
     void SetTitleData(const std::string& key, const std::string& value);
+    // Both services stop, as a server going down does; their stores stay.
+    void StopServices();
+    // Both start again on their ports, over the same stores.
+    void StartServicesAgain();
 
     TempDir backendFolder;
     TempDir makerFolder;
@@ -65,6 +73,11 @@ protected:
     std::unique_ptr<server::testing::ChildService> maker;
     HubCareer career;
     HubScene scene;
+
+private:
+    nlohmann::json makerSettings_;
+    int backendPort_ = 0;
+    int makerPort_ = 0;
 };
 
 } // namespace xb::test

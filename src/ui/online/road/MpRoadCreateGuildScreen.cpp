@@ -2,6 +2,7 @@
 
 #include "model/ListExtensions.h"
 #include "online/PellumService.h"
+#include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
 #include "state/DataContainer.h"
 #include "ui/framework/AnimationUtils.h"
@@ -30,6 +31,7 @@ MpRoadCreateGuildScreen::MpRoadCreateGuildScreen(QQuickItem* root) : AbstractMpS
 void MpRoadCreateGuildScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
     guild = PellumService::GetPlayerGuild();
+    ShowPriceOnValidate();
     if (const auto catalogue = DataContainer::Instance().GetTeamData())
         listTeamNames = catalogue->listTeamNames;
     if (listTeamNames.empty()) return;
@@ -53,6 +55,16 @@ void MpRoadCreateGuildScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args
         if (self && self->guild) SetText(self->NameField, self->guild->Name);
     });
     UpdateUi();
+}
+
+void MpRoadCreateGuildScreen::ShowPriceOnValidate() {
+    // The server takes the gems without asking: the button says what it spends.
+    const int price = PlayfabService::GetInstance().GetTitleDataValueAsInt(
+        guild ? "mp_guild_edit_price" : "mp_guild_creation_price", 0);
+    if (ValidateButton)
+        ValidateButton->setProperty(
+            "text", QString::fromStdString(price > 0 ? GetString("mp_road_guild_validate_price", {price})
+                                                     : GetString("mp_road_guild_validate")));
 }
 
 std::string MpRoadCreateGuildScreen::CurrentLogo() const {

@@ -30,6 +30,7 @@ public:
     void OnValidateClick();
     bool IsEditing() const { return guild != nullptr; }
     std::string CurrentLogo() const;
+    void ShowPriceOnValidate();
 
     QPointer<QQuickItem> FormGroup;
     QPointer<QQuickItem> NameField;

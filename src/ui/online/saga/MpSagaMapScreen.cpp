@@ -119,8 +119,14 @@ void MpSagaMapScreen::PlaySagaLevel() {
                                             if (!self) return;
                                             try {
                                                 const auto reply = task.get();
-                                                if (!reply || !reply->success)
-                                                    throw std::runtime_error("The saga game was refused");
+                                                if (!reply || !reply->success) {
+                                                    self->HideLoading();
+                                                    if (reply)
+                                                        self->DisplayMpError(reply);
+                                                    else
+                                                        self->ToastWithTranslation("mp_play_game_error");
+                                                    return;
+                                                }
                                                 if (self->currentMpProfile) {
                                                     self->currentMpProfile->SagaEnergy =
                                                         static_cast<int>(reply->Points);
@@ -130,7 +136,7 @@ void MpSagaMapScreen::PlaySagaLevel() {
                                             } catch (const std::exception& e) {
                                                 Logger::LogException(e);
                                                 self->HideLoading();
-                                                self->ToastWithTranslation("mp_play_game_error");
+                                                self->DisplayRefusal(std::current_exception(), "mp_play_game_error");
                                             }
                                         });
     });
