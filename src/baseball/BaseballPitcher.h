@@ -6,6 +6,7 @@
 
 #include "baseball/BaseballPlayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,10 @@ public:
     static int BULLPEN_COMPARATOR(const BaseballPitcher& a, const BaseballPitcher& b);
 
     // Season figures.
+    // The best game score of his season, 0 before his first game.
+    int BestSeasonGameScore() const {
+        return ListSeasonGameScores.empty() ? 0 : *std::max_element(ListSeasonGameScores.begin(), ListSeasonGameScores.end());
+    }
     double SeasonEra() const { return PerInning(9.0 * seasonRuns, SeasonInningsPlayed); }
     double SeasonWhip() const {
         return PerInning(static_cast<double>(seasonHits) + seasonWalks, SeasonInningsPlayed);

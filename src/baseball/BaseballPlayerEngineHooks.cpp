@@ -16,10 +16,6 @@ namespace {
 
 using Skill = ScoutedRatings::Skill;
 
-int CountTitles(const SportsPlayer& player, int title) {
-    return static_cast<int>(std::count(player.ListTitles.begin(), player.ListTitles.end(), title));
-}
-
 ScoutedRatings Graded(const std::array<Skill, 4>& skills, const std::array<int, 4>& ratings) {
     ScoutedRatings graded;
     for (std::size_t i = 0; i < skills.size(); ++i)
@@ -41,7 +37,7 @@ std::optional<std::string> BaseballPlayer::GetPositionLabel(const IStringProvide
 
 int BaseballPlayer::CountHonours(Honour honour) const {
     // Batters and pitchers share the all-star title's id.
-    return honour == Honour::AllStar ? CountTitles(*this, BaseballBatter::BATTER_TITLE_ALL_STAR) : 0;
+    return honour == Honour::AllStar ? CountTitles(BaseballBatter::BATTER_TITLE_ALL_STAR) : 0;
 }
 
 int BaseballPlayer::GetDraftRating() const {
@@ -51,9 +47,9 @@ int BaseballPlayer::GetDraftRating() const {
 int BaseballBatter::CountHonours(Honour honour) const {
     switch (honour) {
     case Honour::PositionOfYear:
-        return CountTitles(*this, BATTER_TITLE_POSITION_YEAR);
+        return CountTitles(BATTER_TITLE_POSITION_YEAR);
     case Honour::DefenderOfYear:
-        return CountTitles(*this, BATTER_TITLE_DEFENDER_YEAR);
+        return CountTitles(BATTER_TITLE_DEFENDER_YEAR);
     default:
         return BaseballPlayer::CountHonours(honour);
     }

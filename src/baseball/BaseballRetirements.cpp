@@ -36,10 +36,6 @@ constexpr int kHallVeteranAge = 30;
 constexpr int kHallVeteranRating = 92;
 constexpr double kHallStarterVorp = 500;
 
-long long CountTitles(const SportsPlayer& player, int title) {
-    return std::count(player.ListTitles.begin(), player.ListTitles.end(), title);
-}
-
 DataContainer& Hub() {
     return DataContainer::Instance();
 }
@@ -120,13 +116,13 @@ bool BaseballRetirements::IsPlayerWorthyOfTheHall(const SportsPlayer& player) co
     if (season.IsCollegeMode() || player.PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR) return false;
     const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player);
     const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
-    const long long allStarTitles = CountTitles(player, pitcher ? BaseballPitcher::PITCHER_TITLE_ALL_STAR
+    const long long allStarTitles = player.CountTitles(pitcher ? BaseballPitcher::PITCHER_TITLE_ALL_STAR
                                                                 : BaseballBatter::BATTER_TITLE_ALL_STAR);
     if ((pitcher || batter) && allStarTitles == 0) return false;
     if ((pitcher || batter) && allStarTitles > kHallAllStarTitles) return true;
-    if (pitcher && CountTitles(player, BaseballPitcher::PITCHER_TITLE_MVP) > kHallMvpTitles) return true;
-    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_MVP) > kHallMvpTitles) return true;
-    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_POSITION_YEAR) > kHallPositionTitles)
+    if (pitcher && player.CountTitles(BaseballPitcher::PITCHER_TITLE_MVP) > kHallMvpTitles) return true;
+    if (batter && player.CountTitles(BaseballBatter::BATTER_TITLE_MVP) > kHallMvpTitles) return true;
+    if (batter && player.CountTitles(BaseballBatter::BATTER_TITLE_POSITION_YEAR) > kHallPositionTitles)
         return true;
     if (player.IsLegendary()) return true;
     if (player.Age >= kHallVeteranAge && player.GetPlayerRating() > kHallVeteranRating) return true;

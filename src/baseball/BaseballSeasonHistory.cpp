@@ -34,11 +34,6 @@ void SetMvp(BaseballSeason& season, const std::string& playerId, BaseballSeasonH
     name = player ? player->Name : std::string{};
 }
 
-int BestGameScore(const BaseballPitcher& pitcher) {
-    const auto& scores = pitcher.ListSeasonGameScores;
-    return scores.empty() ? 0 : *std::max_element(scores.begin(), scores.end());
-}
-
 } // namespace
 
 void BaseballSeasonHistory::SetSeasonStats(BaseballSeason& season, IBaseballLeaderQueries& leaders) {
@@ -137,8 +132,8 @@ void BaseballSeasonHistory::SetPitchersStats(BaseballSeason& season, IBaseballLe
     if (war)
         AddRecord(season, war, war->GetSeasonWar(BaseballStatsEngine::GetAverageRuns9Average(season)),
                   HistoryType::PitcherWar);
-    if (gameScore && BestGameScore(*gameScore) > 0)
-        AddRecord(season, gameScore, BestGameScore(*gameScore), HistoryType::PitcherGameScore);
+    if (gameScore && gameScore->BestSeasonGameScore() > 0)
+        AddRecord(season, gameScore, gameScore->BestSeasonGameScore(), HistoryType::PitcherGameScore);
     if (wins && wins->SeasonWins > 0) AddRecord(season, wins, wins->SeasonWins, HistoryType::Wins);
     if (careerStrikeouts && careerStrikeouts->CareerStrikeouts() > 0)
         AddRecord(season, careerStrikeouts, careerStrikeouts->CareerStrikeouts(), HistoryType::CareerK);

@@ -28,11 +28,6 @@ template <class Rate> double PitchedRate(const BaseballPitcher& pitcher, Rate ra
     return pitcher.SeasonInningsPlayed > 0 ? (pitcher.*rate)() : NOT_A_NUMBER;
 }
 
-int BestGameScore(const BaseballPitcher& pitcher) {
-    const auto& scores = pitcher.ListSeasonGameScores;
-    return *std::max_element(scores.begin(), scores.end());
-}
-
 // Ranks the snapshot on the worker pool. A failure while the snapshot is taken
 // fails the task rather than the call, as a failure of the body would.
 template <class T, class Take> std::future<T> RankOnPool(WorkerPool& pool, Take take) {
@@ -139,7 +134,7 @@ StatsRanking::Keyed<PitcherPtr> GamescoreKeys(const BaseballSeason& season) {
     auto pool = BaseballStatsEngine::GetListEligiblePitchers(season, true);
     std::erase_if(pool, [](const PitcherPtr& p) { return p->ListSeasonGameScores.empty(); });
     return StatsRanking::Take(
-        std::move(pool), [](const BaseballPitcher& p) { return BestGameScore(p); }, RankOrder::Highest);
+        std::move(pool), [](const BaseballPitcher& p) { return p.BestSeasonGameScore(); }, RankOrder::Highest);
 }
 
 // The mean of the positive values of a figure over a list; 0 when none is positive.

@@ -9,10 +9,6 @@
 namespace xb {
 namespace {
 
-int CountTitles(const SportsPlayer& player, int title) {
-    return static_cast<int>(std::count(player.ListTitles.begin(), player.ListTitles.end(), title));
-}
-
 int Whole(double count) {
     return static_cast<int>(count);
 }
@@ -26,9 +22,9 @@ std::vector<MyPlayerCareerHighlight> GetCareerHighlights(Season& season, const S
     if (season.IsPlayerWorthyOfTheHall(player)) lines.push_back({"hof_title", std::nullopt});
     if (player.IsMvp())
         lines.push_back(
-            {"my_player_end_mvp", CountTitles(player, pitcher ? BaseballPitcher::PITCHER_TITLE_MVP
+            {"my_player_end_mvp", player.CountTitles(pitcher ? BaseballPitcher::PITCHER_TITLE_MVP
                                                               : BaseballBatter::BATTER_TITLE_MVP)});
-    if (const int allStars = CountTitles(player, BaseballBatter::BATTER_TITLE_ALL_STAR); allStars > 0)
+    if (const int allStars = player.CountTitles(BaseballBatter::BATTER_TITLE_ALL_STAR); allStars > 0)
         lines.push_back({"my_player_end_all_star", allStars});
     if (player.CupTitles > 0) lines.push_back({"my_player_end_rings", player.CupTitles});
     if (batter) {
@@ -39,11 +35,11 @@ std::vector<MyPlayerCareerHighlight> GetCareerHighlights(Season& season, const S
     } else if (pitcher) {
         lines.push_back({"my_player_end_k", pitcher->CareerStrikeouts()});
         lines.push_back(
-            {"my_player_end_era_titles", CountTitles(player, BaseballPitcher::PITCHER_TITLE_ERA_TITLE)});
+            {"my_player_end_era_titles", player.CountTitles(BaseballPitcher::PITCHER_TITLE_ERA_TITLE)});
         lines.push_back(
-            {"my_player_end_k_titles", CountTitles(player, BaseballPitcher::PITCHER_TITLE_K_TITLE)});
+            {"my_player_end_k_titles", player.CountTitles(BaseballPitcher::PITCHER_TITLE_K_TITLE)});
         lines.push_back(
-            {"my_player_end_wins_title", CountTitles(player, BaseballPitcher::PITCHER_TITLE_WINS_TITLE)});
+            {"my_player_end_wins_title", player.CountTitles(BaseballPitcher::PITCHER_TITLE_WINS_TITLE)});
     }
     return lines;
 }

@@ -26,10 +26,6 @@ std::string Decimals3(double value) {
     return DotNetFormat::Format("{0:0.000}", {value});
 }
 
-std::string Whole(int value) {
-    return DotNetFormat::Format("{0}", {value});
-}
-
 template <class Player, class Figure>
 std::pair<double, double> Range(const std::vector<std::shared_ptr<Player>>& players, Figure figure) {
     if (players.empty()) return {0, 0};
@@ -94,9 +90,9 @@ std::array<PieSlice, PlayerChartRules::SLICES> PlayerChartRules::BatterSlices(co
                   PlayerRankings::BATTER_TAB_AVERAGE),
             Slice("obp", share(obp, E::GetBestObpSync(season)), Decimals3(batter.SeasonObp()),
                   PlayerRankings::BATTER_TAB_OBP),
-            Slice("hr", share(homeRuns, E::GetBestHrPlayerSync(season)), Whole(batter.seasonHomeruns),
+            Slice("hr", share(homeRuns, E::GetBestHrPlayerSync(season)), std::to_string(batter.seasonHomeruns),
                   PlayerRankings::BATTER_TAB_HOME_RUNS),
-            Slice("league_stats_steals", share(steals, E::GetBestStealsPlayerSync(season)), Whole(batter.seasonSteals),
+            Slice("league_stats_steals", share(steals, E::GetBestStealsPlayerSync(season)), std::to_string(batter.seasonSteals),
                   PlayerRankings::BATTER_TAB_STEALS),
             Slice("ops", share(ops, E::GetBestOpsSync(season)), Decimals3(batter.SeasonOps()),
                   PlayerRankings::BATTER_TAB_OPS)};
@@ -125,13 +121,13 @@ std::array<PieSlice, PlayerChartRules::SLICES> PlayerChartRules::PitcherSlices(c
             Slice("whip", inverse(whip, E::GetBestWhipPlayerSync(season)),
                   DotNetFormat::Format("{0:0.00}", {pitcher.SeasonWhip()}), PlayerRankings::PITCHER_TAB_WHIP),
             Slice("strikeouts", direct(strikeouts, E::GetBestStrikeoutsPlayerSync(season)),
-                  Whole(pitcher.seasonStrikeouts), PlayerRankings::PITCHER_TAB_STRIKEOUTS),
+                  std::to_string(pitcher.seasonStrikeouts), PlayerRankings::PITCHER_TAB_STRIKEOUTS),
             // The rankings have no walks tab: the caption opens the first one.
-            Slice("walks", inverse(walks, E::GetBestWalksPlayerSync(season)), Whole(pitcher.seasonWalks),
+            Slice("walks", inverse(walks, E::GetBestWalksPlayerSync(season)), std::to_string(pitcher.seasonWalks),
                   PlayerRankings::PITCHER_TAB_STARTERS_ERA),
             isStarter ? Slice("league_stats_wins", direct(wins, E::GetBestWinsPlayerSync(season)),
-                              Whole(pitcher.SeasonWins), PlayerRankings::PITCHER_TAB_WINS)
-                      : Slice("saves", direct(saves, E::GetBestSavesPlayerSync(season)), Whole(pitcher.SeasonSaves),
+                              std::to_string(pitcher.SeasonWins), PlayerRankings::PITCHER_TAB_WINS)
+                      : Slice("saves", direct(saves, E::GetBestSavesPlayerSync(season)), std::to_string(pitcher.SeasonSaves),
                               PlayerRankings::PITCHER_TAB_SAVES)};
 }
 

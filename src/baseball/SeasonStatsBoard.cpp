@@ -15,10 +15,6 @@ int PlaceOf(const BaseballStatsEngine::Teams& teams, const std::string& teamId) 
     return found == teams.end() ? -1 : static_cast<int>(found - teams.begin());
 }
 
-std::string Whole(int value) {
-    return DotNetFormat::Format("{0}", {value});
-}
-
 } // namespace
 
 bool SeasonStatsBoard::HasFigures(const BaseballSeason& season) {
@@ -45,23 +41,23 @@ SeasonStatsBoard::LeaderLine SeasonStatsBoard::FindLeader(BaseballSeason& season
         break;
     case Leader::Runs:
         if ((batter = BaseballStatsEngine::GetBestRunsPlayerSync(season)))
-            line.ValueText = Whole(batter->seasonRuns);
+            line.ValueText = std::to_string(batter->seasonRuns);
         break;
     case Leader::Rbi:
         if ((batter = BaseballStatsEngine::GetBestRbiPlayerSync(season)))
-            line.ValueText = Whole(batter->seasonRbi);
+            line.ValueText = std::to_string(batter->seasonRbi);
         break;
     case Leader::HomeRuns:
         if ((batter = BaseballStatsEngine::GetBestHrPlayerSync(season)))
-            line.ValueText = Whole(batter->seasonHomeruns);
+            line.ValueText = std::to_string(batter->seasonHomeruns);
         break;
     case Leader::Steals:
         if ((batter = BaseballStatsEngine::GetBestStealsPlayerSync(season)))
-            line.ValueText = Whole(batter->seasonSteals);
+            line.ValueText = std::to_string(batter->seasonSteals);
         break;
     case Leader::Strikeouts:
         if ((pitcher = BaseballStatsEngine::GetBestStrikeoutsPlayerSync(season)))
-            line.ValueText = Whole(pitcher->seasonStrikeouts);
+            line.ValueText = std::to_string(pitcher->seasonStrikeouts);
         break;
     case Leader::Era:
         if ((pitcher = BaseballStatsEngine::GetBestEraPlayerSync(season)))
@@ -73,11 +69,11 @@ SeasonStatsBoard::LeaderLine SeasonStatsBoard::FindLeader(BaseballSeason& season
         break;
     case Leader::Wins:
         if ((pitcher = BaseballStatsEngine::GetBestWinsPlayerSync(season)))
-            line.ValueText = Whole(pitcher->SeasonWins);
+            line.ValueText = std::to_string(pitcher->SeasonWins);
         break;
     case Leader::Saves:
         if ((pitcher = BaseballStatsEngine::GetBestSavesPlayerSync(season)))
-            line.ValueText = Whole(pitcher->SeasonSaves);
+            line.ValueText = std::to_string(pitcher->SeasonSaves);
         break;
     }
     line.Player = batter ? std::static_pointer_cast<BaseballPlayer>(batter)

@@ -21,10 +21,6 @@ constexpr int NO_MIN_REPUTATION = 10;
 constexpr int GOOD_YEAR_DRAFTED = 4;
 constexpr int GOOD_YEAR_TITLED = 3;
 
-bool Holds(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 // The stored ids, drawn once a year from the entries that qualify.
 template <class Entry, class Qualifies>
 void DrawOffer(std::vector<std::string>& offer, const std::vector<Entry>& catalogue, int count,
@@ -73,7 +69,7 @@ MyUniversityData::GetAvailableFacilities(const UniversityData& university,
     DrawOffer(ListAvailableFacilities, metadatas.ListBuildings, metadatas.AvailableBuildings,
               [&](const MyUniversityBuilding& building) {
                   return IsBuildingConditionFilled(university, building) &&
-                         !Holds(ListBuiltFacilities, building.Id);
+                         !ListExtensions::Contains(ListBuiltFacilities, building.Id);
               });
     std::vector<const MyUniversityBuilding*> buildings;
     for (const auto& id : ListAvailableFacilities)
@@ -86,7 +82,7 @@ bool MyUniversityData::IsBuildingConditionFilled(const UniversityData& universit
     if (!building.HasConditions) return true;
     if (building.MaxRanking > 0 && university.Ranking > building.MaxRanking) return false;
     return !building.RequiredBuildingId || building.RequiredBuildingId->empty() ||
-           Holds(ListBuiltFacilities, *building.RequiredBuildingId);
+           ListExtensions::Contains(ListBuiltFacilities, *building.RequiredBuildingId);
 }
 
 void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMetadatas& metadatas,

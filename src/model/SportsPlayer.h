@@ -7,6 +7,7 @@
 // and register with XB_REGISTER_RECORD (state/RecordRegistration.h) in their source file, so that a
 // std::shared_ptr<SportsPlayer> restores the right class from a save.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -230,6 +231,10 @@ public:
     std::shared_ptr<SportsContract> NextContract;
     std::vector<std::shared_ptr<SportsContract>> ListOfferedContract;
     std::vector<int> ListTitles;
+    // How many times the player has won the title.
+    int CountTitles(int title) const {
+        return static_cast<int>(std::count(ListTitles.begin(), ListTitles.end(), title));
+    }
     int DraftRound = -1;
     std::string DraftTeamId;
     int DraftPick = -1;

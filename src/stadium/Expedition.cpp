@@ -14,10 +14,6 @@ namespace {
 
 using Rarity = ExpeditionArtefact::ArtefactRarity;
 
-bool Holds(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 Rarity HighestRarity(Expedition::ExpeditionDifficulty difficulty) {
     switch (difficulty) {
     case Expedition::ExpeditionDifficulty::Easy:
@@ -104,7 +100,7 @@ void Expedition::DrawStories(const ExpeditionsData& data) {
         for (const auto& story : data.ListStories)
             if ((story.Type == ExpeditionStory::StoryType::Generic || story.Type == Type) &&
                 (story.Theme == static_cast<int>(ExpeditionTheme::US) || story.Theme == static_cast<int>(Theme)) &&
-                !Holds(ListStoriesId, story.Id))
+                !ListExtensions::Contains(ListStoriesId, story.Id))
                 eligible.push_back(&story);
         // A short catalogue gives a shorter expedition, never a repeated story.
         if (eligible.empty()) break;
@@ -115,7 +111,7 @@ void Expedition::DrawStories(const ExpeditionsData& data) {
 void Expedition::DrawArtefact(const ExpeditionsData& data, const ExpeditionCrew& crew) {
     const Rarity rarity =
         RarityForDraw(RandomExtension::NextInt(0, data.GetTotalDropWeight()), data, Difficulty);
-    const auto unowned = [&crew](const ExpeditionArtefact& a) { return !Holds(crew.ListArtefactIds, a.Id); };
+    const auto unowned = [&crew](const ExpeditionArtefact& a) { return !ListExtensions::Contains(crew.ListArtefactIds, a.Id); };
     const Rarity highest = HighestRarity(Difficulty);
     const ExpeditionArtefact* drawn =
         DrawAmong(data.ListArtefacts, [&](const auto& a) { return a.Rarity == rarity && unowned(a); });

@@ -20,10 +20,6 @@ constexpr int DECORATION_ODDS_BUILD_DECORATIONS = 30;
 constexpr int DECORATION_ODDS_OTHER = 10;
 constexpr std::size_t COMPUTER_MENU_CHOICES = 10;
 
-bool Holds(const std::vector<std::int32_t>& ids, std::int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 int CountShops(const std::vector<StadiumShop>& shops, bool decorations) {
     return static_cast<int>(std::count_if(shops.begin(), shops.end(), [decorations](const StadiumShop& shop) {
         return shop.IsDecoration() == decorations;
@@ -77,7 +73,7 @@ void StadiumEngine::AddNewShop(Stadium& stadium, double budget) const {
     std::vector<const StadiumShop*> candidates;
     for (const auto& shop : data.ListShops)
         if (!shop.IsDecoration() && shop.SizeRequired <= stadium.Size && shop.Level >= 0 &&
-            budget >= levelPrices[static_cast<std::size_t>(shop.Level)] && !Holds(stadium.ListShops, shop.Id))
+            budget >= levelPrices[static_cast<std::size_t>(shop.Level)] && !ListExtensions::Contains(stadium.ListShops, shop.Id))
             candidates.push_back(&shop);
     if (candidates.empty()) return;
     const StadiumShop& candidate = *ListExtensions::Sample(candidates);
@@ -99,7 +95,7 @@ void StadiumEngine::AddNewDecoration(Stadium& stadium, double budget) const {
     if (budget < price) return;
     std::vector<const StadiumShop*> candidates;
     for (const auto& shop : RequireData().ListShops)
-        if (shop.IsDecoration() && shop.SizeRequired <= stadium.Size && !Holds(stadium.ListShops, shop.Id))
+        if (shop.IsDecoration() && shop.SizeRequired <= stadium.Size && !ListExtensions::Contains(stadium.ListShops, shop.Id))
             candidates.push_back(&shop);
     if (!candidates.empty()) stadium.BuildShop(*ListExtensions::Sample(candidates), price);
 }

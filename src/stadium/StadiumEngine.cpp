@@ -41,10 +41,6 @@ constexpr double LOW_PRICE_MONEY = 0.01;
 // The challenge type of an event that took place at the user's stadium.
 constexpr auto STADIUM_EVENT_CHALLENGE = static_cast<IChallengeProgress::ChallengeType>(4);
 
-bool Holds(const std::vector<std::int32_t>& ids, std::int32_t id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 float TrendFactor(StadiumFood::FoodCategory category, StadiumFood::FoodCategory trendy,
                   StadiumFood::FoodCategory untrendy, float trendyFactor, float untrendyFactor,
                   float otherFactor) {
@@ -79,7 +75,7 @@ std::vector<StadiumShop> StadiumEngine::GetListStadiumShops(const Stadium& stadi
     std::vector<StadiumShop> shops;
     if (!StadiumData) return shops;
     for (const auto& shop : StadiumData->ListShops)
-        if (Holds(stadium.ListShops, shop.Id)) shops.push_back(shop);
+        if (ListExtensions::Contains(stadium.ListShops, shop.Id)) shops.push_back(shop);
     return shops;
 }
 
@@ -205,7 +201,7 @@ std::vector<const StadiumFood*> StadiumEngine::GetMenu(const Stadium& stadium) c
     std::vector<const StadiumFood*> menu;
     if (!StadiumData || stadium.ListFoodItems.size() > StadiumFood::MAX_FOOD_ON_MENU) return menu;
     for (const auto& food : StadiumData->ListStadiumFood)
-        if (Holds(stadium.ListFoodItems, food.Id)) menu.push_back(&food);
+        if (ListExtensions::Contains(stadium.ListFoodItems, food.Id)) menu.push_back(&food);
     return menu;
 }
 
@@ -249,7 +245,7 @@ float StadiumEngine::GetFoodFactor(Stadium& stadium, const StadiumFood& food,
         factor = TrendFactor(food.Category, stadium.TrendyFood, stadium.UntrendyFood, TRENDY_FACTOR,
                              UNTRENDY_FACTOR, NEUTRAL_FACTOR);
     }
-    if (Holds(stadium.ListLassitudeFoodItems, food.Id))
+    if (ListExtensions::Contains(stadium.ListLassitudeFoodItems, food.Id))
         factor -= meta ? meta->FoodLassitudeFactor : LASSITUDE_WITHOUT_POPULATION;
     else if (food.Id == stadium.SpecialtyFoodItem)
         factor += SPECIALTY_BONUS;

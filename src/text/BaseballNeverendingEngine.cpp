@@ -34,10 +34,6 @@ const NeverendingPlotMessage* LetterForDay(const std::vector<NeverendingPlotMess
     return letter == list.end() ? nullptr : &*letter;
 }
 
-bool Contains(const std::vector<std::int32_t>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 } // namespace
 
 BaseballNeverendingEngine::BaseballNeverendingEngine(std::shared_ptr<IExistingBattersSource> existingBatters)
@@ -169,7 +165,7 @@ void BaseballNeverendingEngine::OnRivalryGamePlayed(PlayerProfile& player, Sport
         const auto& taunts = Content().listMorvathTauntMessages;
         const auto taunt =
             std::find_if(taunts.begin(), taunts.end(), [&](const NeverendingTauntMessage& entry) {
-                return !Contains(player.ListReceivedMorvathMessages, entry.id) &&
+                return !ListExtensions::Contains(player.ListReceivedMorvathMessages, entry.id) &&
                        entry.reputation < player.MorvathReputation &&
                        (entry.level == 0 || entry.level <= player.MorvathLevel);
             });
@@ -183,7 +179,7 @@ void BaseballNeverendingEngine::OnRivalryGamePlayed(PlayerProfile& player, Sport
     if (won && RandomExtension::RollD100() <= 9) {
         std::vector<int> candidates;
         for (int secret = 0; secret < MORVATH_SECRETS_COUNT; ++secret) {
-            if (!Contains(player.ListUnlockedSecrets, secret)) candidates.push_back(secret);
+            if (!ListExtensions::Contains(player.ListUnlockedSecrets, secret)) candidates.push_back(secret);
         }
         if (candidates.empty()) return;
         player.ListUnlockedSecrets.push_back(ListExtensions::Sample(candidates));

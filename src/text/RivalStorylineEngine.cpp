@@ -34,10 +34,6 @@ const NeverendingPlotMessage* LetterForDay(const std::vector<NeverendingPlotMess
     return letter == list.end() ? nullptr : &*letter;
 }
 
-bool Contains(const std::vector<std::int32_t>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 void SendRivalLetter(IPostmanEngine& postmanEngine, const std::string& sender, const std::string& subject,
                      const std::string& body) {
     postmanEngine.SendGenericMessage(sender, subject, body, BasePostmanEngine::RIVALRY_TAG, false);
@@ -157,7 +153,7 @@ void RivalStorylineEngine::OnRivalryGamePlayed(PlayerProfile& player, SportsTeam
         const auto& taunts = Content().listMorvathTauntMessages;
         const auto taunt =
             std::find_if(taunts.begin(), taunts.end(), [&](const NeverendingTauntMessage& entry) {
-                return !Contains(player.ListReceivedMorvathMessages, entry.id) &&
+                return !ListExtensions::Contains(player.ListReceivedMorvathMessages, entry.id) &&
                        entry.reputation < player.MorvathReputation &&
                        (entry.level == 0 || entry.level <= player.MorvathLevel);
             });
@@ -170,7 +166,7 @@ void RivalStorylineEngine::OnRivalryGamePlayed(PlayerProfile& player, SportsTeam
     if (RandomExtension::RollD100() > SECRET_ROLL) return;
     std::vector<int> candidates;
     for (int secret = 0; secret < MORVATH_SECRETS_COUNT; ++secret)
-        if (!Contains(player.ListUnlockedSecrets, secret)) candidates.push_back(secret);
+        if (!ListExtensions::Contains(player.ListUnlockedSecrets, secret)) candidates.push_back(secret);
     if (!candidates.empty()) player.ListUnlockedSecrets.push_back(ListExtensions::Sample(candidates));
 }
 

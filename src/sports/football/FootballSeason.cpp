@@ -30,10 +30,6 @@ std::shared_ptr<Player> FindById(const std::vector<std::shared_ptr<Player>>& pla
     return nullptr;
 }
 
-long CountTitles(const SportsPlayer& player, int title) {
-    return std::count(player.ListTitles.begin(), player.ListTitles.end(), title);
-}
-
 } // namespace
 
 int FootballSeason::DraftDay() const {
@@ -129,8 +125,8 @@ std::shared_ptr<FootballTeam> FootballSeason::getPlayerTeamById(const std::strin
 }
 
 bool FootballSeason::IsPlayerWorthyOfTheHall(const SportsPlayer& player) {
-    if (CountTitles(player, FootballPlayer::TITLE_PLAYER_ALL_STAR) > HALL_ALL_STAR_TITLES) return true;
-    if (CountTitles(player, FootballPlayer::TITLE_PLAYER_MVP) > HALL_MVP_TITLES || player.IsLegendary())
+    if (player.CountTitles(FootballPlayer::TITLE_PLAYER_ALL_STAR) > HALL_ALL_STAR_TITLES) return true;
+    if (player.CountTitles(FootballPlayer::TITLE_PLAYER_MVP) > HALL_MVP_TITLES || player.IsLegendary())
         return true;
     return player.PlayedGames() > HALL_GAMES && player.GetPlayerRating() > HALL_RATING &&
            player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
