@@ -1,6 +1,6 @@
 #include "sports/football/FootballAwarder.h"
 
-#include "sports/AwardRanking.h"
+#include "model/RankedPlayers.h"
 
 #include "franchise/ChallengesEngine.h"
 #include "model/ListExtensions.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The award votes' list work shared by the sports: players ranked by a key,
+// Players ranked by a key for award votes and leaders,
 // highest first with ties in list order, and the players a test keeps.
 
 #include <algorithm>
