@@ -8,10 +8,6 @@
 namespace xb {
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
 // The services' reasons that the game words itself, by their opening words.
 struct KnownRefusal {
     std::string_view opening;
@@ -26,9 +22,9 @@ constexpr std::array KNOWN_REFUSALS{
 
 OnlineRefusal::Kind KindOfReason(std::string_view reason) {
     for (const auto& known : KNOWN_REFUSALS)
-        if (StartsWith(reason, known.opening)) return known.kind;
+        if (reason.starts_with(known.opening)) return known.kind;
     // Every mode words its empty energy alike: "No ranked energy left; ...".
-    if (StartsWith(reason, "No ") && reason.find(" energy left") != std::string_view::npos)
+    if (reason.starts_with("No ") && reason.find(" energy left") != std::string_view::npos)
         return OnlineRefusal::Kind::NoEnergy;
     return reason.empty() ? OnlineRefusal::Kind::Unknown : OnlineRefusal::Kind::Other;
 }
