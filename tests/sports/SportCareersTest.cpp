@@ -82,9 +82,7 @@ const CareerCase CAREERS[] = {
                     return player.playerPosition == FootballPlayer::POSITION_QUATERBACK;
                 }) >= 1;
      },
-     true,
-     {{Check::Scoring, "a club whose only quarterback leaves has, by the team-needs rule, no need at the position, "
-                       "so it never signs one and starts a filler: scoring falls season after season"}}},
+     true},
     {"basketball", GameType::Basketball, BasketGameConsts::MIN_PLAYERS_COUNT, BasketGameConsts::MAX_PLAYERS_COUNT,
      [](const SportsTeam& team) {
          return CountOf<BasketballPlayer>(team, [](const BasketballPlayer& player) {
