@@ -82,9 +82,7 @@ const CareerCase CAREERS[] = {
                     return player.playerPosition == FootballPlayer::POSITION_QUATERBACK;
                 }) >= 1;
      },
-     true,
-     {{Check::Scoring, "a club whose only quarterback leaves has, by the team-needs rule, no need at the position, "
-                       "so it never signs one and starts a filler: scoring falls season after season"}}},
+     true},
     {"basketball", GameType::Basketball, BasketGameConsts::MIN_PLAYERS_COUNT, BasketGameConsts::MAX_PLAYERS_COUNT,
      [](const SportsTeam& team) {
          return CountOf<BasketballPlayer>(team, [](const BasketballPlayer& player) {
@@ -92,8 +90,10 @@ const CareerCase CAREERS[] = {
                 }) >= 1;
      },
      true,
-     {{Check::Positions, "a club can lose its last centre over the off-season; not yet traced"},
-      {Check::Scoring, "scoring climbs about a tenth over twenty seasons (84 to 93 points); not yet traced"}}},
+     {{Check::Scoring, "scoring climbs about a tenth over twenty seasons (84 to 94 points): the packaged players' "
+                       "defence (30 to 70, about 53 with the steal and block bonus) gives way to drafted players' "
+                       "(10 to 60, about 42), which lose 5 a season from 31, and each draftee keeps his potential "
+                       "as a shooting bonus for life"}}},
     {"hockey", GameType::Hockey, 3 * HockeyTeam::OFFENSE_LINES + 2 * HockeyTeam::DEFENSE_PAIRS + 2, 30,
      [](const SportsTeam& team) {
          const auto& hockey = dynamic_cast<const HockeyTeam&>(team);
