@@ -110,9 +110,9 @@ const CareerCase CAREERS[] = {
      },
      true,
      {},
-     // A skater above rookie level priced under 2, rated about 46 to 67, retires once his contract
-     // runs out unsigned: the generated league's low tail is gone when its contracts have, by the
-     // fifth season, and its mean rating stands about four points higher from then on.
+     // A skater above rookie level rated 65 or less (a goalie 70 or less) is priced under 2 and
+     // retires once his contract runs out unsigned: the generated league's low tail is gone when its
+     // contracts are, by the fifth season, and its mean rating stands about four points higher.
      5},
     // A club fills each line to its minimum.
     {"soccer", GameType::Soccer, SoccerTeam::POSITION_MINIMA[0] + SoccerTeam::POSITION_MINIMA[1] +
@@ -128,8 +128,8 @@ const CareerCase CAREERS[] = {
      // at the first off-season. The youth intake, three players and a keeper a club every off-season who
      // start with their potential held back, lowers the mean rating until the first intakes have grown.
      3,
-     // About 72 youngsters of 19 and a half a season turn a league of about 420 over in six seasons: the
-     // youth products alone would average 22 and a half, the veterans who stay to 38 lift it to about 24.
+     // About 71 youngsters of 18 and a half a season turn a league of about 420 over in six seasons: the
+     // youth products alone would average about 21, the veterans who stay to 38 lift it to about 24.
      23.0},
 };
 
