@@ -99,12 +99,13 @@ bool IsAllowed(std::string_view from, std::string_view to) {
 // A source's lines without their comments and string literals, so that a
 // sport named in a brief or a message is not read as code.
 std::vector<std::string> CodeLinesOf(const std::filesystem::path& path) {
+    static const std::regex includeStart(R"(^\s*#\s*include)");
     std::ifstream in(path);
     std::vector<std::string> lines;
     bool inBlockComment = false;
     for (std::string line; std::getline(in, line);) {
         std::string code;
-        const bool isInclude = std::regex_search(line, std::regex(R"(^\s*#\s*include)"));
+        const bool isInclude = std::regex_search(line, includeStart);
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (inBlockComment) {
                 if (line.compare(i, 2, "*/") == 0) inBlockComment = false, ++i;
@@ -192,7 +193,8 @@ bool MayName(std::string_view file, std::optional<std::string_view> sport) {
 
 std::optional<std::string_view> SportOfWord(std::string_view word) {
     for (const auto& sport : SPORTS)
-        if (StartsWith(word, sport.names[0])) return sport.folder;
+        for (const auto name : sport.names)
+            if (StartsWith(word, name)) return sport.folder;
     return std::nullopt;
 }
 
@@ -201,7 +203,7 @@ std::optional<std::string_view> SportOfWord(std::string_view word) {
 // sport's game type.
 std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
     static const std::regex includeLine(R"re(^\s*#\s*include\s*["<]([^">]+)[">])re");
-    static const std::regex sportType(R"(\b(Baseball|Football|Basketball|Hockey|Soccer)[A-Z_]\w*)");
+    static const std::regex sportType(R"(\b(Baseball|Football|Basketball|Basket|Hockey|Soccer)[A-Z_]\w*)");
     static const std::regex sportGameType(R"(\bGameType::(Baseball|Football|Basketball|Hockey|Soccer)\b)");
     std::vector<SportNaming> namings;
     for (const auto& source : sources) {
@@ -233,33 +235,8 @@ std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
 // The sport-neutral files that still name a sport, each with how, until the
 // sport's part of them moves behind its registration.
 const std::vector<std::string> NAMING_NOT_YET_MOVED{
-    "careers/CareerEngines.cpp:type",
-    "careers/CareerEngines.h:type",
-    "careers/HighSchoolEngine.h:type",
-    "careers/ICareerEngines.h:type",
-    "careers/IFranchisePlayerCareer.h:type",
-    "careers/IMyPlayerSportsEngine.h:type",
-    "careers/MyFranchisePlayer.h:type",
-    "careers/MyPlayerBasketEngine.cpp:type",
-    "careers/MyPlayerBasketEngine.h:type",
-    "careers/MyPlayerCareerHook.cpp:type",
-    "careers/MyPlayerCareerHook.h:type",
-    "careers/MyPlayerCreation.h:type",
-    "careers/MyPlayerEngine.cpp:branch",
-    "careers/MyPlayerEngine.cpp:include",
-    "careers/MyPlayerEngine.cpp:type",
-    "careers/MyPlayerEngine.h:type",
-    "careers/MyPlayerFootballEngine.cpp:type",
-    "careers/MyPlayerFootballEngine.h:type",
-    "careers/MyPlayerSoccerEngine.cpp:type",
-    "careers/MyPlayerSoccerEngine.h:type",
-    "careers/ProdigyEngine.cpp:type",
-    "careers/ProdigyEngine.h:type",
-    "careers/UniversityEngine.cpp:branch",
-    "franchise/EpicEngineSkills.cpp:branch",
     "franchise/FranchiseEngines.cpp:type",
     "franchise/FranchiseEngines.h:type",
-    "franchise/FrontOfficeEngine.h:type",
     "franchise/IFranchiseEngines.h:type",
     "franchise/MirelEngine.h:include",
     "franchise/MirelEngine.h:type",
@@ -268,13 +245,7 @@ const std::vector<std::string> NAMING_NOT_YET_MOVED{
     "franchise/PlayerGoalsEngine.cpp:branch",
     "franchise/PlayerGoalsEngine.cpp:type",
     "franchise/PlayerGoalsEngine.h:type",
-    "franchise/RandomEventRewards.cpp:branch",
     "franchise/ScoutingEngine.h:type",
-    "franchise/Trader.cpp:branch",
-    "stadium/StadiumChefs.cpp:branch",
-    "stadium/StadiumEngine.cpp:branch",
-    "stadium/StadiumEngine.h:type",
-    "stadium/StadiumSeasonWork.cpp:branch",
     "state/DataContainer.h:branch",
     "state/GameDayContext.h:type",
     "state/GatheredDay.cpp:type",
@@ -284,7 +255,6 @@ const std::vector<std::string> NAMING_NOT_YET_MOVED{
     "state/VornEngine.cpp:include",
     "state/VornEngine.cpp:type",
     "state/VornEngine.h:type",
-    "text/IExistingBattersSource.h:type",
 };
 
 std::filesystem::path SourceRoot() { return std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "src"; }
@@ -331,7 +301,7 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
                            "#include \"text/SoccerWords.h\"\n"
                            "// a BaseballSeason in a comment\n"
                            "/* and one in a block\n"
-                           "   BaseballTeam */ class HockeyPlayer;\n"
+                           "   BaseballTeam */ class HockeyPlayer; class BasketGameStats;\n"
                            "const char* text = \"FootballGame \\\" BasketballTeam\";\n"
                            "if (type == GameType::Football) return; // GameType::Soccer\n"
                            "GameType::Racing; OnBaseballGamePlayed(); SportsTeam team;\n";
@@ -341,6 +311,7 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
     EXPECT_EQ(read, "1 include baseball/BaseballTeam.h\n"
                     "2 include text/SoccerWords.h\n"
                     "5 type HockeyPlayer\n"
+                    "5 type BasketGameStats\n"
                     "7 branch GameType::Football\n");
 }
 
