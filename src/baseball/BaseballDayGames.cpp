@@ -190,7 +190,7 @@ void BaseballDayGames::FinishFranchisePlayerDay(const GameDayContext& day) {
                                                                          : *gameScore->HomeHitResults)
             : BaseballGameHelper::GetBoxscoreStatsForBatter(*player, isHome ? *gameScore->HomeHitResults
                                                                             : *gameScore->VisitorHitResults);
-    career->OnGameEnd(season, coachTeam, *player, gameStats);
+    career->OnGameEnd(season, coachTeam, *player, &gameStats);
 }
 
 } // namespace xb

@@ -81,15 +81,17 @@ DraftClass::PlayerList BaseballDraftClass::GeneratePlayers() {
 std::vector<std::shared_ptr<BaseballPlayer>> BaseballDraftClass::AddPlayersFromHighSchool() {
     const auto careers = ControllerEngines::Get().careers;
     if (!careers) return {};
-    auto graduates = careers->GetHighSchoolGraduates();
-    std::erase(graduates, nullptr);
+    std::vector<std::shared_ptr<BaseballPlayer>> graduates;
+    for (const auto& graduate : careers->GetHighSchoolGraduates())
+        if (auto player = std::dynamic_pointer_cast<BaseballPlayer>(graduate))
+            graduates.push_back(std::move(player));
     if (graduates.empty()) return {};
     ListExtensions::Shuffle(graduates);
     const auto count = static_cast<std::size_t>(
         RandomExtension::NextInt(MIN_HIGH_SCHOOL_GRADUATES, MAX_HIGH_SCHOOL_GRADUATES));
     if (graduates.size() > count) graduates.resize(count);
     Logger::Log("Added " + std::to_string(graduates.size()) + " players from HS");
-    careers->RemoveHighSchoolGraduates(graduates);
+    careers->RemoveHighSchoolGraduates({graduates.begin(), graduates.end()});
     auto& hub = DataContainer::Instance();
     if (const auto postmanEngine = hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr)
         postmanEngine->SendHighSchoolGraduatingMessage({graduates.begin(), graduates.end()});

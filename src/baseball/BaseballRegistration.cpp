@@ -7,7 +7,10 @@
 #include "baseball/BaseballSportController.h"
 #include "baseball/BaseballTextEngineFactory.h"
 #include "baseball/BaseballTrader.h"
+#include "baseball/FrontOfficeEngine.h"
+#include "baseball/HighSchoolEngine.h"
 #include "baseball/OffseasonSteps.h"
+#include "careers/MyPlayerBaseballEngine.h"
 #include "state/SportRegistry.h"
 
 #include <stdexcept>
@@ -21,6 +24,20 @@ std::shared_ptr<BaseballSeason> BaseballSeasonOf(const std::shared_ptr<Season>& 
     return baseball;
 }
 
+// Baseball plays every part of the stadiums, the franchise player and the universities.
+SportRules BaseballRules() {
+    return {.stadiumTourists = true,
+            .stadiumExpeditions = true,
+            .stadiumAwardRewards = true,
+            .stadiumMuseum = true,
+            .stadiumChefs = true,
+            .franchisePlayerEventRewards = true,
+            .myUniversity = true,
+            .makeMyPlayerRules = []() -> std::unique_ptr<IMyPlayerSportsEngine> {
+                return std::make_unique<MyPlayerBaseballEngine>();
+            }};
+}
+
 } // namespace
 
 void RegisterBaseball(SportRegistry& registry) {
@@ -32,17 +49,22 @@ void RegisterBaseball(SportRegistry& registry) {
              return std::make_shared<BaseballTextEngineFactory>(std::move(saver));
          },
          .createLeague = CreateBaseballLeague,
-         .advanceOffseason = [](Season& season) {
-             auto* baseball = dynamic_cast<BaseballSeason*>(&season);
-             if (!baseball) throw std::logic_error("The season is not a baseball season");
-             OffseasonSteps::AdvanceOffseason(*baseball);
-         },
-         .endOffseason = [](const std::shared_ptr<Season>& season) {
-             return OffseasonSteps::StartSpringTraining(BaseballSeasonOf(season));
-         },
+         .advanceOffseason =
+             [](Season& season) {
+                 auto* baseball = dynamic_cast<BaseballSeason*>(&season);
+                 if (!baseball) throw std::logic_error("The season is not a baseball season");
+                 OffseasonSteps::AdvanceOffseason(*baseball);
+             },
+         .endOffseason =
+             [](const std::shared_ptr<Season>& season) {
+                 return OffseasonSteps::StartSpringTraining(BaseballSeasonOf(season));
+             },
          .offseasonSteps = OffseasonSteps::OFFSEASON_WEEKS,
          .takeUserTurns = BaseballComputerTurns::TakeUserTurns,
-         .cleanTradeOffers = BaseballTrader::CleanTradeOffers});
+         .cleanTradeOffers = BaseballTrader::CleanTradeOffers,
+         .rules = BaseballRules(),
+         .frontOffice = &FrontOfficeEngine::GetInstance(),
+         .highSchool = &HighSchoolEngine::GetInstance()});
 }
 
 } // namespace xb

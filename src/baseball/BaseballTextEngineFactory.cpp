@@ -2,8 +2,8 @@
 
 #include "baseball/BaseballDraftRanking.h"
 #include "baseball/BaseballPlayer.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "baseball/PackagedPlayers.h"
-#include "franchise/FrontOfficeEngine.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "stadium/ExpeditionEngine.h"

@@ -1,4 +1,4 @@
-#include "franchise/FrontOfficeEngine.h"
+#include "baseball/FrontOfficeEngine.h"
 
 #include "baseball/BaseballCoaches.h"
 #include "careers/UniversityEngine.h"

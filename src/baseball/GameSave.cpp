@@ -1,11 +1,11 @@
 #include "baseball/GameSave.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/EpicEngine.h"
-#include "franchise/FrontOfficeEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"

@@ -1,4 +1,4 @@
-#include "careers/HighSchoolEngine.h"
+#include "baseball/HighSchoolEngine.h"
 
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballSeason.h"
@@ -147,6 +147,18 @@ void HighSchoolEngine::HireFreeAgent(const std::shared_ptr<BaseballPlayer>& play
 std::vector<std::shared_ptr<BaseballPlayer>> HighSchoolEngine::GetGraduates() {
     const auto school = HasHighSchool() ? GetSeason() : nullptr;
     return school ? school->ListPlayersGoingToUniversity : std::vector<std::shared_ptr<BaseballPlayer>>{};
+}
+
+std::vector<std::shared_ptr<SportsPlayer>> HighSchoolEngine::GetDraftGraduates() {
+    const auto graduates = GetGraduates();
+    return {graduates.begin(), graduates.end()};
+}
+
+void HighSchoolEngine::RemoveDraftGraduates(const std::vector<std::shared_ptr<SportsPlayer>>& graduates) {
+    std::vector<std::shared_ptr<BaseballPlayer>> leaving;
+    for (const auto& graduate : graduates)
+        leaving.push_back(std::dynamic_pointer_cast<BaseballPlayer>(graduate));
+    RemoveGraduates(leaving);
 }
 
 void HighSchoolEngine::RemoveGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& graduates) {

@@ -5,8 +5,8 @@
 // hands one of these players to a team hands a copy, so the lists never change.
 
 #include "baseball/BaseballBatter.h"
+#include "baseball/IExistingBattersSource.h"
 #include "baseball/IPlayerCatalogue.h"
-#include "text/IExistingBattersSource.h"
 
 #include <memory>
 #include <mutex>

@@ -1,17 +1,27 @@
 #include "careers/CareerEngines.h"
 
-#include "careers/HighSchoolEngine.h"
+#include "careers/IHighSchool.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyUniversityData.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
 #include "model/Logger.h"
+#include "state/SportRegistry.h"
 
 namespace xb {
+namespace {
+
+// The school championship of the sport the hub plays, if it has one.
+IHighSchool* CurrentHighSchool() {
+    const auto sport = CurrentSport();
+    return sport ? sport->highSchool : nullptr;
+}
+
+} // namespace
 
 CareerEngines::CareerEngines()
     : universities(UniversityEngine::GetInstance()), prodigy(ProdigyEngine::GetInstance()),
-      franchisePlayer(MyPlayerEngine::GetInstance()), highSchool(HighSchoolEngine::GetInstance()) {}
+      franchisePlayer(MyPlayerEngine::GetInstance()) {}
 
 void CareerEngines::InitUniversityMetadata(std::shared_ptr<const UniversityMetadatas> metadata) {
     universities.InitMetadata(std::move(metadata));
@@ -27,12 +37,14 @@ void CareerEngines::SetMyPlayerMetadata(std::shared_ptr<const MyPlayerMetadata> 
 }
 
 void CareerEngines::InitHighSchoolMetadatas(std::shared_ptr<const HighSchoolMetadatas> metadata) {
-    highSchool.InitMetadatas(std::move(metadata));
+    for (const auto& [type, sport] : SportRegistry::Instance().All())
+        if (sport.highSchool) sport.highSchool->InitMetadatas(metadata);
 }
 
 void CareerEngines::AutoAdvanceSeasonIfNeeded(Season& season, PlayerProfile& playerProfile,
                                               IPostmanEngine* postmanEngine) {
-    highSchool.AutoAdvanceSeasonIfNeeded(season, playerProfile, postmanEngine);
+    if (auto* highSchool = CurrentHighSchool())
+        highSchool->AutoAdvanceSeasonIfNeeded(season, playerProfile, postmanEngine);
 }
 
 std::vector<std::shared_ptr<UniversityData>> CareerEngines::GetListUniversities() {
@@ -68,22 +80,26 @@ void CareerEngines::OnMyPlayerSeasonEnd(Season& season, SportsTeam& coachTeam) {
 }
 
 void CareerEngines::RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) {
-    if (highSchool.HasHighSchool()) highSchool.RestartSeason(coachTeam, postmanEngine);
+    auto* highSchool = CurrentHighSchool();
+    if (highSchool && highSchool->HasHighSchool()) highSchool->RestartSeason(coachTeam, postmanEngine);
 }
 
 void CareerEngines::RestartGame() {
     universities.RestartGame();
     franchisePlayer.RestartGame();
     prodigy.RestartGame();
-    highSchool.RestartGame();
+    // Every sport's championship, so that none outlives the slot it was read from.
+    for (const auto& [type, sport] : SportRegistry::Instance().All())
+        if (sport.highSchool) sport.highSchool->RestartGame();
 }
 
-std::vector<std::shared_ptr<BaseballPlayer>> CareerEngines::GetHighSchoolGraduates() {
-    return highSchool.GetGraduates();
+std::vector<std::shared_ptr<SportsPlayer>> CareerEngines::GetHighSchoolGraduates() {
+    auto* highSchool = CurrentHighSchool();
+    return highSchool ? highSchool->GetDraftGraduates() : std::vector<std::shared_ptr<SportsPlayer>>{};
 }
 
-void CareerEngines::RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& graduates) {
-    highSchool.RemoveGraduates(graduates);
+void CareerEngines::RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<SportsPlayer>>& graduates) {
+    if (auto* highSchool = CurrentHighSchool()) highSchool->RemoveDraftGraduates(graduates);
 }
 
 void CareerEngines::OnMyUniversityResetSeasonStats() {

@@ -9,7 +9,6 @@
 
 namespace xb {
 
-class HighSchoolEngine;
 class MyPlayerEngine;
 class ProdigyEngine;
 class UniversityEngine;
@@ -38,8 +37,8 @@ public:
 
     void RestartGame() override;
 
-    std::vector<std::shared_ptr<BaseballPlayer>> GetHighSchoolGraduates() override;
-    void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& graduates) override;
+    std::vector<std::shared_ptr<SportsPlayer>> GetHighSchoolGraduates() override;
+    void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<SportsPlayer>>& graduates) override;
     void OnMyUniversityResetSeasonStats() override;
     void SaveListUniversities() override;
     void OnDraftEnded() override;
@@ -53,7 +52,6 @@ private:
     UniversityEngine& universities;
     ProdigyEngine& prodigy;
     MyPlayerEngine& franchisePlayer;
-    HighSchoolEngine& highSchool;
 };
 
 } // namespace xb

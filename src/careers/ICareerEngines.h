@@ -9,7 +9,6 @@
 
 namespace xb {
 
-class BaseballPlayer;
 class HighSchoolMetadatas;
 class IPostmanEngine;
 class MyPlayerMetadata;
@@ -18,6 +17,7 @@ class PlayerProfile;
 class ProceduralTextMetadata;
 class ProdigyMetadata;
 class Season;
+class SportsPlayer;
 class SportsTeam;
 class UniversityData;
 class UniversityMetadatas;
@@ -60,10 +60,9 @@ public:
     // which leaves the step out.
     // The players of the running school championship bound for university;
     // empty without a running championship.
-    virtual std::vector<std::shared_ptr<BaseballPlayer>> GetHighSchoolGraduates() { return {}; }
+    virtual std::vector<std::shared_ptr<SportsPlayer>> GetHighSchoolGraduates() { return {}; }
     // Those players leave the championship's list for the draft.
-    virtual void
-    RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& /*graduates*/) {}
+    virtual void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<SportsPlayer>>& /*graduates*/) {}
     // The college award day: the coach's university starts its season
     // statistics afresh before the votes, and the universities are stored after them.
     virtual void OnMyUniversityResetSeasonStats() {}

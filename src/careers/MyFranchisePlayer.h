@@ -14,10 +14,6 @@
 
 namespace xb {
 
-class BaseballGameStats;
-class BasketGameStats;
-class FootballGameStats;
-class SoccerGameStats;
 class MyPlayerItem;
 class MyPlayerMetadata;
 class MyPlayerSponsor;
@@ -60,11 +56,7 @@ public:
     int GetUpgradePrice(int index, int quantity, const MyPlayerMetadata& metadata, double remoteFactor) const;
     void TrainPlayer(int index, int quantity, const MyPlayerMetadata& metadata, bool isFree);
 
-    // Records the player's line of the last game.
-    void OnGameEnd(const BaseballGameStats& gameStats, bool isBatter);
-    void OnGameEnd(const BasketGameStats& gameStats);
-    void OnGameEnd(const FootballGameStats& gameStats);
-    void OnGameEnd(const SoccerGameStats& gameStats);
+    // Ends the record's game; the sport's rules have kept its line first.
     void OnGenericGameEnd();
     void OnSeasonEnd();
     // Settles a contract with the engine's proposed amount and raise factor;

@@ -107,6 +107,31 @@ std::optional<double> PitcherQuantity(Condition condition, const BaseballPitcher
     }
 }
 
+constexpr int FOLLOWERS_PER_GAME_SCORE_POINT = 10;
+
+// The record keeps the last game's line.
+void RecordBaseballLine(MyFranchisePlayer& record, const BaseballGameStats& gameStats, bool isBatter) {
+    if (isBatter) {
+        record.LastGameStats1 = gameStats.AtBat;
+        record.LastGameStats2 = gameStats.Hits;
+        record.LastGameStats3 = gameStats.Hr;
+        record.LastGameStats4 = gameStats.Steals;
+        record.LastGameStats5 = gameStats.Walks;
+        record.FollowersCount += FOLLOWERS_PER_GAME_SCORE_POINT * gameStats.GetBatterGamescore();
+    } else {
+        if (gameStats.InningsAsNumber > 0) {
+            record.LastGameStats1 = gameStats.InningsAsNumber;
+            record.LastGameStats2 = gameStats.Hits;
+            record.LastGameStats3 = gameStats.Runs;
+            record.LastGameStats4 = gameStats.Walks;
+            record.LastGameStats5 = gameStats.Strikeouts;
+            record.FollowersCount += FOLLOWERS_PER_GAME_SCORE_POINT * gameStats.GetPitcherGamescore();
+        }
+        record.HasToPitchTrain = true;
+    }
+    record.OnGenericGameEnd();
+}
+
 } // namespace
 
 int MyPlayerBaseballEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
@@ -131,20 +156,21 @@ int MyPlayerBaseballEngine::GetCareerScore(Season& /*season*/, const SportsPlaye
 }
 
 int MyPlayerBaseballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                      const BaseballGameStats* gameStats,
-                                      const MyPlayerMetadata& metadata) const {
+                                      PlayerGameLine line, const MyPlayerMetadata& metadata) const {
+    const auto* gameStats = line.As<BaseballGameStats>();
     if (!gameStats) return 0;
     const bool isBatter = dynamic_cast<const BaseballBatter*>(&originalPlayer) != nullptr;
     const int gameScore = isBatter ? gameStats->GetBatterGamescore() : gameStats->GetPitcherGamescore();
     const int bonus = GameBonus(gameScore, metadata.GameScoreMultiplierForBonus);
-    franchisePlayer.OnGameEnd(*gameStats, isBatter);
+    RecordBaseballLine(franchisePlayer, *gameStats, isBatter);
     return bonus;
 }
 
 bool MyPlayerBaseballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
                                                         const SportsPlayer& originalPlayer,
                                                         Condition condition, int conditionValue,
-                                                        const BaseballGameStats* gameStats) const {
+                                                        PlayerGameLine line) const {
+    const auto* gameStats = line.As<BaseballGameStats>();
     if (condition == Condition::CareerGames) return originalPlayer.PlayedGames() >= conditionValue;
     const auto* batter = dynamic_cast<const BaseballBatter*>(&originalPlayer);
     if (IsTitleCondition(condition)) {

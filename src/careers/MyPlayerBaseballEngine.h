@@ -12,17 +12,18 @@ public:
 
     int GetCareerScore(Season& season, const SportsPlayer& originalPlayer,
                        const MyFranchisePlayer& player) const override;
-    int OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                  const BaseballGameStats* gameStats, const MyPlayerMetadata& metadata) const override;
+    int OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer, PlayerGameLine line,
+                  const MyPlayerMetadata& metadata) const override;
     bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
                                     const SportsPlayer& originalPlayer,
                                     MyPlayerBadge::UnlockCondition condition, int conditionValue,
-                                    const BaseballGameStats* gameStats) const override;
+                                    PlayerGameLine line) const override;
     int GetApprovalCoachScore(const SportsPlayer& originalPlayer) const override;
     int GetApprovalFansScore(const SportsPlayer& originalPlayer, const MyFranchisePlayer& franchisePlayer,
                              const MyPlayerItem* equippedItem) const override;
     int GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const override;
     int GetStartingFranchisePoints() const override { return STARTING_FRANCHISE_POINTS; }
+    bool UnlocksBadgesAfterGames() const override { return true; }
 };
 
 } // namespace xb

@@ -11,7 +11,6 @@ namespace {
 using Condition = MyPlayerBadge::UnlockCondition;
 using namespace MyPlayerSportsRules;
 
-constexpr const BasketGameStats* NO_BASKET_LINE = nullptr;
 constexpr double EFFECTIVE_SHOOTING_SCALE = 200;
 
 std::optional<int> BasketTitleOfCondition(Condition condition) {
@@ -57,6 +56,14 @@ std::optional<double> PlayerQuantity(Condition condition, const BasketballPlayer
     }
 }
 
+// The record keeps the last game's line.
+void RecordBasketballLine(MyFranchisePlayer& record, const BasketGameStats& gameStats) {
+    record.LastGameStats1 = gameStats.PointsMade();
+    record.LastGameStats2 = gameStats.ReboundsMade();
+    record.LastGameStats3 = gameStats.assists;
+    record.OnGenericGameEnd();
+}
+
 } // namespace
 
 int MyPlayerBasketEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
@@ -65,31 +72,21 @@ int MyPlayerBasketEngine::GetCareerScore(Season& /*season*/, const SportsPlayer&
            100 * Count(originalPlayer, BasketballPlayer::TITLE_ALL_STAR);
 }
 
-int MyPlayerBasketEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                    const BaseballGameStats* /*gameStats*/, const MyPlayerMetadata& metadata) const {
-    return OnGameEnd(franchisePlayer, originalPlayer, NO_BASKET_LINE, metadata);
-}
-
-int MyPlayerBasketEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
-                                    const BasketGameStats* gameStats, const MyPlayerMetadata& /*metadata*/) const {
+int MyPlayerBasketEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer,
+                                    const SportsPlayer& /*originalPlayer*/, PlayerGameLine line,
+                                    const MyPlayerMetadata& /*metadata*/) const {
+    const auto* gameStats = line.As<BasketGameStats>();
     if (gameStats)
-        franchisePlayer.OnGameEnd(*gameStats);
+        RecordBasketballLine(franchisePlayer, *gameStats);
     else
         franchisePlayer.OnGenericGameEnd();
     return 0;
 }
 
-bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
-                                                      const SportsPlayer& originalPlayer, Condition condition,
-                                                      int conditionValue,
-                                                      const BaseballGameStats* /*gameStats*/) const {
-    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue,
-                                      NO_BASKET_LINE);
-}
-
 bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
                                                       const SportsPlayer& originalPlayer, Condition condition,
-                                                      int conditionValue, const BasketGameStats* gameStats) const {
+                                                      int conditionValue, PlayerGameLine line) const {
+    const auto* gameStats = line.As<BasketGameStats>();
     if (const auto title = BasketTitleOfCondition(condition))
         return Count(originalPlayer, *title) >= conditionValue;
     if (!gameStats) return false;

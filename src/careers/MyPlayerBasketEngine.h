@@ -8,23 +8,16 @@ namespace xb {
 
 class MyPlayerBasketEngine : public IMyPlayerSportsEngine {
 public:
-    using IMyPlayerSportsEngine::CheckIfConditionIsUnlocked;
-    using IMyPlayerSportsEngine::OnGameEnd;
-
     static constexpr int STARTING_FRANCHISE_POINTS = 250;
 
     int GetCareerScore(Season& season, const SportsPlayer& originalPlayer,
                        const MyFranchisePlayer& player) const override;
-    int OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                  const BaseballGameStats* gameStats, const MyPlayerMetadata& metadata) const override;
-    int OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                  const BasketGameStats* gameStats, const MyPlayerMetadata& metadata) const override;
-    bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+    int OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer, PlayerGameLine line,
+                  const MyPlayerMetadata& metadata) const override;
+    bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
+                                    const SportsPlayer& originalPlayer,
                                     MyPlayerBadge::UnlockCondition condition, int conditionValue,
-                                    const BaseballGameStats* gameStats) const override;
-    bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                    MyPlayerBadge::UnlockCondition condition, int conditionValue,
-                                    const BasketGameStats* gameStats) const override;
+                                    PlayerGameLine line) const override;
     // The season's effective field-goal percentage on a 70..130 scale (x 200):
     // .350 gives 1, .650 or better 100.
     int GetApprovalCoachScore(const SportsPlayer& originalPlayer) const override;

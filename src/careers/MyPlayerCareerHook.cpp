@@ -14,18 +14,8 @@ const MyFranchisePlayer* MyPlayerCareerHook::GetPlayer() const {
 }
 
 void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
-                                   const BaseballGameStats& gameStats) {
-    MyPlayerEngine::GetInstance().OnGameEnd(season, coachTeam, player, &gameStats);
-}
-
-void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
-                                   const FootballGameStats* gameStats) {
-    MyPlayerEngine::GetInstance().OnFootballGameEnd(season, coachTeam, player, gameStats);
-}
-
-void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
-                                   const SoccerGameStats* gameStats) {
-    MyPlayerEngine::GetInstance().OnSoccerGameEnd(season, coachTeam, player, gameStats);
+                                   PlayerGameLine gameStats) {
+    MyPlayerEngine::GetInstance().OnGameEnd(season, coachTeam, player, gameStats);
 }
 
 void MyPlayerCareerHook::OnSeasonEnd(Season& season, SportsTeam& coachTeam) {

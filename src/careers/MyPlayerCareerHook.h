@@ -11,11 +11,7 @@ public:
 
     const MyFranchisePlayer* GetPlayer() const override;
     void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
-                   const BaseballGameStats& gameStats) override;
-    void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
-                   const FootballGameStats* gameStats) override;
-    void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
-                   const SoccerGameStats* gameStats) override;
+                   PlayerGameLine gameStats) override;
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam) override;
 };
 

@@ -9,12 +9,11 @@
 
 namespace xb {
 
-class BaseballPlayer;
-class BaseballTeam;
 class MyPlayerMetadata;
 class MyFranchisePlayer;
 class Season;
 class SportsPlayer;
+class SportsTeam;
 
 class MyPlayerCreation {
 public:
@@ -37,8 +36,10 @@ public:
     static std::string CleanTypedName(std::string_view typed, std::size_t maxLength);
 
     // The new player of the choices, his names cleaned. A pitcher takes the
-    // place of the team's last starter, who leaves the team.
-    static std::shared_ptr<BaseballPlayer> AddPlayerToTeam(BaseballTeam& team, const Choices& choices);
+    // place of the team's last starter, who leaves the team. The franchise
+    // player is made for baseball: std::invalid_argument, changing nothing,
+    // for a team of another sport.
+    static std::shared_ptr<SportsPlayer> AddPlayerToTeam(SportsTeam& team, const Choices& choices);
 
     // The college years: the university is the player's, a role raises one
     // rating for free, a hobby brings franchise points or a common item.

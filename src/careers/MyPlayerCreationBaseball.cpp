@@ -1,15 +1,19 @@
 // The new franchise player of baseball joining his team.
 
-#include "careers/MyPlayerCreation.h"
-
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/MyPlayerCreation.h"
 #include "model/SportsContract.h"
+
+#include <stdexcept>
 
 namespace xb {
 
-std::shared_ptr<BaseballPlayer> MyPlayerCreation::AddPlayerToTeam(BaseballTeam& team,
-                                                                  const Choices& choices) {
+std::shared_ptr<SportsPlayer> MyPlayerCreation::AddPlayerToTeam(SportsTeam& coachTeam,
+                                                                const Choices& choices) {
+    auto* baseballTeam = dynamic_cast<BaseballTeam*>(&coachTeam);
+    if (!baseballTeam) throw std::invalid_argument("The franchise player joins a baseball team only");
+    auto& team = *baseballTeam;
     const std::string name = CleanTypedName(choices.name, MAX_NAME_LENGTH);
     std::shared_ptr<BaseballPlayer> player;
     if (choices.position == PITCHER_POSITION) {

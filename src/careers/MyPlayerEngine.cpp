@@ -1,10 +1,7 @@
 #include "careers/MyPlayerEngine.h"
 
 #include "careers/CareerNumbers.h"
-#include "careers/MyPlayerBaseballEngine.h"
-#include "careers/MyPlayerBasketEngine.h"
-#include "careers/MyPlayerFootballEngine.h"
-#include "careers/MyPlayerSoccerEngine.h"
+#include "careers/IMyPlayerSportsEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "model/ListExtensions.h"
@@ -19,6 +16,7 @@
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IDataSaver.h"
+#include "state/SportRegistry.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -35,17 +33,14 @@ constexpr float LOWEST_RAISE = 0.10f;
 constexpr float HIGHEST_RAISE = 0.25f;
 constexpr int SPONSOR_SCORE_PER_PLACE_AND_LEVEL = 30;
 
-std::unique_ptr<IMyPlayerSportsEngine> RulesOf(GameType type) {
-    if (type == GameType::Baseball) return std::make_unique<MyPlayerBaseballEngine>();
-    if (type == GameType::Basketball) return std::make_unique<MyPlayerBasketEngine>();
-    if (type == GameType::Football) return std::make_unique<MyPlayerFootballEngine>();
-    if (type == GameType::Soccer) return std::make_unique<MyPlayerSoccerEngine>();
-    return nullptr;
+std::unique_ptr<IMyPlayerSportsEngine> RulesOfCurrentSport() {
+    const auto make = CurrentSportRules().makeMyPlayerRules;
+    return make ? make() : nullptr;
 }
 
 } // namespace
 
-MyPlayerEngine::MyPlayerEngine() : sportSpecificEngine(RulesOf(DataContainer::Instance().Type)) {}
+MyPlayerEngine::MyPlayerEngine() : sportSpecificEngine(RulesOfCurrentSport()) {}
 
 MyPlayerEngine::~MyPlayerEngine() = default;
 
@@ -113,7 +108,7 @@ std::shared_ptr<SportsPlayer> MyPlayerEngine::GetPlayerFromTeam(const SportsTeam
 }
 
 void MyPlayerEngine::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                               const BaseballGameStats* gameStats) {
+                               PlayerGameLine gameStats) {
     const auto record = GetPlayer();
     if (!record) return;
     AddGameTrainingPoints(*record, originalPlayer);
@@ -121,36 +116,13 @@ void MyPlayerEngine::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlay
         const auto& metadata = Metadata();
         if (sportSpecificEngine)
             record->AddTrainingPoints(sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
-        CheckForBadges(*record, originalPlayer, gameStats);
-        CheckForSponsorRewards(*record, originalPlayer, gameStats);
+        if (sportSpecificEngine && sportSpecificEngine->UnlocksBadgesAfterGames()) {
+            CheckForBadges(*record, originalPlayer, gameStats);
+            CheckForSponsorRewards(*record, originalPlayer, gameStats);
+        }
         if (metadata.ProbabilityToGetAFanPostGame >= RandomExtension::RollD100()) UnlockFamousFan(originalPlayer);
     }
     FinishGame(season, coachTeam, *record, originalPlayer);
-}
-
-template <class GameLine>
-void MyPlayerEngine::OnPointsOnlyGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                                         const GameLine* gameStats) {
-    const auto record = GetPlayer();
-    if (!record) return;
-    AddGameTrainingPoints(*record, originalPlayer);
-    if (gameStats) {
-        const auto& metadata = Metadata();
-        if (sportSpecificEngine)
-            record->AddTrainingPoints(sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
-        if (metadata.ProbabilityToGetAFanPostGame >= RandomExtension::RollD100()) UnlockFamousFan(originalPlayer);
-    }
-    FinishGame(season, coachTeam, *record, originalPlayer);
-}
-
-void MyPlayerEngine::OnFootballGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                                       const FootballGameStats* gameStats) {
-    OnPointsOnlyGameEnd(season, coachTeam, originalPlayer, gameStats);
-}
-
-void MyPlayerEngine::OnSoccerGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                                     const SoccerGameStats* gameStats) {
-    OnPointsOnlyGameEnd(season, coachTeam, originalPlayer, gameStats);
 }
 
 void MyPlayerEngine::AddGameTrainingPoints(MyFranchisePlayer& record, const SportsPlayer& originalPlayer) {
@@ -321,8 +293,7 @@ void MyPlayerEngine::UnlockDesiredItem() {
 
 bool MyPlayerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
                                                 const SportsPlayer& originalPlayer, Condition condition,
-                                                int conditionValue,
-                                                const BaseballGameStats* gameStats) const {
+                                                int conditionValue, PlayerGameLine gameStats) const {
     const auto& record = franchisePlayer;
     switch (condition) {
     case Condition::SeasonGames:
@@ -352,7 +323,7 @@ bool MyPlayerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchi
 
 bool MyPlayerEngine::CheckIfBadgeIsUnlocked(const MyFranchisePlayer& franchisePlayer,
                                             const SportsPlayer& originalPlayer, const MyPlayerBadge& badge,
-                                            const BaseballGameStats* gameStats) const {
+                                            PlayerGameLine gameStats) const {
     return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, badge.Condition,
                                       badge.UnlockConditionValue, gameStats);
 }
@@ -365,7 +336,7 @@ bool MyPlayerEngine::CheckIfBadgeIsUnlocked(const MyFranchisePlayer& /*franchise
 }
 
 void MyPlayerEngine::CheckForBadges(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                    const BaseballGameStats* gameStats) const {
+                                    PlayerGameLine gameStats) const {
     for (const auto* category : Metadata().BadgesCategories.GetListCategoriesForPlayer(&originalPlayer)) {
         bool hasUnlocked = false;
         for (const auto& badge : category->ListBadges)
@@ -397,7 +368,7 @@ void MyPlayerEngine::CheckForItemBadges(const SportsPlayer& originalPlayer,
 
 void MyPlayerEngine::CheckForSponsorRewards(MyFranchisePlayer& franchisePlayer,
                                             const SportsPlayer& originalPlayer,
-                                            const BaseballGameStats* gameStats) const {
+                                            PlayerGameLine gameStats) const {
     if (!franchisePlayer.HasSponsor()) return;
     const auto* sponsor = Metadata().GetSponsorById(franchisePlayer.SponsorId);
     if (!sponsor) return;

@@ -11,6 +11,7 @@
 
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerBadge.h"
+#include "careers/PlayerGameLine.h"
 
 #include <memory>
 #include <optional>
@@ -19,8 +20,6 @@
 
 namespace xb {
 
-class BaseballGameStats;
-class FootballGameStats;
 class IMyPlayerSportsEngine;
 class IPostmanEngine;
 class IStringProvider;
@@ -32,7 +31,6 @@ class PostmanMessage;
 class RandomEvent;
 struct RandomEventCondition;
 class Season;
-class SoccerGameStats;
 class SportsPlayer;
 class SportsTeam;
 struct MyPlayerPower;
@@ -66,14 +64,10 @@ public:
     std::shared_ptr<SportsPlayer> GetPlayerFromTeam(const SportsTeam& coachTeam);
 
     // After each game of the user's team; `gameStats` is the player's line, none when he has none.
+    // The line earns the sport's points and maybe a fan, and where the sport's rules say so it
+    // may unlock badges and sponsor rewards.
     void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                   const BaseballGameStats* gameStats);
-    // A football line earns the sport's points and a fan; badges and sponsors read baseball lines only.
-    void OnFootballGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                           const FootballGameStats* gameStats);
-    // The same for a soccer line.
-    void OnSoccerGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                         const SoccerGameStats* gameStats);
+                   PlayerGameLine gameStats);
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam);
     void AddTrainingPoints(Season& season, int bonus);
     // The same for a caller without the season (a story event's reward).
@@ -101,17 +95,17 @@ public:
     bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
                                     const SportsPlayer& originalPlayer,
                                     MyPlayerBadge::UnlockCondition condition, int conditionValue,
-                                    const BaseballGameStats* gameStats) const;
+                                    PlayerGameLine gameStats) const;
     bool CheckIfBadgeIsUnlocked(const MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                const MyPlayerBadge& badge, const BaseballGameStats* gameStats) const;
+                                const MyPlayerBadge& badge, PlayerGameLine gameStats) const;
     bool CheckIfBadgeIsUnlocked(const MyFranchisePlayer& franchisePlayer, const MyPlayerBadge& badge,
                                 const MyPlayerItem& item) const;
     void CheckForBadges(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                        const BaseballGameStats* gameStats) const;
+                        PlayerGameLine gameStats) const;
     void CheckForItemBadges(const SportsPlayer& originalPlayer, MyFranchisePlayer& franchisePlayer,
                             const MyPlayerItem& newItem) const;
     void CheckForSponsorRewards(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                const BaseballGameStats* gameStats) const;
+                                PlayerGameLine gameStats) const;
     void SignWithSponsor(const MyPlayerSponsor& sponsor);
     // A catalogue friend joins the player's friends, and the record is saved.
     void AddFriend(const std::string& friendId);
@@ -177,10 +171,6 @@ public:
 private:
     // What every game of the franchise player earns and ends with, whatever the sport.
     void AddGameTrainingPoints(MyFranchisePlayer& record, const SportsPlayer& originalPlayer);
-    // A line of a sport without badges or sponsors: the sport's points and a fan.
-    template <class GameLine>
-    void OnPointsOnlyGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                             const GameLine* gameStats);
     void FinishGame(Season& season, SportsTeam& coachTeam, MyFranchisePlayer& record, SportsPlayer& originalPlayer);
 
     MyPlayerEngine();

@@ -14,8 +14,6 @@ namespace {
 using Condition = MyPlayerBadge::UnlockCondition;
 using namespace MyPlayerSportsRules;
 
-constexpr const FootballGameStats* NO_FOOTBALL_LINE = nullptr;
-
 std::optional<int> FootballTitleOfCondition(Condition condition) {
     switch (condition) {
     case Condition::LegendsContest:
@@ -49,6 +47,15 @@ std::optional<double> SeasonQuantity(Condition condition, const FootballPlayer& 
     }
 }
 
+// The record keeps the last game's line.
+void RecordFootballLine(MyFranchisePlayer& record, const FootballGameStats& gameStats) {
+    record.LastGameStats1 = gameStats.PassingMade;
+    record.LastGameStats2 = gameStats.PassingAttempts;
+    record.LastGameStats3 = gameStats.TotalYards();
+    record.LastGameStats4 = gameStats.Touchdowns;
+    record.OnGenericGameEnd();
+}
+
 } // namespace
 
 int MyPlayerFootballEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
@@ -59,32 +66,21 @@ int MyPlayerFootballEngine::GetCareerScore(Season& /*season*/, const SportsPlaye
                                         CareerNumbers::TruncateToInt(originalPlayer.PlayedGames()));
 }
 
-int MyPlayerFootballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                      const BaseballGameStats* /*gameStats*/,
+int MyPlayerFootballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer,
+                                      const SportsPlayer& /*originalPlayer*/, PlayerGameLine line,
                                       const MyPlayerMetadata& metadata) const {
-    return OnGameEnd(franchisePlayer, originalPlayer, NO_FOOTBALL_LINE, metadata);
-}
-
-int MyPlayerFootballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
-                                      const FootballGameStats* gameStats, const MyPlayerMetadata& metadata) const {
+    const auto* gameStats = line.As<FootballGameStats>();
     if (!gameStats) return 0;
     const int bonus = GameBonus(gameStats->GetGamescore(), metadata.GameScoreMultiplierForBonus);
-    franchisePlayer.OnGameEnd(*gameStats);
+    RecordFootballLine(franchisePlayer, *gameStats);
     return bonus;
 }
 
-bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
-                                                        const SportsPlayer& originalPlayer, Condition condition,
-                                                        int conditionValue,
-                                                        const BaseballGameStats* /*gameStats*/) const {
-    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue,
-                                      NO_FOOTBALL_LINE);
-}
-
 bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
-                                                        const SportsPlayer& originalPlayer, Condition condition,
-                                                        int conditionValue,
-                                                        const FootballGameStats* gameStats) const {
+                                                        const SportsPlayer& originalPlayer,
+                                                        Condition condition, int conditionValue,
+                                                        PlayerGameLine line) const {
+    const auto* gameStats = line.As<FootballGameStats>();
     if (const auto title = FootballTitleOfCondition(condition))
         return Count(originalPlayer, *title) >= conditionValue;
     if (condition == Condition::CareerGames) return originalPlayer.PlayedGames() >= conditionValue;

@@ -12,8 +12,6 @@ namespace {
 using Condition = MyPlayerBadge::UnlockCondition;
 using namespace MyPlayerSportsRules;
 
-constexpr const SoccerGameStats* NO_SOCCER_LINE = nullptr;
-
 std::optional<int> SoccerTitleOfCondition(Condition condition) {
     switch (condition) {
     case Condition::LegendsContest:
@@ -55,6 +53,16 @@ std::optional<double> PlayerQuantity(Condition condition, const SoccerPlayer& pl
     }
 }
 
+// The record keeps the last game's line.
+void RecordSoccerLine(MyFranchisePlayer& record, const SoccerGameStats& gameStats) {
+    record.LastGameStats1 = gameStats.Goals;
+    record.LastGameStats2 = gameStats.Shots;
+    record.LastGameStats3 = gameStats.ShotsOnTarget;
+    record.LastGameStats4 = gameStats.Assists;
+    record.LastGameStats5 = gameStats.Interceptions;
+    record.OnGenericGameEnd();
+}
+
 } // namespace
 
 int MyPlayerSoccerEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
@@ -63,31 +71,21 @@ int MyPlayerSoccerEngine::GetCareerScore(Season& /*season*/, const SportsPlayer&
            100 * Count(originalPlayer, SoccerPlayer::TITLE_ALL_STAR);
 }
 
-int MyPlayerSoccerEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                    const BaseballGameStats* /*gameStats*/, const MyPlayerMetadata& metadata) const {
-    return OnGameEnd(franchisePlayer, originalPlayer, NO_SOCCER_LINE, metadata);
-}
-
-int MyPlayerSoccerEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
-                                    const SoccerGameStats* gameStats, const MyPlayerMetadata& metadata) const {
+int MyPlayerSoccerEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer,
+                                    const SportsPlayer& /*originalPlayer*/, PlayerGameLine line,
+                                    const MyPlayerMetadata& metadata) const {
+    const auto* gameStats = line.As<SoccerGameStats>();
     if (!gameStats) return 0;
     const int bonus = GameBonus(2 * static_cast<std::int64_t>(gameStats->GetGameScore()) + 20,
                                 metadata.GameScoreMultiplierForBonus);
-    franchisePlayer.OnGameEnd(*gameStats);
+    RecordSoccerLine(franchisePlayer, *gameStats);
     return bonus;
-}
-
-bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
-                                                      const SportsPlayer& originalPlayer, Condition condition,
-                                                      int conditionValue,
-                                                      const BaseballGameStats* /*gameStats*/) const {
-    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue,
-                                      NO_SOCCER_LINE);
 }
 
 bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
                                                       const SportsPlayer& originalPlayer, Condition condition,
-                                                      int conditionValue, const SoccerGameStats* gameStats) const {
+                                                      int conditionValue, PlayerGameLine line) const {
+    const auto* gameStats = line.As<SoccerGameStats>();
     if (const auto title = SoccerTitleOfCondition(condition))
         return Count(originalPlayer, *title) >= conditionValue;
     if (!gameStats) return false;

@@ -171,7 +171,7 @@ bool ProdigyEngine::IsProdigyCareerOver() {
 }
 
 std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(const std::shared_ptr<Season>& season,
-                                                      BaseballTeam& coachTeam, PlayerProfile& playerProfile) {
+                                                        SportsTeam& coachTeam, PlayerProfile& playerProfile) {
     SlotChanges changes(DataContainer::Instance().Saver());
     auto player = EndProdigy(coachTeam, playerProfile);
     if (!player) return nullptr;

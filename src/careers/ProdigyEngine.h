@@ -18,12 +18,12 @@
 
 namespace xb {
 
-class BaseballTeam;
 class MinorTeam;
 class PlayerProfile;
 class ProceduralTextMetadata;
 class ProdigyMetadata;
 class Season;
+class SportsTeam;
 class SportsPlayer;
 struct ProdigyRandomEvent;
 struct ProdigyRandomEventChoice;
@@ -90,12 +90,13 @@ public:
     bool IsSeasonOver();
     bool IsProdigyCareerOver();
     // The prodigy joins the coach team as a rookie and the career record is deleted.
-    // The caller saves the season.
-    std::shared_ptr<SportsPlayer> EndProdigy(BaseballTeam& coachTeam, PlayerProfile& playerProfile);
+    // The caller saves the season. The prodigy plays baseball: std::invalid_argument,
+    // changing nothing, for a team of another sport.
+    std::shared_ptr<SportsPlayer> EndProdigy(SportsTeam& coachTeam, PlayerProfile& playerProfile);
     // The end the prodigy's screen makes: the career record goes in the commit
     // that stores his player with the season and the profile, so a crash keeps
     // the prodigy or his player, never neither.
-    std::shared_ptr<SportsPlayer> EndProdigy(const std::shared_ptr<Season>& season, BaseballTeam& coachTeam,
+    std::shared_ptr<SportsPlayer> EndProdigy(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                              PlayerProfile& playerProfile);
     static bool CanHaveFabulousPlayer(const PlayerProfile& playerProfile, Season& season, const MinorTeam* minorTeam,
                                       bool checkForPlayers);

@@ -1,18 +1,18 @@
 // The prodigy of a baseball career joining the coach's team as a rookie, and
 // the league's players who came from one.
 
-#include "careers/ProdigyEngine.h"
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/ProdigyEngine.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -24,10 +24,12 @@ constexpr int ROOKIE_CONTRACT_SEASONS = 2;
 
 } // namespace
 
-std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(BaseballTeam& coachTeam,
-                                                        PlayerProfile& playerProfile) {
+std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(SportsTeam& team, PlayerProfile& playerProfile) {
     const auto character = GetCharacter();
     if (!character) return nullptr;
+    auto* baseballTeam = dynamic_cast<BaseballTeam*>(&team);
+    if (!baseballTeam) throw std::invalid_argument("The prodigy joins a baseball team only");
+    auto& coachTeam = *baseballTeam;
     character->ImproveSkill1(GetItemsBonus(*character, 0));
     character->ImproveSkill2(GetItemsBonus(*character, 1));
     character->ImproveSkill3(GetItemsBonus(*character, 2));

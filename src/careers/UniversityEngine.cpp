@@ -6,6 +6,7 @@
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
 #include "state/DataContainer.h"
+#include "state/SportRegistry.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
@@ -26,10 +27,6 @@ constexpr int UNIVERSITIES_PER_CONFERENCE = 10;
 // Rankings that need two titles, and the next ones that need one.
 constexpr int TOP_RANKING = 5;
 constexpr int HIGH_RANKING = 10;
-
-bool IsBaseball() {
-    return DataContainer::Instance().Type == GameType::Baseball;
-}
 
 const std::string& OverrideOr(const std::optional<std::string>& value, const std::string& fallback) {
     return value && !value->empty() ? *value : fallback;
@@ -157,7 +154,7 @@ void UniversityEngine::GenerateUniversitiesRanking(const SportsTeam& coachTeam,
         if (const auto* metadata = UniversityMetadatas->GetMetadataById((*bestFriend)->Id)) {
             if (postmanEngine)
                 postmanEngine->SendUniversityBestFriendFiredMessage(coachTeam, **bestFriend, *metadata);
-            if (IsBaseball()) OfferCoachToFarmTeam(**bestFriend);
+            if (CurrentSportRules().myUniversity) OfferCoachToFarmTeam(**bestFriend);
         }
     }
 
@@ -172,7 +169,7 @@ void UniversityEngine::GenerateUniversitiesRanking(const SportsTeam& coachTeam,
     if (postmanEngine && first.size() >= 2 && second.size() >= 2)
         postmanEngine->SendUniversityRankingMessages(UniversityMetadatas->ListMetadatas, first, second);
 
-    if (IsBaseball()) {
+    if (CurrentSportRules().myUniversity) {
         if (GetMyUniversityData()) {
             FinishSeasonForMyUniversity(false);
         } else if (!isMyPlayerMode && !second.empty() && CanTakeOwnership(*second.back(), coachTeam)) {
@@ -227,7 +224,7 @@ std::string UniversityEngine::GetUniversityColor(const UniversityMetadata& metad
 }
 
 bool UniversityEngine::IsMyUniversityEnabled() const {
-    return IsBaseball();
+    return CurrentSportRules().myUniversity;
 }
 
 std::shared_ptr<MyUniversityData> UniversityEngine::GetMyUniversityData() {

@@ -5,25 +5,24 @@
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
 #include "state/DataContainer.h"
-#include "state/GameType.h"
 #include "state/IAnalyticsSender.h"
+#include "state/SportRegistry.h"
 
 #include <algorithm>
 
 namespace xb {
 namespace {
 
-constexpr const char* REMOTE_FOOTBALL_SKILLS_FACTOR = "firebase_xf23_skills_factor";
-
 bool Owns(const std::vector<std::string>& owned, const std::string& id) {
     return std::find(owned.begin(), owned.end(), id) != owned.end();
 }
 
-// Football's prices follow a remote factor when it is a sane one.
+// Where the sport names a remote factor, the prices follow it when it is a sane one.
 int WithRemoteFactor(int price) {
     auto& hub = DataContainer::Instance();
-    if (hub.Type != GameType::Football || !hub.AnalyticsSender) return price;
-    const double factor = hub.AnalyticsSender->GetRemoteConfigDouble(REMOTE_FOOTBALL_SKILLS_FACTOR, 1);
+    const char* setting = CurrentSportRules().skillsPriceFactorSetting;
+    if (!setting || !hub.AnalyticsSender) return price;
+    const double factor = hub.AnalyticsSender->GetRemoteConfigDouble(setting, 1);
     return factor > 0.1 && factor < 2 ? static_cast<int>(price * factor) : price;
 }
 

@@ -4,13 +4,14 @@
 #include "franchise/AiDirector.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/EpicEngine.h"
-#include "franchise/FrontOfficeEngine.h"
+#include "franchise/IFrontOfficeEvents.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/MirelInterviewMoods.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
 #include "state/GameDayContext.h"
+#include "state/SportRegistry.h"
 #include "text/IPostmanEngine.h"
 
 #include <utility>
@@ -90,7 +91,8 @@ void FranchiseEngines::AttachToDay(GameDayContext& day) {
     day.seasonStartPersonalities = this;
     day.challenges = &ChallengesEngine::GetInstance();
     day.difficultyDirector = &AiDirector::GetInstance();
-    day.frontOffice = &FrontOfficeEngine::GetInstance();
+    const auto sport = CurrentSport();
+    day.frontOffice = sport ? sport->frontOffice : nullptr;
     day.skillPoints = &EpicEngine::GetInstance();
     day.skills = &EpicEngine::GetInstance();
 }
@@ -133,7 +135,8 @@ void FranchiseEngines::OnScoutingSeasonEnds(const std::vector<std::string>& list
 
 void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames,
                                                IPostmanEngine* postmanEngine) {
-    FrontOfficeEngine::GetInstance().OnSeasonEnds(listNames, postmanEngine);
+    const auto sport = CurrentSport();
+    if (sport && sport->frontOffice) sport->frontOffice->OnSeasonEnds(listNames, postmanEngine);
 }
 
 void FranchiseEngines::RestartGame() {
@@ -143,7 +146,9 @@ void FranchiseEngines::RestartGame() {
     mirel.RestartGame();
     will.RestartGame();
     PlayerGoalsEngine::GetInstance().RestartGame();
-    FrontOfficeEngine::GetInstance().RestartGame();
+    // Every sport's staff, so that none outlives the slot it was read from.
+    for (const auto& [type, sport] : SportRegistry::Instance().All())
+        if (sport.frontOffice) sport.frontOffice->RestartGame();
     EpicEngine::GetInstance().RestartGame();
 }
 

@@ -9,17 +9,13 @@
 #include "model/SportsTeam.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
-#include "state/DataContainer.h"
+#include "state/SportRegistry.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/OutsideText.h"
 
 namespace xb {
 namespace {
-
-bool IsBaseball() {
-    return DataContainer::Instance().Type == GameType::Baseball;
-}
 
 // The nickname the event's showing picked, or without an event one picked now.
 std::string Nickname(const RandomEventReward& reward, const RandomEventRewards::Targets& targets) {
@@ -32,7 +28,7 @@ std::string Nickname(const RandomEventReward& reward, const RandomEventRewards::
 void GiveNickname(const RandomEventReward& reward, const RandomEventRewards::Targets& targets) {
     if (reward.RewardStringValue.empty() || !targets.text) return;
     if (targets.season && targets.season->IsFranchisePlayerMode()) {
-        if (!IsBaseball()) return;
+        if (!CurrentSportRules().franchisePlayerEventRewards) return;
         if (const auto franchisePlayer = MyPlayerEngine::GetInstance().GetPlayerFromSeason(*targets.season))
             franchisePlayer->Nickname = Nickname(reward, targets);
         return;
@@ -109,10 +105,11 @@ std::optional<std::string> RandomEventRewards::Apply(const std::vector<RandomEve
             break;
         // Without a franchise-player career in the slot the engine gives nothing.
         case Type::MY_PLAYER_TP:
-            if (IsBaseball()) MyPlayerEngine::GetInstance().AddFranchisePoints(value);
+            if (CurrentSportRules().franchisePlayerEventRewards)
+                MyPlayerEngine::GetInstance().AddFranchisePoints(value);
             break;
         case Type::MY_PLAYER_FRIEND:
-            if (IsBaseball() && !reward.RewardFriendValue.empty())
+            if (CurrentSportRules().franchisePlayerEventRewards && !reward.RewardFriendValue.empty())
                 MyPlayerEngine::GetInstance().AddFriend(reward.RewardFriendValue);
             break;
         case Type::PERSONA_MESSAGE:

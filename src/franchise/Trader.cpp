@@ -3,7 +3,7 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
-#include "state/DataContainer.h"
+#include "state/SportRegistry.h"
 
 #include <algorithm>
 
@@ -13,13 +13,6 @@ namespace {
 constexpr int PICK_BASE_RATING = 90;
 constexpr int PICK_ROUND_STEP = 8;
 constexpr int PICK_MIN_RATING = 60;
-constexpr int COACH_PICK_BASE_RATING = 85;
-constexpr int COACH_PICK_ROUND_STEP = 15;
-constexpr int COACH_PICK_BASE_POTENTIAL = 2;
-constexpr int FOOTBALL_COACH_PICK_BASE_RATING = 90;
-constexpr int FOOTBALL_COACH_PICK_ROUND_STEP = 10;
-constexpr int FOOTBALL_COACH_PICK_MIN_RATING = 50;
-constexpr int FOOTBALL_COACH_PICK_BASE_POTENTIAL = 3;
 
 double Curve(double rating) {
     const double square = rating * rating;
@@ -73,15 +66,9 @@ int Trader::GetCoachTradeValueFromRating(double rating, int potential) {
 }
 
 int Trader::GetCoachDraftPickValue(int position, int round) {
-    // A football club counts the picks it receives on its own scale, which stops at a rating of 50.
-    if (DataContainer::Instance().Type == GameType::Football) {
-        const int rating =
-            std::max(FOOTBALL_COACH_PICK_BASE_RATING - position - FOOTBALL_COACH_PICK_ROUND_STEP * round,
-                     FOOTBALL_COACH_PICK_MIN_RATING);
-        return GetCoachTradeValueFromRating(rating, FOOTBALL_COACH_PICK_BASE_POTENTIAL - round);
-    }
-    const int rating = COACH_PICK_BASE_RATING - position - COACH_PICK_ROUND_STEP * round;
-    return GetCoachTradeValueFromRating(rating, COACH_PICK_BASE_POTENTIAL - round);
+    const auto scale = CurrentSportRules().coachPickScale;
+    const int rating = std::max(scale.baseRating - position - scale.roundStep * round, scale.minRating);
+    return GetCoachTradeValueFromRating(rating, scale.basePotential - round);
 }
 
 std::pair<double, double> Trader::getTeamPayrollWithTrade(const SportsTeam& team,
@@ -127,14 +114,12 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
                                            int maxAutoTradeQualityTreshold) {
     const bool firstGivesPicks = HasPicks(listFirstTeamPicksGiven);
     const bool secondGivesPicks = HasPicks(listSecondTeamPicksGiven);
-    // A soccer club may pay in transfer money alone, so there a side may give nothing.
-    if (DataContainer::Instance().Type != GameType::Soccer) {
+    const auto rules = CurrentSportRules();
+    if (!rules.tradeMayBeMoneyAlone) {
         if (listSecondTeamPlayers.empty() && !secondGivesPicks) return REFUSED;
         if (listFirstTeamPlayers.empty() && !firstGivesPicks) return REFUSED;
     }
-    if (DataContainer::Instance().Type == GameType::Basketball &&
-        AsksForAStar(listFirstTeamPlayers, listSecondTeamPlayers))
-        return REFUSED;
+    if (rules.tradeKeepsStars && AsksForAStar(listFirstTeamPlayers, listSecondTeamPlayers)) return REFUSED;
     for (const auto& player : listFirstTeamPlayers)
         if (!IsContractFair(*player)) return REFUSED;
 

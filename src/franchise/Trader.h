@@ -44,9 +44,9 @@ public:
     static int GetCoachPlayerTradeRating(const SportsPlayer& player);
     // Rating plus potential below 85, a steep cubic from there.
     static int GetCoachTradeValueFromRating(double rating, int potential);
-    // A pick the club would receive: the coach scale at 85 − position − 15 round
-    // with potential 2 − round; in football at max(90 − position − 10 round, 50)
-    // with potential 3 − round.
+    // A pick the club would receive: the coach scale at the sport's pick scale,
+    // max(base − position − step round, floor) with potential base − round;
+    // the shared scale is 85 − position − 15 round with potential 2 − round.
     static int GetCoachDraftPickValue(int position, int round);
 
     // (this year's payroll, next year's payroll) once the trade is made.

@@ -5,12 +5,13 @@
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Season.h"
+#include "model/SportsTeam.h"
 #include "model/StringExtensions.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
-#include "model/SportsTeam.h"
 #include "state/DataContainer.h"
 #include "state/SlotChanges.h"
+#include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ProceduralTextMetadata.h"
@@ -132,7 +133,7 @@ void StadiumEngine::RecruitAiChef(Stadium& stadium) const {
 }
 
 void StadiumEngine::FillEmptyChefsSpot(const std::string& coachTeamId) const {
-    if (!RequireData().AreChefsAvailable || DataContainer::Instance().Type != GameType::Baseball) return;
+    if (!RequireData().AreChefsAvailable || !CurrentSportRules().stadiumChefs) return;
     const auto stadiums = StadiumContainer->GetListStadiums();
     if (!stadiums) return;
     for (const auto& stadium : *stadiums)

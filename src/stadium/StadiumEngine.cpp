@@ -6,7 +6,7 @@
 #include "model/StringExtensions.h"
 #include "stadium/IExpeditionProgress.h"
 #include "stadium/StadiumContainer.h"
-#include "state/DataContainer.h"
+#include "state/SportRegistry.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/OutsideText.h"
@@ -59,12 +59,11 @@ StadiumEngine& StadiumEngine::GetInstance() {
 StadiumEngine::StadiumEngine() : StadiumContainer(std::make_shared<::xb::StadiumContainer>()) {}
 
 bool StadiumEngine::AreTouristsEnabled() const {
-    const GameType type = DataContainer::Instance().Type;
-    return type == GameType::Baseball || type == GameType::Football;
+    return CurrentSportRules().stadiumTourists;
 }
 
 bool StadiumEngine::AreExpeditionsEnabled() const {
-    return DataContainer::Instance().Type == GameType::Baseball;
+    return CurrentSportRules().stadiumExpeditions;
 }
 
 void StadiumEngine::ImportGameSave(std::shared_ptr<IStadiumContainer::StadiumList> listStadiums) {

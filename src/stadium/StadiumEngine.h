@@ -19,7 +19,6 @@
 namespace xb {
 
 class BaseProceduralTextEngine;
-class BaseballTeam;
 class IChallengeProgress;
 class IExpeditionProgress;
 class IMuseum;
@@ -48,7 +47,7 @@ public:
 
     void InitStadiumData(std::shared_ptr<const ::xb::StadiumData> data) { StadiumData = std::move(data); }
 
-    // Tourists come to baseball and football parks only.
+    // Where the sport of the hub says so (its registration's rules).
     bool AreTouristsEnabled() const;
     bool AreExpeditionsEnabled() const;
     // Replaces and stores the slot's stadiums.
@@ -114,7 +113,8 @@ public:
     void RecruitChef(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, Stadium& stadium,
                      std::shared_ptr<StadiumChef> chef, int price);
     void RecruitAiChef(Stadium& stadium) const;
-    // A chef for every computer stadium without one, in baseball when the catalogue offers chefs.
+    // A chef for every computer stadium without one, where the sport hires chefs
+    // and the catalogue offers them.
     void FillEmptyChefsSpot(const std::string& coachTeamId) const;
     // Opens the user's cooking show on every seventh day from the second season on.
     void ManageChefChallenge(Season& season, const PlayerProfile& playerProfile);

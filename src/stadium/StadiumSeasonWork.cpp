@@ -4,7 +4,7 @@
 #include "model/RandomExtension.h"
 #include "model/Season.h"
 #include "stadium/StadiumEngine.h"
-#include "state/DataContainer.h"
+#include "state/SportRegistry.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
@@ -41,11 +41,6 @@ std::shared_ptr<Stadium> Best(const IStadiumContainer::StadiumList& stadiums,
 
 std::optional<std::string> NameOf(const std::shared_ptr<Stadium>& stadium) {
     return stadium ? std::optional<std::string>(stadium->Name) : std::nullopt;
-}
-
-bool GivesTeamRewards() {
-    const GameType type = DataContainer::Instance().Type;
-    return type == GameType::Baseball || type == GameType::Football;
 }
 
 StadiumFood::FoodCategory RandomCategory() {
@@ -88,7 +83,7 @@ void StadiumEngine::GiveAwards(Season& season, const std::string& coachTeamId, I
         AddAwardToStadium(season, *tourists, Stadium::AWARD_BEST_TOURIST_ATTRACTION);
     }
     std::shared_ptr<Stadium> museum;
-    if (DataContainer::Instance().Type == GameType::Baseball) {
+    if (CurrentSportRules().stadiumMuseum) {
         museum = Best(*stadiums,
                       [&coachTeamId](const Stadium& s) { return s.GetMuseumValue(s.TeamId == coachTeamId); });
         AddAwardToStadium(season, *museum, Stadium::AWARD_BEST_MUSEUM);
@@ -110,7 +105,7 @@ void StadiumEngine::GiveAwards(Season& season, const std::string& coachTeamId, I
 
 void StadiumEngine::AddAwardToStadium(Season& season, Stadium& stadium, int award) const {
     stadium.AddAward(award);
-    if (!GivesTeamRewards()) return;
+    if (!CurrentSportRules().stadiumAwardRewards) return;
     if (const auto team = season.GetTeamById(stadium.TeamId))
         team->AddTrainingPoints(RequireData().AwardsTpReward);
     stadium.AddMoney(AWARD_MONEY, false);

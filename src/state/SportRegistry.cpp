@@ -1,5 +1,7 @@
 #include "state/SportRegistry.h"
 
+#include "state/DataContainer.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -41,6 +43,20 @@ SportRegistration SportRegistry::RequirePlayable(GameType type) const {
 std::map<GameType, SportRegistration> SportRegistry::All() const {
     std::lock_guard lock(mutex_);
     return sports_;
+}
+
+SportRules SportRegistry::RulesOf(GameType type) const {
+    std::lock_guard lock(mutex_);
+    const auto sport = sports_.find(type);
+    return sport == sports_.end() ? SportRules{} : sport->second.rules;
+}
+
+SportRules CurrentSportRules() {
+    return SportRegistry::Instance().RulesOf(DataContainer::Instance().Type);
+}
+
+std::optional<SportRegistration> CurrentSport() {
+    return SportRegistry::Instance().Find(DataContainer::Instance().Type);
 }
 
 } // namespace xb

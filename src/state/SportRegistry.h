@@ -5,6 +5,7 @@
 // and one registration.
 
 #include "state/GameType.h"
+#include "state/SportRules.h"
 
 #include <functional>
 #include <future>
@@ -17,6 +18,8 @@
 namespace xb {
 
 class IDataSaver;
+class IFrontOfficeEvents;
+class IHighSchool;
 class ISportController;
 class ISportDataContainer;
 class ITextEngineFactory;
@@ -54,6 +57,12 @@ struct SportRegistration {
     // Drops the offers whose players have left either club; true when one
     // went. None where the sport keeps no trade offers.
     std::function<bool(Season&, std::vector<std::shared_ptr<TradeOffer>>*)> cleanTradeOffers{};
+    // What the shared engines play differently in the sport.
+    SportRules rules{};
+    // The sport's front-office staff, told of the user's games and seasons; none where the sport has none.
+    IFrontOfficeEvents* frontOffice = nullptr;
+    // The sport's school championship, which sends its graduates to the draft; none where it has none.
+    IHighSchool* highSchool = nullptr;
 };
 
 class SportRegistry {
@@ -69,6 +78,8 @@ public:
     // The playable sport of the type; std::invalid_argument when none is.
     SportRegistration RequirePlayable(GameType type) const;
     std::map<GameType, SportRegistration> All() const;
+    // The rules of the type's sport; the shared engines' plainest for a type no sport claims.
+    SportRules RulesOf(GameType type) const;
 
 private:
     SportRegistry() = default;
@@ -76,6 +87,11 @@ private:
     mutable std::mutex mutex_;
     std::map<GameType, SportRegistration> sports_;
 };
+
+// The rules of the sport the hub plays.
+SportRules CurrentSportRules();
+// The registration of the sport the hub plays; none for a type no sport claims.
+std::optional<SportRegistration> CurrentSport();
 
 // Registers every sport this build ships; the registry calls it once.
 void RegisterSports(SportRegistry& registry);

@@ -6,8 +6,8 @@
 // a second rival challenges the user to a series of ten games.
 
 #include "baseball/BaseballBatter.h"
+#include "baseball/IExistingBattersSource.h"
 #include "franchise/RandomEvents.h"
-#include "text/IExistingBattersSource.h"
 #include "text/INeverendingEngine.h"
 
 #include <memory>

@@ -24,13 +24,13 @@ namespace {
 
 struct DraftCareers : RecordingCareers {
     using RecordingCareers::RecordingCareers;
-    std::vector<std::shared_ptr<BaseballPlayer>> GetHighSchoolGraduates() override { return graduates; }
-    void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& leaving) override {
+    std::vector<std::shared_ptr<SportsPlayer>> GetHighSchoolGraduates() override { return graduates; }
+    void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<SportsPlayer>>& leaving) override {
         std::erase_if(graduates, [&](const auto& player) {
             return std::find(leaving.begin(), leaving.end(), player) != leaving.end();
         });
     }
-    std::vector<std::shared_ptr<BaseballPlayer>> graduates;
+    std::vector<std::shared_ptr<SportsPlayer>> graduates;
 };
 
 struct DraftFranchise : RecordingFranchise {

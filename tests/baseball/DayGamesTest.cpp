@@ -45,9 +45,9 @@ public:
 class CareerRecorder : public IFranchisePlayerCareer {
 public:
     const MyFranchisePlayer* GetPlayer() const override { return &player; }
-    void OnGameEnd(Season&, SportsTeam&, SportsPlayer& played, const BaseballGameStats& stats) override {
+    void OnGameEnd(Season&, SportsTeam&, SportsPlayer& played, PlayerGameLine stats) override {
         playerId = played.Id;
-        line = stats;
+        if (const auto* baseballLine = stats.As<BaseballGameStats>()) line = *baseballLine;
     }
     MyFranchisePlayer player;
     std::string playerId;

@@ -5,11 +5,11 @@
 // pool and pays the season end. Every figure adds up to what was played.
 
 #include "baseball/BaseballCoaches.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "baseball/LeagueSeasonFixture.h"
 #include "baseball/SeasonTransition.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/FranchiseEngines.h"
-#include "franchise/FrontOfficeEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/SportsTeamStats.h"
 #include "state/ControllerEngines.h"

@@ -1,4 +1,4 @@
-#include "careers/HighSchoolEngine.h"
+#include "baseball/HighSchoolEngine.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"

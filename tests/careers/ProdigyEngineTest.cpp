@@ -1,10 +1,10 @@
-#include "careers/ProdigyFixture.h"
-
-#include "careers/ProdigyCharacter.h"
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/ProdigyCharacter.h"
+#include "careers/ProdigyFixture.h"
+#include "model/FakeSports.h"
 #include "model/PlayerProfile.h"
 #include "model/UniversityMetadata.h"
 
@@ -224,6 +224,17 @@ TEST_F(ProdigyCareerTest, TheCareersEndMakesTheProdigyARookieOfTheTeamAndDeletes
         const auto roster = team.GetListAllPlayers();
         EXPECT_NE(std::find(roster.begin(), roster.end(), player), roster.end());
     }
+}
+
+TEST_F(ProdigyCareerTest, AProdigyEndedIntoATeamOfAnotherSportKeepsHisRecord) {
+    FakeTeam team;
+    PlayerProfile profile;
+    Create("3B");
+    EXPECT_THROW(engine.EndProdigy(team, profile), std::invalid_argument);
+    EXPECT_TRUE(engine.GetCharacter());
+    EXPECT_TRUE(Stored());
+    EXPECT_FALSE(profile.HasPlayedProdigy);
+    EXPECT_TRUE(team.GetListAllPlayers().empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The front office of a save slot: its pool, its coaches' games, seasons and
 // levels, all saved as they change; and the coach-skill catalogue's rules.
 
-#include "franchise/FrontOfficeEngine.h"
+#include "baseball/FrontOfficeEngine.h"
 
 #include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballTeam.h"

@@ -8,9 +8,9 @@
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/IInternationalScouting.h"
 #include "model/PlayerProfile.h"
-#include "sports/soccer/SoccerPlayoffsEngine.h"
 #include "sports/SoccerLeagueSlot.h"
 #include "sports/SoccerTestPlayers.h"
+#include "sports/soccer/SoccerPlayoffsEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -240,10 +240,9 @@ class RecordingCareer : public IFranchisePlayerCareer {
 public:
     explicit RecordingCareer(std::string playerId) : player(std::move(playerId)) {}
     const MyFranchisePlayer* GetPlayer() const override { return &player; }
-    void OnGameEnd(Season&, SportsTeam&, SportsPlayer&, const BaseballGameStats&) override {}
-    void OnGameEnd(Season&, SportsTeam&, SportsPlayer& gamePlayer, const SoccerGameStats* gameStats) override {
+    void OnGameEnd(Season&, SportsTeam&, SportsPlayer& gamePlayer, PlayerGameLine gameStats) override {
         playerIds.push_back(gamePlayer.Id);
-        lines.push_back(gameStats);
+        lines.push_back(gameStats.As<SoccerGameStats>());
     }
     MyFranchisePlayer player;
     std::vector<std::string> playerIds;

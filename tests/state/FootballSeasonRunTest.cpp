@@ -62,9 +62,9 @@ class FranchiseLines : public IFranchisePlayerCareer {
 public:
     explicit FranchiseLines(std::string playerId) : player(std::move(playerId)) {}
     const MyFranchisePlayer* GetPlayer() const override { return &player; }
-    void OnGameEnd(Season&, SportsTeam&, SportsPlayer&, const BaseballGameStats&) override {}
-    void OnGameEnd(Season&, SportsTeam& coachTeam, SportsPlayer& played, const FootballGameStats* line) override {
-        lines.push_back(coachTeam.Id + " " + played.Id + (line ? " with a line" : " without a line"));
+    void OnGameEnd(Season&, SportsTeam& coachTeam, SportsPlayer& played, PlayerGameLine line) override {
+        lines.push_back(coachTeam.Id + " " + played.Id +
+                        (line.As<FootballGameStats>() ? " with a line" : " without a line"));
     }
     MyFranchisePlayer player;
     std::vector<std::string> lines;

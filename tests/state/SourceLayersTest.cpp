@@ -1,3 +1,5 @@
+#include "support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,33 +96,168 @@ bool IsAllowed(std::string_view from, std::string_view to) {
     return false;
 }
 
+// A source's lines without their comments and string literals, so that a
+// sport named in a brief or a message is not read as code.
+std::vector<std::string> CodeLinesOf(const std::filesystem::path& path) {
+    static const std::regex includeStart(R"(^\s*#\s*include)");
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    bool inBlockComment = false;
+    for (std::string line; std::getline(in, line);) {
+        std::string code;
+        const bool isInclude = std::regex_search(line, includeStart);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (inBlockComment) {
+                if (line.compare(i, 2, "*/") == 0) inBlockComment = false, ++i;
+                continue;
+            }
+            if (line.compare(i, 2, "/*") == 0) {
+                inBlockComment = true;
+                ++i;
+            } else if (line.compare(i, 2, "//") == 0) {
+                break;
+            } else if (line[i] == '"' && !isInclude) {
+                // A raw string or an escaped quote ends no earlier than its closing quote.
+                for (++i; i < line.size() && line[i] != '"'; ++i)
+                    if (line[i] == '\\') ++i;
+                code += "\"\"";
+            } else {
+                code += line[i];
+            }
+        }
+        lines.push_back(std::move(code));
+    }
+    return lines;
+}
+
+struct Source {
+    std::string file;
+    std::vector<std::string> lines;
+};
+
+// Every header and source under the root, in the order of their paths, so that a failure reads as a list.
+std::vector<Source> SourcesUnder(const std::filesystem::path& root) {
+    std::vector<Source> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+        sources.push_back({entry.path().lexically_relative(root).generic_string(), CodeLinesOf(entry.path())});
+    }
+    std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.file < b.file; });
+    return sources;
+}
+
 struct Include {
     std::string file;
     int line;
     std::string target;
 };
 
-std::vector<Include> IncludesUnder(const std::filesystem::path& root) {
-    static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+std::vector<Include> IncludesOf(const std::vector<Source>& sources) {
+    static const std::regex includeLine(R"re(^\s*#\s*include\s*["<]([^">]+)[">])re");
     std::vector<Include> includes;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const auto extension = entry.path().extension();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-        std::ifstream in(entry.path());
-        const std::string file = entry.path().lexically_relative(root).generic_string();
-        int lineNumber = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lineNumber;
+    for (const auto& source : sources)
+        for (std::size_t i = 0; i < source.lines.size(); ++i) {
             std::smatch match;
-            if (std::regex_search(line, match, includeLine)) includes.push_back({file, lineNumber, match[1]});
+            if (std::regex_search(source.lines[i], match, includeLine))
+                includes.push_back({source.file, static_cast<int>(i) + 1, match[1]});
         }
-    }
-    // In the order of the files' paths, so that a failure reads as a list.
-    std::sort(includes.begin(), includes.end(), [](const Include& a, const Include& b) {
-        return a.file != b.file ? a.file < b.file : a.line < b.line;
-    });
     return includes;
 }
+
+// How a sport-neutral file names a sport.
+enum class Naming { Include, Type, Branch };
+
+const char* NameOf(Naming naming) {
+    switch (naming) {
+    case Naming::Include: return "include";
+    case Naming::Type: return "type";
+    case Naming::Branch: return "branch";
+    }
+    return "";
+}
+
+struct SportNaming {
+    std::string file;
+    int line;
+    Naming naming;
+    std::string what;
+};
+
+// Whether a sport-neutral file may name the sport: its own name's, and in
+// the online modes, which play baseball, baseball's records.
+bool MayName(std::string_view file, std::optional<std::string_view> sport) {
+    if (sport == SportOfName(file)) return true;
+    return StartsWith(file, "online/") && sport == SPORTS[0].folder;
+}
+
+std::optional<std::string_view> SportOfWord(std::string_view word) {
+    for (const auto& sport : SPORTS)
+        for (const auto name : sport.names)
+            if (StartsWith(word, name)) return sport.folder;
+    return std::nullopt;
+}
+
+// Every sport a sport-neutral file names beyond what it may: a header of a
+// sport's folder or a neutral header named for a sport, a sport's type, a
+// sport's game type.
+std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
+    static const std::regex includeLine(R"re(^\s*#\s*include\s*["<]([^">]+)[">])re");
+    static const std::regex sportType(R"(\b(Baseball|Football|Basketball|Basket|Hockey|Soccer)[A-Z_]\w*)");
+    static const std::regex sportGameType(R"(\bGameType::(Baseball|Football|Basketball|Hockey|Soccer)\b)");
+    std::vector<SportNaming> namings;
+    for (const auto& source : sources) {
+        if (LayerOf(source.file) != Layer::Neutral) continue;
+        for (std::size_t i = 0; i < source.lines.size(); ++i) {
+            const std::string& code = source.lines[i];
+            const int line = static_cast<int>(i) + 1;
+            std::smatch match;
+            if (std::regex_search(code, match, includeLine)) {
+                const std::string target = match[1];
+                const auto sport = LayerOf(target) == Layer::Sport ? SportOfFolder(target) : SportOfName(target);
+                if (LayerOf(target) != Layer::Outside && sport && !MayName(source.file, sport))
+                    namings.push_back({source.file, line, Naming::Include, target});
+                continue;
+            }
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), sportType); it != std::sregex_iterator();
+                 ++it)
+                if (!MayName(source.file, SportOfWord(it->str())))
+                    namings.push_back({source.file, line, Naming::Type, it->str()});
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), sportGameType);
+                 it != std::sregex_iterator(); ++it)
+                if (!MayName(source.file, SportOfWord((*it)[1].str())))
+                    namings.push_back({source.file, line, Naming::Branch, it->str()});
+        }
+    }
+    return namings;
+}
+
+// The sport-neutral files that still name a sport, each with how, until the
+// sport's part of them moves behind its registration.
+const std::vector<std::string> NAMING_NOT_YET_MOVED{
+    "franchise/FranchiseEngines.cpp:type",
+    "franchise/FranchiseEngines.h:type",
+    "franchise/IFranchiseEngines.h:type",
+    "franchise/MirelEngine.h:include",
+    "franchise/MirelEngine.h:type",
+    "franchise/PlayerGoalMetadata.cpp:type",
+    "franchise/PlayerGoalMetadata.h:type",
+    "franchise/PlayerGoalsEngine.cpp:branch",
+    "franchise/PlayerGoalsEngine.cpp:type",
+    "franchise/PlayerGoalsEngine.h:type",
+    "franchise/ScoutingEngine.h:type",
+    "state/DataContainer.h:branch",
+    "state/GameDayContext.h:type",
+    "state/GatheredDay.cpp:type",
+    "state/GatheredDay.h:type",
+    "state/ISeasonDayEngine.h:type",
+    "state/VornEngine.cpp:branch",
+    "state/VornEngine.cpp:include",
+    "state/VornEngine.cpp:type",
+    "state/VornEngine.h:type",
+};
+
+std::filesystem::path SourceRoot() { return std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "src"; }
 
 TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_TRUE(IsAllowed("model/Season.cpp", "model/SportsTeam.h"));
@@ -145,15 +283,54 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
 }
 
 TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
-    const auto root = std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "src";
-    const auto includes = IncludesUnder(root);
-    ASSERT_FALSE(includes.empty()) << "no sources under " << root;
+    const auto includes = IncludesOf(SourcesUnder(SourceRoot()));
+    ASSERT_FALSE(includes.empty()) << "no sources under " << SourceRoot();
     std::string violations;
     for (const auto& include : includes)
         if (!IsAllowed(include.file, include.target))
             violations +=
                 include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
     EXPECT_TRUE(violations.empty()) << "Includes against the layers:\n" << violations;
+}
+
+TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
+    const test::TempDir temp;
+    const auto path = temp.Path() / "state" / "Sample.cpp";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "#include <baseball/BaseballTeam.h>\n"
+                           "#include \"text/SoccerWords.h\"\n"
+                           "// a BaseballSeason in a comment\n"
+                           "/* and one in a block\n"
+                           "   BaseballTeam */ class HockeyPlayer; class BasketGameStats;\n"
+                           "const char* text = \"FootballGame \\\" BasketballTeam\";\n"
+                           "if (type == GameType::Football) return; // GameType::Soccer\n"
+                           "GameType::Racing; OnBaseballGamePlayed(); SportsTeam team;\n";
+    std::string read;
+    for (const auto& naming : SportNamingsOf(SourcesUnder(temp.Path())))
+        read += std::to_string(naming.line) + " " + NameOf(naming.naming) + " " + naming.what + "\n";
+    EXPECT_EQ(read, "1 include baseball/BaseballTeam.h\n"
+                    "2 include text/SoccerWords.h\n"
+                    "5 type HockeyPlayer\n"
+                    "5 type BasketGameStats\n"
+                    "7 branch GameType::Football\n");
+}
+
+TEST(SourceLayers, NoSportNeutralFileNamesASportBeyondTheListNotYetMoved) {
+    std::string found;
+    std::set<std::string> listed(NAMING_NOT_YET_MOVED.begin(), NAMING_NOT_YET_MOVED.end());
+    std::set<std::string> stillNaming;
+    for (const auto& naming : SportNamingsOf(SourcesUnder(SourceRoot()))) {
+        const std::string key = naming.file + ":" + NameOf(naming.naming);
+        stillNaming.insert(key);
+        if (!listed.count(key))
+            found += naming.file + ":" + std::to_string(naming.line) + " " + NameOf(naming.naming) + " " +
+                     naming.what + "\n";
+    }
+    EXPECT_TRUE(found.empty()) << "Sport-neutral files naming a sport:\n" << found;
+    std::string moved;
+    for (const auto& key : listed)
+        if (!stillNaming.count(key)) moved += key + "\n";
+    EXPECT_TRUE(moved.empty()) << "Names no sport any longer; drop it from the list:\n" << moved;
 }
 
 } // namespace

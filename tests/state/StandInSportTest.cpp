@@ -1,6 +1,9 @@
 #include "ControllerFixture.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
+#include "franchise/Trader.h"
 #include "model/FakeSeason.h"
+#include "stadium/StadiumEngine.h"
 #include "state/ISportController.h"
 #include "state/ISportDataContainer.h"
 #include "state/SportRegistry.h"
@@ -121,6 +124,30 @@ TEST_F(StandInSportTest, TheSeasonChangeAndTheSavesReachTheSport) {
     EXPECT_EQ(log.Calls(), (std::vector<std::string>{"sport.StartNextSeason " + Profile().TeamId,
                                                       "sport.SaveSeasonAndPlayer day 0", "sport.LoadGameSave",
                                                       "sport.SaveSeasonAsync"}));
+}
+
+TEST_F(StandInSportTest, TheSharedEnginesPlayTheRulesItsRegistrationFillsIn) {
+    hub.Type = STAND_IN;
+    const auto& stadiums = StadiumEngine::GetInstance();
+    const auto& universities = UniversityEngine::GetInstance();
+    const auto tradeOfNobody = [] {
+        return Trader::IsTradeAcceptableForSecondTeam({}, {}, nullptr, nullptr, nullptr, -1, -1, 0);
+    };
+    EXPECT_FALSE(stadiums.AreTouristsEnabled());
+    EXPECT_FALSE(universities.IsMyUniversityEnabled());
+    EXPECT_EQ(tradeOfNobody(), Trader::REFUSED);
+    EXPECT_EQ(Trader::GetCoachDraftPickValue(3, 1), Trader::GetCoachTradeValueFromRating(85 - 3 - 15, 1));
+
+    auto sport = *SportRegistry::Instance().Find(STAND_IN);
+    sport.rules = {.stadiumTourists = true,
+                   .tradeMayBeMoneyAlone = true,
+                   .coachPickScale = {.baseRating = 70, .roundStep = 20, .minRating = 60, .basePotential = 4},
+                   .myUniversity = true};
+    SportRegistry::Instance().Register(STAND_IN, sport);
+    EXPECT_TRUE(stadiums.AreTouristsEnabled());
+    EXPECT_TRUE(universities.IsMyUniversityEnabled());
+    EXPECT_NE(tradeOfNobody(), Trader::REFUSED);
+    EXPECT_EQ(Trader::GetCoachDraftPickValue(3, 1), Trader::GetCoachTradeValueFromRating(60, 3));
 }
 
 } // namespace

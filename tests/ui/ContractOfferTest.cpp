@@ -6,7 +6,7 @@
 // from the leader coach once one is hired.
 #include "baseball/BaseballCoaches.h"
 #include "baseball/ContractNegotiation.h"
-#include "franchise/FrontOfficeEngine.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"

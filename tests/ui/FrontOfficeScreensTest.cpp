@@ -3,7 +3,7 @@
 // hire paid in training points, a coach's page with training, renaming, a
 // swap of jobs and his replacement.
 #include "baseball/BaseballCoaches.h"
-#include "franchise/FrontOfficeEngine.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/MinorCoach.h"
@@ -22,8 +22,8 @@
 
 #include <QQuickItem>
 #include <algorithm>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace xb {
 namespace {

@@ -2,15 +2,15 @@
 // taps, a reliever brought in, left and taken up again, then played on the
 // timer to the end and closed into the final score.
 
-#include "baseball/BaseballCoaches.h"
 #include "ui/game/GameScreen.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballLiveGame.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "baseball/GameHit.h"
-#include "franchise/FrontOfficeEngine.h"
 #include "model/MinorCoach.h"
 #include "model/RandomExtension.h"
 #include "state/DataContainer.h"
@@ -39,8 +39,8 @@
 #include <QFile>
 #include <QQuickItem>
 #include <algorithm>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace xb {
 namespace {

@@ -5,8 +5,8 @@
 // after the season change the graduates reach one draft class, once.
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDraftClass.h"
+#include "baseball/HighSchoolEngine.h"
 #include "baseball/HighSchoolSeason.h"
-#include "careers/HighSchoolEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/PlayerProfile.h"
 #include "state/BaseballLiveDraft.h"

@@ -1,7 +1,7 @@
 // The start of the app: the scene start-ups, the main menu with its terms and
 // sound switch, the loading screen's backup and the saved-careers list.
 #include "baseball/BaseballDataContainer.h"
-#include "careers/HighSchoolEngine.h"
+#include "baseball/HighSchoolEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
@@ -14,6 +14,7 @@
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "state/WorkerPool.h"
+#include "support/ListedSave.h"
 #include "text/ChroniclerEngine.h"
 #include "text/IPostmanEngine.h"
 #include "ui/AppRoadFixture.h"
@@ -24,7 +25,6 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/start/MainMenuScreen.h"
 #include "ui/start/SceneStart.h"
-#include "support/ListedSave.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,5 +1,6 @@
 #include "sports/basketball/BasketballRegistration.h"
 
+#include "careers/MyPlayerBasketEngine.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballGenerator.h"
 #include "sports/basketball/BasketballMinorTeam.h"
@@ -35,21 +36,29 @@ std::shared_future<void> EndBasketballOffseason(const std::shared_ptr<Season>& s
         [](bool days) { return BasketballDataContainer::Instance()->SaveSeasonAsync(days); });
 }
 
+// A basketball club refuses to give its star for lesser players.
+SportRules BasketballRules() {
+    return {.tradeKeepsStars = true, .makeMyPlayerRules = []() -> std::unique_ptr<IMyPlayerSportsEngine> {
+                return std::make_unique<MyPlayerBasketEngine>();
+            }};
+}
+
 } // namespace
 
 void RegisterBasketball(SportRegistry& registry) {
-    registry.Register(GameType::Basketball, {.dataContainer = BasketballDataContainer::Instance(),
-                                             .controller = std::make_shared<BasketballSportController>(),
-                                             .makeTextEngines =
-                                                 [](std::shared_ptr<IDataSaver> saver)
-                                                 -> std::shared_ptr<ITextEngineFactory> {
-                                                 return std::make_shared<BasketballTextEngineFactory>(std::move(saver));
-                                             },
-                                             .createLeague = CreateBasketballLeague,
-                                             .advanceOffseason = AdvanceBasketballOffseason,
-                                             .endOffseason = EndBasketballOffseason,
-                                             .offseasonSteps = BasketballSeason::OFFSEASON_DAYS,
-                                             .cleanTradeOffers = BasketballTrader::CleanTradeOffers});
+    registry.Register(
+        GameType::Basketball,
+        {.dataContainer = BasketballDataContainer::Instance(),
+         .controller = std::make_shared<BasketballSportController>(),
+         .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
+             return std::make_shared<BasketballTextEngineFactory>(std::move(saver));
+         },
+         .createLeague = CreateBasketballLeague,
+         .advanceOffseason = AdvanceBasketballOffseason,
+         .endOffseason = EndBasketballOffseason,
+         .offseasonSteps = BasketballSeason::OFFSEASON_DAYS,
+         .cleanTradeOffers = BasketballTrader::CleanTradeOffers,
+         .rules = BasketballRules()});
 }
 
 } // namespace xb

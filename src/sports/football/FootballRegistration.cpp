@@ -1,5 +1,6 @@
 #include "sports/football/FootballRegistration.h"
 
+#include "careers/MyPlayerFootballEngine.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballGenerator.h"
@@ -47,20 +48,34 @@ std::shared_future<void> EndFootballOffseason(const std::shared_ptr<Season>& sea
         [](bool days) { return FootballDataContainer::Instance()->SaveSeasonAsync(days); });
 }
 
+// A football club counts the picks it receives on its own scale, which stops
+// at a rating of 50, and the skills' prices follow a remote factor.
+SportRules FootballRules() {
+    return {.stadiumTourists = true,
+            .stadiumAwardRewards = true,
+            .coachPickScale = {.baseRating = 90, .roundStep = 10, .minRating = 50, .basePotential = 3},
+            .skillsPriceFactorSetting = "firebase_xf23_skills_factor",
+            .makeMyPlayerRules = []() -> std::unique_ptr<IMyPlayerSportsEngine> {
+                return std::make_unique<MyPlayerFootballEngine>();
+            }};
+}
+
 } // namespace
 
 void RegisterFootball(SportRegistry& registry) {
     FootballPlayerGenerator::NewPlayer = [] { return std::make_shared<FootballPlayer>(); };
-    registry.Register(GameType::Football, {.dataContainer = FootballDataContainer::Instance(),
-                                           .controller = std::make_shared<FootballSportController>(),
-                                           .makeTextEngines =
-                                               [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
-                                               return std::make_shared<FootballTextEngineFactory>(std::move(saver));
-                                           },
-                                           .createLeague = CreateFootballLeague,
-                                           .advanceOffseason = AdvanceFootballOffseason,
-                                           .endOffseason = EndFootballOffseason,
-                                           .offseasonSteps = FootballOffseason::OFFSEASON_DAYS});
+    registry.Register(
+        GameType::Football,
+        {.dataContainer = FootballDataContainer::Instance(),
+         .controller = std::make_shared<FootballSportController>(),
+         .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
+             return std::make_shared<FootballTextEngineFactory>(std::move(saver));
+         },
+         .createLeague = CreateFootballLeague,
+         .advanceOffseason = AdvanceFootballOffseason,
+         .endOffseason = EndFootballOffseason,
+         .offseasonSteps = FootballOffseason::OFFSEASON_DAYS,
+         .rules = FootballRules()});
 }
 
 } // namespace xb

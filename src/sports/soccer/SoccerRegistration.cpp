@@ -1,5 +1,6 @@
 #include "sports/soccer/SoccerRegistration.h"
 
+#include "careers/MyPlayerSoccerEngine.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerGenerator.h"
 #include "sports/soccer/SoccerMinorTeam.h"
@@ -48,6 +49,14 @@ std::shared_future<void> EndSoccerOffseason(const std::shared_ptr<Season>& seaso
         [](bool days) { return SoccerDataContainer::Instance()->SaveSeasonAsync(days); });
 }
 
+// A soccer club may pay in transfer money alone.
+SportRules SoccerRules() {
+    return {.tradeMayBeMoneyAlone = true,
+            .makeMyPlayerRules = []() -> std::unique_ptr<IMyPlayerSportsEngine> {
+                return std::make_unique<MyPlayerSoccerEngine>();
+            }};
+}
+
 } // namespace
 
 void RegisterSoccer(SportRegistry& registry) {
@@ -62,7 +71,8 @@ void RegisterSoccer(SportRegistry& registry) {
          .advanceOffseason = AdvanceSoccerOffseason,
          .endOffseason = EndSoccerOffseason,
          .offseasonSteps = SoccerSeason::OFFSEASON_DAYS,
-         .cleanTradeOffers = SoccerTrader::CleanTradeOffers});
+         .cleanTradeOffers = SoccerTrader::CleanTradeOffers,
+         .rules = SoccerRules()});
 }
 
 } // namespace xb

@@ -1,11 +1,11 @@
 #include "ui/franchise/ClubhouseScreen.h"
 
-#include "careers/HighSchoolEngine.h"
+#include "baseball/HighSchoolEngine.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
-#include "model/MinorTeam.h"
 #include "model/Logger.h"
+#include "model/MinorTeam.h"
 #include "model/SeasonConfig.h"
 #include "state/DataContainer.h"
 #include "text/INeverendingEngine.h"

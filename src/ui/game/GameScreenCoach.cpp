@@ -4,9 +4,9 @@
 
 #include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballLiveGame.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "baseball/LiveGameRandom.h"
 #include "baseball/LiveGameTexts.h"
-#include "franchise/FrontOfficeEngine.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"

@@ -2,8 +2,8 @@
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/HighSchoolEngine.h"
 #include "baseball/HighSchoolSeason.h"
-#include "careers/HighSchoolEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/NumberExtensions.h"

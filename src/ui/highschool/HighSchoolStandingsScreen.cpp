@@ -1,8 +1,8 @@
 #include "ui/highschool/HighSchoolStandingsScreen.h"
 
 #include "baseball/BaseballTeam.h"
+#include "baseball/HighSchoolEngine.h"
 #include "baseball/HighSchoolSeason.h"
-#include "careers/HighSchoolEngine.h"
 #include "model/NumberExtensions.h"
 #include "model/SportsTeamStats.h"
 #include "ui/framework/ColorUtils.h"

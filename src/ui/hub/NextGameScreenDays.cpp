@@ -3,10 +3,10 @@
 // and what follows each finished day.
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "baseball/SeasonHubRules.h"
 #include "careers/MyPlayerEngine.h"
 #include "franchise/ChallengesEngine.h"
-#include "franchise/FrontOfficeEngine.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"

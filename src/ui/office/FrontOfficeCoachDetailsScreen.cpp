@@ -1,7 +1,7 @@
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
 
 #include "baseball/BaseballCoaches.h"
-#include "franchise/FrontOfficeEngine.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "model/Logger.h"
 #include "model/MinorCoachRules.h"
 #include "model/NumberExtensions.h"

@@ -1,7 +1,7 @@
 #include "ui/office/FrontOfficeCoachPickerScreen.h"
 
 #include "baseball/BaseballCoaches.h"
-#include "franchise/FrontOfficeEngine.h"
+#include "baseball/FrontOfficeEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"

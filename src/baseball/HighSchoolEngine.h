@@ -6,6 +6,7 @@
 // The championship is baseball's, so the engine's rules are filed with its code.
 
 #include "careers/HighSchoolMetadatas.h"
+#include "careers/IHighSchool.h"
 
 #include <memory>
 #include <string>
@@ -20,28 +21,29 @@ class HighSchoolSeason;
 class IPostmanEngine;
 class PlayerProfile;
 class Season;
+class SportsPlayer;
 class SportsTeam;
 
-class HighSchoolEngine {
+class HighSchoolEngine : public IHighSchool {
 public:
     static inline const std::string PREFS_HIGHSCHOOL = "PREFS_HIGHSCHOOL";
 
     static HighSchoolEngine& GetInstance();
 
-    void InitMetadatas(std::shared_ptr<const ::xb::HighSchoolMetadatas> data);
+    void InitMetadatas(std::shared_ptr<const ::xb::HighSchoolMetadatas> data) override;
     // A baseball save with a usable tuning.
-    bool HasHighSchool() const;
+    bool HasHighSchool() const override;
     // None while the slot stores none; a missing file is looked for again next time.
     std::shared_ptr<HighSchoolSeason> GetSeason();
     void SaveSeason();
-    void RestartGame();
+    void RestartGame() override;
 
     // A new championship, started and saved.
     std::shared_ptr<HighSchoolSeason> CreateSeason(BaseballSeason& season);
     // At most one school day per league day, and the reminder letter.
     void AutoAdvanceSeasonIfNeeded(Season& season, PlayerProfile& playerProfile,
-                                   IPostmanEngine* postmanEngine);
-    void RestartSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine);
+                                   IPostmanEngine* postmanEngine) override;
+    void RestartSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) override;
     // Plays the current day and moves the championship on, without saving.
     void PlayCurrentDay(Season& season, IPostmanEngine* postmanEngine);
 
@@ -54,6 +56,8 @@ public:
     std::vector<std::shared_ptr<BaseballPlayer>> GetGraduates();
     // They leave the waiting list; saved.
     void RemoveGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& graduates);
+    std::vector<std::shared_ptr<SportsPlayer>> GetDraftGraduates() override;
+    void RemoveDraftGraduates(const std::vector<std::shared_ptr<SportsPlayer>>& graduates) override;
 
     std::shared_ptr<const ::xb::HighSchoolMetadatas> HighSchoolMetadatas;
 

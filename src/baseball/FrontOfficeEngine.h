@@ -41,16 +41,14 @@ public:
 
     // Every coach in a job counts the game; the staff is saved.
     void OnGameEnd(bool isWin) override;
-    // The staff ages and may retire (with a letter, when there is an inbox);
-    // the pool is topped up to 12; saved.
-    void OnSeasonEnds(const std::vector<std::string>& listLastNames, IStaffLetters* letters);
+    // The pool is topped up to 12.
+    void OnSeasonEnds(const std::vector<std::string>& listLastNames, IStaffLetters* letters) override;
     // One level for the coach, paid by the team; the caller checks the points first.
     void TrainCoach(SportsTeam& coachTeam, MinorCoach& coach);
 
     Coach GetLeaderCoach() override;
 
-    // Forgets the cached staff; the next use reloads the current slot.
-    void RestartGame() { baseballCoaches.reset(); }
+    void RestartGame() override { baseballCoaches.reset(); }
     // The coach moved team: he arrives with no staff and an empty pool.
     void ChangeTeamInCareerMode();
 
