@@ -220,14 +220,6 @@ constexpr std::int64_t kFirstMonday = 4;
 
 } // namespace
 
-std::int64_t DayOf(std::int64_t nowMs) {
-    return nowMs / kDayMs;
-}
-
-std::int64_t NextMidnightMs(std::int64_t nowMs) {
-    return (DayOf(nowMs) + 1) * kDayMs;
-}
-
 std::int64_t WeekOf(std::int64_t nowMs) {
     return std::max<std::int64_t>(0, DayOf(nowMs) - kFirstMonday) / 7;
 }

@@ -4,6 +4,7 @@
 // other player sees (team identity, record, levels, ranks, titles, franchise,
 // champion marks: no energies, currencies, team, sides or flags).
 
+#include "frame/ServiceClock.h"
 #include "maker/MakerSettings.h"
 #include "store/IStore.h"
 
@@ -100,10 +101,6 @@ std::optional<Account> AccountOfId(ITransaction& transaction, const std::string&
 std::optional<Account> AccountOfTag(ITransaction& transaction, const std::string& tag);
 // Place among the accounts with a team by points, from 1.
 std::int64_t WorldRankOf(ITransaction& transaction, const Account& account);
-// Days since 1970-01-01 UTC.
-std::int64_t DayOf(std::int64_t nowMs);
-// The next midnight UTC, when the energies refill.
-std::int64_t NextMidnightMs(std::int64_t nowMs);
 // Weeks since Monday 1970-01-05; the weekly events turn on Mondays.
 std::int64_t WeekOf(std::int64_t nowMs);
 // Days since this week's Monday, 0 to 6.

@@ -124,16 +124,17 @@ std::string PlayEventGame(Maker& maker, RequestContext& context, const EventGame
 void AddLiveEventRoutes(Maker& maker) {
     maker.http.PostText("POST liveEvent/game", "/xb21/api/liveEvent/game", [&maker](RequestContext& context) {
         const DailyEvent& daily = maker.settings.dailyEvent;
+        const DailyEventDay today = maker.DailyEventNow();
         return PlayEventGame(maker, context,
                              {&Account::liveEventEnergy,
                               "live_event_energy",
                               "live_event_points",
                               "daily_event_side",
                               "daily_event_id",
-                              daily.id,
+                              today.id,
                               daily.scoring,
                               daily.sides,
-                              maker.NowMs() < daily.endMs,
+                              maker.NowMs() < today.endMs,
                               "",
                               {}});
     });

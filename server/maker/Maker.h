@@ -2,6 +2,7 @@
 // What the maker server's routes share: the frame, the store, the rules, who
 // a ticket belongs to, and the decoded teams. Each file of routes adds its own.
 
+#include "backend/DailyEventDay.h"
 #include "frame/HttpService.h"
 #include "frame/RateLimiter.h"
 #include "maker/Account.h"
@@ -66,6 +67,8 @@ struct Maker {
                                                   const std::function<void(const Account&)>& gate);
     // The service's bots, weakest first; they never change once seeded.
     const std::vector<Account>& Bots();
+    // The daily event's id and end today.
+    DailyEventDay DailyEventNow() const;
     // The weekly event running now.
     const WeeklyEvent& WeeklyEventNow() const;
 
