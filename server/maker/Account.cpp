@@ -151,9 +151,11 @@ nlohmann::json Account::Public(const MakerSettings& settings, std::int64_t world
             {"lastSeasonWorldRank", lastSeasonWorldRank}};
 }
 
-nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRank) const {
+nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRank,
+                            std::int64_t tournamentRank) const {
     nlohmann::json json = Public(settings, worldRank);
-    json.update({{"energy", energy},
+    json.update({{"tournamentRanking", tournamentRank},
+                 {"energy", energy},
                  {"sagaEnergy", sagaEnergy},
                  {"tournamentEnergy", tournamentEnergy},
                  {"towerEnergy", towerEnergy},
@@ -210,6 +212,14 @@ std::int64_t WorldRankOf(ITransaction& transaction, const Account& account) {
     if (!account.hasTeam) return -1;
     const auto above = transaction.Execute(
         "SELECT COUNT(*) FROM maker_accounts WHERE has_team = 1 AND pts > $1", {account.pts});
+    return above.rows.at(0).Integer(0) + 1;
+}
+
+std::int64_t TournamentRankOf(ITransaction& transaction, const Account& account) {
+    if (!account.tournamentRegistered) return 0;
+    const auto above = transaction.Execute(
+        "SELECT COUNT(*) FROM maker_accounts WHERE tournament_registered = 1 AND tournament_points > $1",
+        {account.tournamentPoints});
     return above.rows.at(0).Integer(0) + 1;
 }
 
