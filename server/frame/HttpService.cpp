@@ -153,6 +153,7 @@ void HttpService::Admin(const std::string& name, const std::string& pattern, Rou
 
 void HttpService::Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
                       RouteOptions options) {
+    routeNames_.push_back(name);
     const std::size_t cap = options.maxBodyBytes ? options.maxBodyBytes : config_.maxBodyBytes;
     auto serve = [this, name, handler = std::move(handler), options, cap](
                      const httplib::Request& request, httplib::Response& response,

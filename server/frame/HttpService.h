@@ -73,6 +73,8 @@ public:
     void Run();
     void Stop();
     ServiceClock& Clock() { return clock_; }
+    // Every route's name, in the order added; what the README's lists are checked against.
+    const std::vector<std::string>& RouteNames() const { return routeNames_; }
     const ServiceConfig& Config() const { return config_; }
     // One line to the log; secrets must never be passed.
     void Log(const std::string& line);
@@ -87,6 +89,7 @@ private:
     RateLimiter limiter_;
     std::unique_ptr<httplib::Server> server_;
     std::mutex logMutex_;
+    std::vector<std::string> routeNames_;
 };
 
 } // namespace xb::server
