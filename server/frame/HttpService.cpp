@@ -134,8 +134,9 @@ void HttpService::Put(const std::string& name, const std::string& pattern, Route
     Add(Method::Put, name, pattern, AsText(std::move(handler)), options);
 }
 
-void HttpService::GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler) {
-    Add(Method::Get, name, pattern, std::move(handler), {});
+void HttpService::GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler,
+                          RouteOptions options) {
+    Add(Method::Get, name, pattern, std::move(handler), options);
 }
 
 void HttpService::PostText(const std::string& name, const std::string& pattern, TextRouteHandler handler) {
@@ -194,7 +195,7 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
                 context.fields = RequestFields::FromQuery(QueryOf(request));
             }
             response.status = 200;
-            response.set_content(handler(context), "application/json");
+            response.set_content(handler(context), options.contentType);
         } catch (const HttpError& error) {
             Answer(response, error.Status(), {{"error", error.what()}});
         } catch (const StoreConflict&) {

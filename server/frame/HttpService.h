@@ -51,6 +51,8 @@ struct RouteOptions {
     std::size_t maxBodyBytes = 0;
     // The body is kept as it came and not decoded.
     bool rawBody = false;
+    // Of a text route's answer.
+    const char* contentType = "application/json";
 };
 
 class HttpService {
@@ -63,7 +65,8 @@ public:
     void Get(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void Post(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void Put(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
-    void GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
+    void GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler,
+                 RouteOptions options = {});
     void PostText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
     // Answers only callers on this machine that send the admin key; without
     // an admin key in the configuration it refuses everyone.

@@ -54,9 +54,11 @@ std::int64_t SideOf(const RequestContext& context, int sides) {
     return *side;
 }
 
-nlohmann::json WeeklyEventJson(const Maker& maker) {
+nlohmann::json WeeklyEventJson(const Maker& maker, const RequestContext& context) {
     const std::int64_t now = maker.NowMs();
     nlohmann::json event = maker.WeeklyEventNow().definition;
+    for (const char* picture : {"HeaderImage", "HeaderImageBlurred"})
+        event[picture] = PictureUrl(context, event.value(picture, ""));
     event.update({{"Id", WeekOf(now)},
                   {"IsEnabled", true},
                   {"MaxEnergy", maker.settings.energy.weeklyLiveEvent},
@@ -143,7 +145,7 @@ void AddLiveEventRoutes(Maker& maker) {
         const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) { maker.CallerAccount(who, transaction); });
         nlohmann::json answer = Done("");
-        answer["weeklyEvent"] = WeeklyEventJson(maker);
+        answer["weeklyEvent"] = WeeklyEventJson(maker, context);
         return answer;
     });
 

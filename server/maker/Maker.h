@@ -36,6 +36,7 @@ struct Maker {
     // GET requests carry the ticket in this header, POST requests as the first form field.
     static constexpr const char* TICKET_FIELD = "sessionId";
     static constexpr std::size_t MAX_TICKET = 256;
+    static constexpr const char* PICTURES_PATH = "/xb21/api/pictures/";
 
     Maker(HttpService& http, IStore& store);
 
@@ -103,5 +104,9 @@ void AddSagaRoutes(Maker& maker);
 void AddRoadRoutes(Maker& maker);
 void AddGuildRoutes(Maker& maker);
 void AddBallparkRoutes(Maker& maker);
+void AddPictureRoutes(Maker& maker);
+// The address the client fetches a content picture from: a picture named by
+// its file alone is served here ("pictures/{name}"), a whole address is kept.
+std::string PictureUrl(const RequestContext& context, const std::string& picture);
 
 } // namespace xb::server
