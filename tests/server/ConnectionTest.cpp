@@ -3,6 +3,7 @@
 #include "testing/SelfSignedCertificate.h"
 
 #include <chrono>
+#include <cstdio>
 #include <httplib.h>
 #include <memory>
 #include <thread>
@@ -182,8 +183,11 @@ TEST(ConnectionLoop, HeldConnectionsKeepNoFreshRequestWaiting) {
             fresh = std::make_unique<httplib::ClientImpl>("127.0.0.1", backend.Port());
         }
         EXPECT_EQ(Status(fresh->Get("/health")), 200);
+        const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+        // The aim is 50 ms; the bound is loose for a loaded machine, and the time is shown.
+        std::printf("a fresh %s request beside 256 held connections: %.1f ms\n", service.name, took.count());
         // The workers held one each would leave it waiting for seconds.
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+        EXPECT_LT(took, std::chrono::milliseconds(500));
     }
 }
 
