@@ -4,6 +4,7 @@
 #include "frame/HttpError.h"
 
 #include <algorithm>
+#include <httplib.h>
 #include <random>
 
 namespace xb::server {
