@@ -4,6 +4,7 @@
 
 #include "MakerFixture.h"
 #include "RawConnection.h"
+#include "maker/MakerSettings.h"
 
 #include <fstream>
 
@@ -24,25 +25,14 @@ std::filesystem::path PicturesFolder() {
     return OuterFolder() / "pictures";
 }
 
+// The seed's weekly events with their pictures named: one by its file, one by a whole address.
 nlohmann::json HeaderRules() {
-    return {{"weeklyEvents",
-             {{{"Name", "Picture Week"},
-               {"Type", "Competition"},
-               {"PointsGoal", 0},
-               {"GoalReward", 0},
-               {"FeaturedPlayerId", ""},
-               {"ShopAvailableCollections", nlohmann::json::array()},
-               {"EventPlayerPrice", 600},
-               {"EventPlayerPricePromo", 350},
-               {"WinPointsBonus", 40},
-               {"LossPointsBonus", 10},
-               {"RunsPointsFactor", 2.0},
-               {"ShutoutBonus", 20},
-               {"TenRunsBonus", 15},
-               {"HasSides", false},
-               {"SidesLabel", nlohmann::json::array()},
-               {"HeaderImage", kHeader},
-               {"HeaderImageBlurred", "https://pictures.example/blurred.png"}}}}};
+    auto events = nlohmann::json::parse(MakerSeedJson()).at("weeklyEvents");
+    for (auto& event : events) {
+        event["HeaderImage"] = kHeader;
+        event["HeaderImageBlurred"] = "https://pictures.example/blurred.png";
+    }
+    return {{"weeklyEvents", events}};
 }
 
 class PicturesTest : public MakerTest {
