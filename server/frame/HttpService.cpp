@@ -197,6 +197,7 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
             response.status = 200;
             response.set_content(handler(context), options.contentType);
         } catch (const HttpError& error) {
+            if (error.Status() == 429) HoldNextRequestBack();
             Answer(response, error.Status(), {{"error", error.what()}});
         } catch (const StoreConflict&) {
             // Two requests raced for one unique thing; the other one won.

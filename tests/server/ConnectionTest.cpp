@@ -76,12 +76,16 @@ TEST(ConnectionRefusals, TheNextRequestOnTheConnectionIsReadFromItsOwnFirstByte)
         const auto answer = connection.Read();
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, refusal.status) << answer->body;
+        const auto sent = std::chrono::steady_clock::now();
         connection.Send(kHealth);
         const auto next = connection.Read();
         if (refusal.kept) {
             ASSERT_TRUE(next) << "the connection ended";
             EXPECT_EQ(next->status, 200);
             EXPECT_EQ(next->body, R"({"status":"ok"})");
+            // A client told to slow down is made to: its next request waits a moment.
+            if (refusal.status == 429)
+                EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(200));
         } else {
             EXPECT_EQ(answer->Header("connection"), "close");
             EXPECT_FALSE(next) << "answered " << next->status << " " << next->body;
