@@ -381,9 +381,9 @@ TEST_P(RoadTest, AKarmaBombCutsTheRivalsNextWinAndTheWeekCrownsTheGuildWithMostP
     // Ties go to the guild made first.
     const bool owlsWin = owlsBefore.Points >= ratsBefore.Points;
     SetClock(endMs + kMinuteMs);
-    MpGuild owlsAfter;
-    for (int i = 0; i < 100 && !(owlsAfter = GuildOf(owls)).IsChampion && !GuildOf(rats).IsChampion; ++i)
+    for (int i = 0; i < 100 && !GuildOf(owls).IsChampion && !GuildOf(rats).IsChampion; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const MpGuild owlsAfter = GuildOf(owls);
     const MpGuild ratsAfter = GuildOf(rats);
     EXPECT_EQ(owlsAfter.IsChampion, owlsWin);
     EXPECT_EQ(ratsAfter.IsChampion, !owlsWin);
