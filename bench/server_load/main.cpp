@@ -3,7 +3,8 @@
 // PostgreSQL with fsync on ("tls-postgres"); "sqlite" and "postgres" run the
 // same over plain HTTP. Every scenario runs
 // at the options' connections; the main reads and writes also at 64 and 256
-// connections, and beside 16 slow clients trickling requests that never end.
+// connections, and beside 16 slow clients trickling requests that never end;
+// one player's maker writes run alone and beside 15 connections of forged tickets.
 // The services run on one half of the cores and this generator on the other.
 // Every answer is checked: a wrong one fails the run, slow figures only show
 // in the table.
@@ -17,6 +18,7 @@
 //
 // "--only hub-entry" runs the hub-entry scenario alone on each store kind.
 
+#include "ForgedTickets.h"
 #include "GuildContention.h"
 #include "HubEntry.h"
 #include "LoadRun.h"
@@ -51,6 +53,7 @@ constexpr std::int64_t kMaxRequestsPerConnection = 2'000'000;
 // The main scenarios run again at these connections, and beside this many slow clients.
 constexpr int kMoreConnections[] = {64, 256};
 constexpr int kSlowClients = 16;
+constexpr int kForgedConnections = 15;
 const char* const kMainScenarios[] = {"around-me", "statistics posts", "maker users/me"};
 
 struct Options {
@@ -218,6 +221,39 @@ bool RunMoreConnections(const std::string& kind, const Options& options, const l
            right;
 }
 
+// One real player's writes on one connection, alone and then beside
+// connections that send forged tickets; the aim is a rate within a fifth of
+// the one alone. Wrong answers fail the run, the rates only show.
+bool RunForgedTickets(const std::string& kind, const Options& options, const load::Target& maker,
+                      const load::MakerPlayer& player) {
+    const std::string form = "sessionId=" + player.ticket;
+    const load::Request write = [&form](httplib::Client& client, int, std::int64_t) {
+        return Ok(client.Post("/xb21/api/users/notified/tower", form, "application/x-www-form-urlencoded"),
+                  "\"success\":true");
+    };
+    const auto run = [&] {
+        return load::RunLoad(maker, 1, std::chrono::seconds(options.seconds), kMaxRequestsPerConnection, write);
+    };
+    const auto alone = run();
+    std::int64_t refused = 0;
+    std::int64_t forgedWrong = 0;
+    load::LoadFigures beside;
+    {
+        const load::ForgedTickets forged(maker, kForgedConnections);
+        beside = run();
+        refused = forged.Refused();
+        forgedWrong = forged.Wrong();
+    }
+    const double share = alone.perSecond > 0 ? beside.perSecond / alone.perSecond : 0;
+    std::printf("%-12s %-20s 1 conn %10.0f writes/s alone, %10.0f beside %d forged (%3.0f %%)   p99 %7.3f ms   "
+                "%lld forged refused, %lld wrong\n",
+                kind.c_str(), "forged tickets", alone.perSecond, beside.perSecond, kForgedConnections, 100 * share,
+                beside.p99Ms, static_cast<long long>(refused),
+                static_cast<long long>(alone.wrong + beside.wrong + forgedWrong));
+    std::fflush(stdout);
+    return alone.wrong == 0 && beside.wrong == 0 && forgedWrong == 0 && refused > 0;
+}
+
 // Fresh hub entries of new devices on the idle services, through the game's
 // own online clients; every load's answer is checked.
 bool RunHubEntries(const std::string& kind, const load::Target& backend, const load::Target& maker,
@@ -326,6 +362,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
         right = RunMoreConnections(kind, options, makerTarget,
                                    [&](int connections) { return load::MakerScenarios(makerPlayers, connections); }) &&
                 right;
+        right = RunForgedTickets(kind, options, makerTarget, makerPlayers.front()) && right;
         right = load::RunGuildContention(kind, makerTarget, makerPlayers, options.connections,
                                          std::chrono::seconds(options.seconds), kMaxRequestsPerConnection) &&
                 right;

@@ -20,10 +20,13 @@ constexpr int kEventsAtOnce = 256;
 // sending past the bytes is cut off.
 constexpr auto kLinger = std::chrono::seconds(2);
 constexpr std::size_t kLingerBytes = 1024 * 1024;
+// What a held-back connection waits before its next request is read.
+constexpr auto kHoldBack = std::chrono::milliseconds(250);
 
 struct Answering {
     const ConnectionStream& stream;
     bool endConnection = false;
+    bool holdBack = false;
 };
 
 // A worker answers each request on its own thread.
@@ -51,8 +54,13 @@ bool HeadersOverCap() {
     return tAnswering && tAnswering->stream.HeadersOverCap();
 }
 
+void HoldNextRequestBack() {
+    if (tAnswering) tAnswering->holdBack = true;
+}
+
 struct ConnectionLoop::Connection {
-    enum class State { Handshake, Waiting, Busy, Lingering };
+    // A held-back connection is not watched until its deadline.
+    enum class State { Handshake, Waiting, Busy, Lingering, HeldBack };
     // What the worker left for the loop to do.
     enum class After { Keep, Close, Linger, Drop };
 
@@ -71,6 +79,8 @@ struct ConnectionLoop::Connection {
     std::size_t lingered = 0;
     // The worker takes a step of the TLS handshake, not a request.
     bool handshakeStep = false;
+    // The last answer asked for its next request to wait.
+    bool holdBack = false;
 };
 
 ConnectionLoop::ConnectionLoop(const ConnectionLimits& limits, SSL_CTX* tls, RequestStep step)
@@ -201,16 +211,26 @@ void ConnectionLoop::TakeReturned() {
                 Watch(*connection);
                 break;
             }
-            connection->state = Connection::State::Waiting;
-            connection->deadline = connection->requestStarted
-                                       ? connection->requestDeadline
-                                       : Clock::now() + std::chrono::milliseconds(limits_.keepAliveTimeoutMs);
-            Watch(*connection);
-            // TLS may hold bytes the socket no longer signals.
-            Serve(*connection);
+            if (connection->holdBack) {
+                connection->holdBack = false;
+                connection->state = Connection::State::HeldBack;
+                connection->deadline = Clock::now() + kHoldBack;
+                break;
+            }
+            Resume(*connection);
             break;
         }
     }
+}
+
+void ConnectionLoop::Resume(Connection& connection) {
+    connection.state = Connection::State::Waiting;
+    connection.deadline = connection.requestStarted
+                              ? connection.requestDeadline
+                              : Clock::now() + std::chrono::milliseconds(limits_.keepAliveTimeoutMs);
+    Watch(connection);
+    // TLS may hold bytes the socket no longer signals.
+    Serve(connection);
 }
 
 void ConnectionLoop::Watch(Connection& connection) {
@@ -270,7 +290,7 @@ void ConnectionLoop::HandOver(Connection& connection, bool handshakeStep) {
 }
 
 void ConnectionLoop::Close(Connection& connection, bool politely) {
-    if (connection.state != Connection::State::Busy)
+    if (connection.state != Connection::State::Busy && connection.state != Connection::State::HeldBack)
         ::epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
     if (connection.ssl) {
         if (politely && connection.state != Connection::State::Lingering) SSL_shutdown(connection.ssl);
@@ -298,7 +318,12 @@ void ConnectionLoop::CloseExpired(Clock::time_point now) {
     for (auto& [socket, connection] : connections_)
         if (connection->state != Connection::State::Busy && connection->deadline <= now)
             expired.push_back(connection.get());
-    for (Connection* connection : expired) Close(*connection, connection->state == Connection::State::Waiting);
+    for (Connection* connection : expired) {
+        // A stop closes a held-back connection with the idle ones.
+        if (connection->state == Connection::State::HeldBack && !stopping_) Resume(*connection);
+        else Close(*connection, connection->state == Connection::State::Waiting ||
+                                    connection->state == Connection::State::HeldBack);
+    }
 }
 
 void ConnectionLoop::Work() {
@@ -345,10 +370,12 @@ void ConnectionLoop::Answer(Connection& connection) {
         const bool inputLeft = served && (answering.endConnection || !connection.stream->HeadersRead());
         connection.after = !served ? After::Drop : inputLeft ? After::Linger : (clientCloses || last) ? After::Close
                                                                                                      : After::Keep;
+        connection.holdBack = answering.holdBack;
         // Bytes sent after the request begin the next one.
         connection.requestStarted = connection.stream->Holds();
         connection.requestDeadline = Clock::now() + requestTime;
-    } while (connection.after == After::Keep && connection.stream->RequestHeld(limits_.heldBodyBytes));
+    } while (connection.after == After::Keep && !connection.holdBack &&
+             connection.stream->RequestHeld(limits_.heldBodyBytes));
 }
 
 } // namespace xb::server

@@ -30,6 +30,10 @@ namespace xb::server {
 void EndConnectionAfterAnswer(httplib::Response& response);
 // Whether that request's headers went past a cap.
 bool HeadersOverCap();
+// Holds the connection's next request back for a while, without a worker:
+// a client told to slow down (429) cannot take the service's time from
+// others by asking again at once.
+void HoldNextRequestBack();
 
 struct ConnectionLimits {
     HeaderCaps caps;
@@ -78,6 +82,8 @@ private:
     void Dispatch(Connection& connection);
     void HandOver(Connection& connection, bool handshakeStep);
     void Watch(Connection& connection);
+    // Watches the connection again for its next request.
+    void Resume(Connection& connection);
     void Close(Connection& connection, bool politely);
     void Linger(Connection& connection);
     void CloseExpired(Clock::time_point now);

@@ -134,8 +134,9 @@ void HttpService::Put(const std::string& name, const std::string& pattern, Route
     Add(Method::Put, name, pattern, AsText(std::move(handler)), options);
 }
 
-void HttpService::GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler) {
-    Add(Method::Get, name, pattern, std::move(handler), {});
+void HttpService::GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler,
+                          RouteOptions options) {
+    Add(Method::Get, name, pattern, std::move(handler), options);
 }
 
 void HttpService::PostText(const std::string& name, const std::string& pattern, TextRouteHandler handler) {
@@ -153,6 +154,7 @@ void HttpService::Admin(const std::string& name, const std::string& pattern, Rou
 
 void HttpService::Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
                       RouteOptions options) {
+    routeNames_.push_back(name);
     const std::size_t cap = options.maxBodyBytes ? options.maxBodyBytes : config_.maxBodyBytes;
     auto serve = [this, name, handler = std::move(handler), options, cap](
                      const httplib::Request& request, httplib::Response& response,
@@ -193,8 +195,9 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
                 context.fields = RequestFields::FromQuery(QueryOf(request));
             }
             response.status = 200;
-            response.set_content(handler(context), "application/json");
+            response.set_content(handler(context), options.contentType);
         } catch (const HttpError& error) {
+            if (error.Status() == 429) HoldNextRequestBack();
             Answer(response, error.Status(), {{"error", error.what()}});
         } catch (const StoreConflict&) {
             // Two requests raced for one unique thing; the other one won.

@@ -51,6 +51,8 @@ struct RouteOptions {
     std::size_t maxBodyBytes = 0;
     // The body is kept as it came and not decoded.
     bool rawBody = false;
+    // Of a text route's answer.
+    const char* contentType = "application/json";
 };
 
 class HttpService {
@@ -63,7 +65,8 @@ public:
     void Get(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void Post(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void Put(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
-    void GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
+    void GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler,
+                 RouteOptions options = {});
     void PostText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
     // Answers only callers on this machine that send the admin key; without
     // an admin key in the configuration it refuses everyone.
@@ -73,6 +76,8 @@ public:
     void Run();
     void Stop();
     ServiceClock& Clock() { return clock_; }
+    // Every route's name, in the order added; what the README's lists are checked against.
+    const std::vector<std::string>& RouteNames() const { return routeNames_; }
     const ServiceConfig& Config() const { return config_; }
     // One line to the log; secrets must never be passed.
     void Log(const std::string& line);
@@ -87,6 +92,7 @@ private:
     RateLimiter limiter_;
     std::unique_ptr<httplib::Server> server_;
     std::mutex logMutex_;
+    std::vector<std::string> routeNames_;
 };
 
 } // namespace xb::server

@@ -17,4 +17,9 @@ private:
     std::atomic<std::int64_t> offsetMs_{0};
 };
 
+// Days since 1970-01-01 UTC.
+std::int64_t DayOf(std::int64_t nowMs);
+// The next midnight UTC, when the energies refill and the daily event turns.
+std::int64_t NextMidnightMs(std::int64_t nowMs);
+
 } // namespace xb::server

@@ -98,6 +98,7 @@ nlohmann::json Defaults() {
             {"backendUrl", d.backendUrl},
             {"backendTrustFile", ""},
             {"rulesFile", ""},
+            {"picturesDir", ""},
             {"scryptCost", d.scryptCost}};
 }
 
@@ -172,6 +173,7 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     Take(settings, "backendUrl", config.backendUrl);
     TakePath(settings, "backendTrustFile", config.backendTrustFile);
     TakePath(settings, "rulesFile", config.rulesFile);
+    TakePath(settings, "picturesDir", config.picturesDir);
     Take(settings, "scryptCost", config.scryptCost);
 
     if (config.workers < 1 || config.workers > 1024) throw std::invalid_argument("workers must be 1 to 1024");

@@ -64,6 +64,9 @@ struct ServiceConfig {
     // The maker server's rules (every mode's energy, the ranked rule, the
     // contest) over its built-in ones: a JSON file of the same shape.
     std::filesystem::path rulesFile;
+    // The folder of the pictures the maker server serves (the weekly events'
+    // headers); the source's server/content unless set.
+    std::filesystem::path picturesDir;
     std::uint64_t scryptCost = 16384;
 
     // Throws std::invalid_argument with a message for the user.

@@ -151,9 +151,11 @@ nlohmann::json Account::Public(const MakerSettings& settings, std::int64_t world
             {"lastSeasonWorldRank", lastSeasonWorldRank}};
 }
 
-nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRank) const {
+nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRank,
+                            std::int64_t tournamentRank) const {
     nlohmann::json json = Public(settings, worldRank);
-    json.update({{"energy", energy},
+    json.update({{"tournamentRanking", tournamentRank},
+                 {"energy", energy},
                  {"sagaEnergy", sagaEnergy},
                  {"tournamentEnergy", tournamentEnergy},
                  {"towerEnergy", towerEnergy},
@@ -213,20 +215,20 @@ std::int64_t WorldRankOf(ITransaction& transaction, const Account& account) {
     return above.rows.at(0).Integer(0) + 1;
 }
 
+std::int64_t TournamentRankOf(ITransaction& transaction, const Account& account) {
+    if (!account.tournamentRegistered) return 0;
+    const auto above = transaction.Execute(
+        "SELECT COUNT(*) FROM maker_accounts WHERE tournament_registered = 1 AND tournament_points > $1",
+        {account.tournamentPoints});
+    return above.rows.at(0).Integer(0) + 1;
+}
+
 namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t kFirstMonday = 4;
 
 } // namespace
-
-std::int64_t DayOf(std::int64_t nowMs) {
-    return nowMs / kDayMs;
-}
-
-std::int64_t NextMidnightMs(std::int64_t nowMs) {
-    return (DayOf(nowMs) + 1) * kDayMs;
-}
 
 std::int64_t WeekOf(std::int64_t nowMs) {
     return std::max<std::int64_t>(0, DayOf(nowMs) - kFirstMonday) / 7;

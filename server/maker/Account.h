@@ -4,6 +4,7 @@
 // other player sees (team identity, record, levels, ranks, titles, franchise,
 // champion marks: no energies, currencies, team, sides or flags).
 
+#include "frame/ServiceClock.h"
 #include "maker/MakerSettings.h"
 #include "store/IStore.h"
 
@@ -90,7 +91,7 @@ struct Account {
     // none yet in an event the account has not played.
     Account InEvents(const std::string& dailyEventId, std::int64_t weeklyEventId) const;
     nlohmann::json Public(const MakerSettings& settings, std::int64_t worldRank) const;
-    nlohmann::json Own(const MakerSettings& settings, std::int64_t worldRank) const;
+    nlohmann::json Own(const MakerSettings& settings, std::int64_t worldRank, std::int64_t tournamentRank) const;
 };
 
 // The account of a backend player; none before "users/login".
@@ -100,10 +101,9 @@ std::optional<Account> AccountOfId(ITransaction& transaction, const std::string&
 std::optional<Account> AccountOfTag(ITransaction& transaction, const std::string& tag);
 // Place among the accounts with a team by points, from 1.
 std::int64_t WorldRankOf(ITransaction& transaction, const Account& account);
-// Days since 1970-01-01 UTC.
-std::int64_t DayOf(std::int64_t nowMs);
-// The next midnight UTC, when the energies refill.
-std::int64_t NextMidnightMs(std::int64_t nowMs);
+// Place among the coaches registered for the franchise tournament by its
+// points, from 1; 0 for a coach not registered.
+std::int64_t TournamentRankOf(ITransaction& transaction, const Account& account);
 // Weeks since Monday 1970-01-05; the weekly events turn on Mondays.
 std::int64_t WeekOf(std::int64_t nowMs);
 // Days since this week's Monday, 0 to 6.

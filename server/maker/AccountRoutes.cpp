@@ -44,7 +44,8 @@ void AddAccountRoutes(Maker& maker) {
                             maker.Refill(transaction, id);
                             const auto account = AccountOfPlayer(transaction, caller.playerId);
                             if (!account) throw HttpError(409, "This gamer tag belongs to another account");
-                            answer = account->Own(maker.settings, WorldRankOf(transaction, *account));
+                            answer = account->Own(maker.settings, WorldRankOf(transaction, *account),
+                                                 TournamentRankOf(transaction, *account));
                         });
                         return answer;
                     },
@@ -55,7 +56,8 @@ void AddAccountRoutes(Maker& maker) {
         const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(who, transaction);
-            answer = account.Own(maker.settings, WorldRankOf(transaction, account));
+            answer = account.Own(maker.settings, WorldRankOf(transaction, account),
+                                 TournamentRankOf(transaction, account));
         });
         return answer;
     });

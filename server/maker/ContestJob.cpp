@@ -2,6 +2,7 @@
 
 #include "frame/Crypto.h"
 #include "maker/Franchises.h"
+#include "maker/Guild.h"
 #include "maker/Maker.h"
 #include "maker/MakerInbox.h"
 
@@ -24,6 +25,11 @@ void EndTournament(ITransaction& transaction) {
                         "WHERE tournament_registered = 1 OR tournament_points <> 0");
 }
 
+void AddHistory(ITransaction& transaction, const std::string& accountId, std::int64_t type, std::int64_t endMs) {
+    transaction.Execute("INSERT INTO maker_history (id, account_id, entry_type, entry_ms) VALUES ($1, $2, $3, $4)",
+                        {RandomHexId(16), accountId, type, endMs});
+}
+
 void EndContest(Maker& maker, ITransaction& transaction, std::int64_t endMs) {
     transaction.Execute("UPDATE maker_accounts SET is_king = 0 WHERE is_king = 1");
     const auto coaches = transaction.Execute(
@@ -40,10 +46,7 @@ void EndContest(Maker& maker, ITransaction& transaction, std::int64_t endMs) {
         SendMessage(transaction, id,
                     won ? maker.settings.contestWinnerMessage : maker.settings.contestEndMessage, endMs,
                     INBOX_TYPE_CONTEST);
-        if (won)
-            transaction.Execute(
-                "INSERT INTO maker_history (id, account_id, entry_type, entry_ms) VALUES ($1, $2, $3, $4)",
-                {RandomHexId(16), id, ContestJob::HISTORY_TYPE_CONTEST, endMs});
+        if (won) AddHistory(transaction, id, ContestJob::HISTORY_TYPE_CONTEST, endMs);
     }
     EndTournament(transaction);
 }
@@ -63,10 +66,30 @@ void EndTower(Maker& maker, ITransaction& transaction, std::int64_t endMs) {
         SendMessage(transaction, climber.Text(0),
                     won ? maker.settings.tower.winnerMessage : maker.settings.tower.endMessage, endMs,
                     INBOX_TYPE_CONTEST);
+        if (won) AddHistory(transaction, climber.Text(0), ContestJob::HISTORY_TYPE_TOWER, endMs);
     }
     transaction.Execute("UPDATE maker_accounts SET tower_level = 0, tower_points = 0, tower_money = 0, "
                         "tower_choice_due = 0, tower_multiplier = 1 WHERE tower_level > 0 OR tower_points > 0 "
                         "OR tower_money > 0 OR tower_choice_due = 1 OR tower_multiplier <> 1");
+}
+
+// The guild with most points takes the week's title; ties go to the guild made first.
+void EndRoadTrip(ITransaction& transaction, std::int64_t endMs) {
+    transaction.Execute("UPDATE maker_guilds SET is_champion = 0 WHERE is_champion = 1");
+    const auto first = transaction.Execute(
+        "SELECT guild_id, points FROM maker_guilds WHERE points > 0 ORDER BY points DESC, created_ms, guild_id "
+        "LIMIT 1");
+    if (!first.rows.empty()) {
+        const std::string guildId = first.rows[0].Text(0);
+        transaction.Execute("UPDATE maker_guilds SET is_champion = 1, titles = titles + 1 WHERE guild_id = $1",
+                            {guildId});
+        AddGuildHistory(transaction, guildId, GUILD_HISTORY_HOME,
+                        "Champion of the week with " + std::to_string(first.rows[0].Integer(1)) + " points",
+                        endMs);
+    }
+    transaction.Execute("UPDATE maker_guilds SET points = 0, karma_bombs_waiting = 0 "
+                        "WHERE points <> 0 OR karma_bombs_waiting <> 0");
+    transaction.Execute("UPDATE maker_accounts SET road_trip_points = 0 WHERE road_trip_points <> 0");
 }
 
 } // namespace
@@ -105,6 +128,9 @@ bool ContestJob::RunDue() {
          [this](ITransaction& transaction, std::int64_t endMs) { EndContest(maker_, transaction, endMs); }},
         {TOWER_END_MARK, maker_.settings.tower.lengthDays,
          [this](ITransaction& transaction, std::int64_t endMs) { EndTower(maker_, transaction, endMs); }},
+        {ROAD_END_MARK, ROAD_TRIP_DAYS, [](ITransaction& transaction, std::int64_t endMs) {
+             EndRoadTrip(transaction, endMs);
+         }},
     };
     bool anyEnded = false;
     for (const auto& contest : contests) {

@@ -6,8 +6,10 @@
 // history entry and each coach an inbox message, and closes the franchise
 // tournament with it: the leading franchise's win and each registered coach's
 // place. The tower's end ranks its climbers, crowns the first and opens a new
-// tower. Places count from 1, and the end-of-contest notifications of those
-// who took part are to be shown again. The next ends are kept in the store, so
+// tower. The road trip's week ends with the title of the guild with most
+// points, and every guild and coach starts the next trip from 0 points.
+// Places count from 1, and the end-of-contest notifications of those who took
+// part are to be shown again. The next ends are kept in the store, so
 // a restart or a second service behind the same database ends each only once.
 
 #include "store/IStore.h"
@@ -25,10 +27,14 @@ struct Maker;
 
 class ContestJob {
 public:
+    // History entry types, as the history screen titles them.
     static constexpr std::int64_t HISTORY_TYPE_CONTEST = 1;
+    static constexpr std::int64_t HISTORY_TYPE_TOWER = 2;
+    static constexpr int ROAD_TRIP_DAYS = 7;
     static constexpr int POLL_MS = 200;
     static constexpr const char* CONTEST_END_MARK = "contest_end_ms";
     static constexpr const char* TOWER_END_MARK = "tower_end_ms";
+    static constexpr const char* ROAD_END_MARK = "road_end_ms";
 
     explicit ContestJob(Maker& maker);
     ~ContestJob();

@@ -15,7 +15,8 @@ const char* const Guild::COLUMNS =
     "guild_id, name, logo, franchise_id, division, admin_tag, is_open, users_count, level, points, "
     "money_bank, "
     "money_park, money_home, money_away, finance_tag, park_tag, home_tag, away_tag, item_shields, "
-    "item_home_protections, item_win_bonus, item_karma_bombs";
+    "item_home_protections, item_win_bonus, item_karma_bombs, is_champion, titles, karma_bombs_used, "
+    "karma_bombs_waiting";
 
 Guild Guild::FromRow(const SqlRow& row) {
     std::size_t i = 0;
@@ -44,6 +45,10 @@ Guild Guild::FromRow(const SqlRow& row) {
     g.homeProtections = number();
     g.winBonus = number();
     g.karmaBombs = number();
+    g.isChampion = number() != 0;
+    g.titles = number();
+    g.karmaBombsUsed = number();
+    g.karmaBombsWaiting = number();
     return g;
 }
 
@@ -64,8 +69,8 @@ nlohmann::json Guild::Public(const MakerSettings& settings) const {
                            {"logo", logo},
                            {"level", level},
                            {"levelUpNeededPoints", settings.road.guild.levelUpNeededPoints},
-                           {"isChampion", false},
-                           {"titles", 0},
+                           {"isChampion", isChampion},
+                           {"titles", titles},
                            {"isOpenToCandidates", isOpen},
                            {"usersCount", usersCount},
                            {"financialUserId", financeTag},
@@ -88,6 +93,7 @@ nlohmann::json Guild::Own(const MakerSettings& settings, nlohmann::json members,
                  {"itemHomeProtections", homeProtections},
                  {"itemWinBonus", winBonus},
                  {"remainingKarmaBombs", karmaBombs},
+                 {"karmaBombsUsed", karmaBombsUsed},
                  {"karmaBombPrice", settings.road.guild.itemPrices.at(3)}});
     return json;
 }

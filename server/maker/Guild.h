@@ -50,6 +50,11 @@ struct Guild {
     std::int64_t homeProtections = 0;
     std::int64_t winBonus = 0;
     std::int64_t karmaBombs = 0;
+    bool isChampion = false;
+    std::int64_t titles = 0;
+    std::int64_t karmaBombsUsed = 0;
+    // Bombs other guilds dropped on this one, each waiting for one of its wins.
+    std::int64_t karmaBombsWaiting = 0;
 
     static Guild FromRow(const SqlRow& row);
 

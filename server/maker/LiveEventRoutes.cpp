@@ -54,9 +54,11 @@ std::int64_t SideOf(const RequestContext& context, int sides) {
     return *side;
 }
 
-nlohmann::json WeeklyEventJson(const Maker& maker) {
+nlohmann::json WeeklyEventJson(const Maker& maker, const RequestContext& context) {
     const std::int64_t now = maker.NowMs();
     nlohmann::json event = maker.WeeklyEventNow().definition;
+    for (const char* picture : {"HeaderImage", "HeaderImageBlurred"})
+        event[picture] = PictureUrl(context, event.value(picture, ""));
     event.update({{"Id", WeekOf(now)},
                   {"IsEnabled", true},
                   {"MaxEnergy", maker.settings.energy.weeklyLiveEvent},
@@ -124,16 +126,17 @@ std::string PlayEventGame(Maker& maker, RequestContext& context, const EventGame
 void AddLiveEventRoutes(Maker& maker) {
     maker.http.PostText("POST liveEvent/game", "/xb21/api/liveEvent/game", [&maker](RequestContext& context) {
         const DailyEvent& daily = maker.settings.dailyEvent;
+        const DailyEventDay today = maker.DailyEventNow();
         return PlayEventGame(maker, context,
                              {&Account::liveEventEnergy,
                               "live_event_energy",
                               "live_event_points",
                               "daily_event_side",
                               "daily_event_id",
-                              daily.id,
+                              today.id,
                               daily.scoring,
                               daily.sides,
-                              maker.NowMs() < daily.endMs,
+                              maker.NowMs() < today.endMs,
                               "",
                               {}});
     });
@@ -142,7 +145,7 @@ void AddLiveEventRoutes(Maker& maker) {
         const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) { maker.CallerAccount(who, transaction); });
         nlohmann::json answer = Done("");
-        answer["weeklyEvent"] = WeeklyEventJson(maker);
+        answer["weeklyEvent"] = WeeklyEventJson(maker, context);
         return answer;
     });
 

@@ -4,6 +4,7 @@
 #include "frame/HttpError.h"
 
 #include <algorithm>
+#include <httplib.h>
 #include <random>
 
 namespace xb::server {
@@ -32,7 +33,11 @@ Account Maker::CallerAccount(const Identity& caller, ITransaction& transaction) 
     const auto account = AccountOfPlayer(transaction, caller.playerId);
     if (!account) throw HttpError(404, "No online account yet");
     return account->OnDay(Today(), settings.energy, settings.ultimate.healthPoints)
-        .InEvents(settings.dailyEvent.id, WeekOf(NowMs()));
+        .InEvents(DailyEventNow().id, WeekOf(NowMs()));
+}
+
+DailyEventDay Maker::DailyEventNow() const {
+    return DailyEventOn(settings.dailyEvent.id, settings.dailyEvent.endMs, NowMs());
 }
 
 void Maker::Refill(ITransaction& transaction, const std::string& accountId) const {

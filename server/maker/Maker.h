@@ -2,6 +2,7 @@
 // What the maker server's routes share: the frame, the store, the rules, who
 // a ticket belongs to, and the decoded teams. Each file of routes adds its own.
 
+#include "backend/DailyEventDay.h"
 #include "frame/HttpService.h"
 #include "frame/RateLimiter.h"
 #include "maker/Account.h"
@@ -35,6 +36,7 @@ struct Maker {
     // GET requests carry the ticket in this header, POST requests as the first form field.
     static constexpr const char* TICKET_FIELD = "sessionId";
     static constexpr std::size_t MAX_TICKET = 256;
+    static constexpr const char* PICTURES_PATH = "/xb21/api/pictures/";
 
     Maker(HttpService& http, IStore& store);
 
@@ -66,6 +68,8 @@ struct Maker {
                                                   const std::function<void(const Account&)>& gate);
     // The service's bots, weakest first; they never change once seeded.
     const std::vector<Account>& Bots();
+    // The daily event's id and end today.
+    DailyEventDay DailyEventNow() const;
     // The weekly event running now.
     const WeeklyEvent& WeeklyEventNow() const;
 
@@ -100,5 +104,9 @@ void AddSagaRoutes(Maker& maker);
 void AddRoadRoutes(Maker& maker);
 void AddGuildRoutes(Maker& maker);
 void AddBallparkRoutes(Maker& maker);
+void AddPictureRoutes(Maker& maker);
+// The address the client fetches a content picture from: a picture named by
+// its file alone is served here ("pictures/{name}"), a whole address is kept.
+std::string PictureUrl(const RequestContext& context, const std::string& picture);
 
 } // namespace xb::server

@@ -20,6 +20,7 @@ Maker& Seeded(Maker& maker) {
     AddRoadRoutes(maker);
     AddGuildRoutes(maker);
     AddBallparkRoutes(maker);
+    AddPictureRoutes(maker);
     return maker;
 }
 

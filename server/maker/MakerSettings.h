@@ -51,6 +51,7 @@ struct LiveEventScoring {
 // The daily event as the backend's title data "mp_live_event" publishes it.
 struct DailyEvent {
     std::string id;
+    // 0 for an event that runs every day anew (see DailyEventOn).
     std::int64_t endMs = 0;
     int maxEnergy = 0;
     // How many sides one may choose from; 0 for an event without sides.

@@ -40,7 +40,7 @@ nlohmann::json Board(Maker& maker, RequestContext& context, const std::string& n
     std::vector<SqlValue> values = {kMaxRows};
     if (name == "liveEventPoints") {
         running = " AND daily_event_id = $2";
-        values.emplace_back(maker.settings.dailyEvent.id);
+        values.emplace_back(maker.DailyEventNow().id);
     } else if (name == "weeklyLiveEventPoints") {
         running = " AND weekly_event_id = $2";
         values.emplace_back(WeekOf(maker.NowMs()));

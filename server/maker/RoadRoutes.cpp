@@ -7,6 +7,7 @@
 
 #include "backend/Backend.h"
 #include "frame/HttpError.h"
+#include "maker/ContestJob.h"
 #include "maker/Franchises.h"
 #include "maker/Guild.h"
 #include "maker/Maker.h"
@@ -19,7 +20,6 @@ namespace xb::server {
 namespace {
 
 constexpr std::int64_t kMinuteMs = 60 * 1000;
-constexpr std::int64_t kWeekDays = 7;
 constexpr const char* kOwnedColumns[] = {"ownedByFire", "ownedByFox", "ownedByStars", "ownedByGalactic",
                                          "ownedByThunder"};
 static_assert(std::size(kOwnedColumns) == FRANCHISE_COUNT);
@@ -60,7 +60,9 @@ nlohmann::json RoadTrip(Maker& maker, ITransaction& transaction) {
                              {"city", TownOf(maker, nowMs)},
                              {"name", trip.name},
                              {"isEnabled", true},
-                             {"endDate", NextEndAfter(nowMs, static_cast<int>(kWeekDays))},
+                             // When the week's end runs, which a first run of the service sets.
+                             {"endDate", EndOf(ReadMarks(transaction), ContestJob::ROAD_END_MARK, nowMs,
+                                               ContestJob::ROAD_TRIP_DAYS)},
                              {"modifiers", trip.modifiers},
                              {"lastFranchiseWinner", leader},
                              {"Metadatas", maker.settings.road.guild.Metadata()},
@@ -81,6 +83,39 @@ std::optional<Account> HomePlayerOf(ITransaction& transaction, const std::string
     for (auto& member : GuildMembers(transaction, guildId))
         if (member.hasTeam) return member;
     return std::nullopt;
+}
+
+// A karma bomb another guild dropped on `own` takes its share of this win's
+// points; the points it took, 0 when none was waiting.
+std::int64_t KarmaBombCut(Maker& maker, ITransaction& transaction, const Guild& own, const Account& player,
+                          std::int64_t earned) {
+    if (own.karmaBombsWaiting < 1) return 0;
+    const auto spent = transaction.Execute("UPDATE maker_guilds SET karma_bombs_waiting = karma_bombs_waiting - 1 "
+                                           "WHERE guild_id = $1 AND karma_bombs_waiting >= 1",
+                                           {own.id});
+    if (spent.changed == 0) return 0;
+    const std::int64_t cut = earned * maker.settings.road.karmaBombCutPercent / 100;
+    AddGuildHistory(transaction, own.id, GUILD_HISTORY_KARMA_BOMB,
+                    "A karma bomb cost " + TeamNameOf(player) + "'s win " + std::to_string(cut) + " points",
+                    maker.NowMs());
+    return cut;
+}
+
+// A visit drops one of the visiting guild's karma bombs, when it holds any, on the guild it played.
+void DropKarmaBomb(Maker& maker, ITransaction& transaction, const Guild& own, const Guild& rival,
+                   const Account& player) {
+    if (own.karmaBombs < 1) return;
+    const auto dropped = transaction.Execute("UPDATE maker_guilds SET item_karma_bombs = item_karma_bombs - 1, "
+                                             "karma_bombs_used = karma_bombs_used + 1 "
+                                             "WHERE guild_id = $1 AND item_karma_bombs >= 1",
+                                             {own.id});
+    if (dropped.changed == 0) return;
+    transaction.Execute("UPDATE maker_guilds SET karma_bombs_waiting = karma_bombs_waiting + 1 WHERE guild_id = $1",
+                        {rival.id});
+    AddGuildHistory(transaction, own.id, GUILD_HISTORY_KARMA_BOMB,
+                    TeamNameOf(player) + " dropped a karma bomb on " + rival.name, maker.NowMs());
+    AddGuildHistory(transaction, rival.id, GUILD_HISTORY_KARMA_BOMB,
+                    own.name + " dropped a karma bomb on the guild", maker.NowMs());
 }
 
 void AddStartRoute(Maker& maker) {
@@ -156,14 +191,17 @@ void AddArrivalRoutes(Maker& maker) {
                 {player.id, player.roadNextGameMs, earned, rules.gemsPerGame});
             if (booked.changed == 0) throw HttpError(409, "This game has been played already");
             const auto own = player.guildId.empty() ? std::nullopt : GuildOfId(transaction, player.guildId);
+            const auto rival = GuildOfId(transaction, player.roadTargetGuild);
             if (own) {
                 const std::int64_t cap = rules.guild.maxMoneyPerLevel * (own->level + 1);
                 gold = std::clamp<std::int64_t>(cap - own->bank, 0, won ? rules.winGold : rules.lossGold);
+                const std::int64_t guildPoints =
+                    won ? earned - KarmaBombCut(maker, transaction, *own, player, earned) : earned;
                 transaction.Execute("UPDATE maker_guilds SET points = points + $2, money_bank = money_bank + "
                                     "$3 WHERE guild_id = $1",
-                                    {own->id, earned, gold});
+                                    {own->id, guildPoints, gold});
+                if (rival && rival->id != own->id) DropKarmaBomb(maker, transaction, *own, *rival, player);
             }
-            const auto rival = GuildOfId(transaction, player.roadTargetGuild);
             const std::string score = " (" + std::to_string(played.game.homeScore) + "-" +
                                       std::to_string(played.game.visitorScore) + ")";
             if (own)

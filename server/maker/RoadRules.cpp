@@ -42,6 +42,7 @@ RoadRules RoadRules::FromSeed(const nlohmann::json& road, std::int64_t creationP
     rules.lossGold = road.at("lossGold");
     rules.gemsPerGame = road.at("gemsPerGame");
     rules.sabotagePrice = road.at("sabotagePrice");
+    rules.karmaBombCutPercent = std::clamp<std::int64_t>(road.at("karmaBombCutPercent"), 0, 100);
     rules.pingMessage = MakerMessage::FromJson(road.at("pingMessage"));
     const auto& guild = road.at("guild");
     GuildRules& g = rules.guild;

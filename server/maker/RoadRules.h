@@ -52,6 +52,8 @@ struct RoadRules {
     std::int64_t lossGold = 0;
     std::int64_t gemsPerGame = 0;
     std::int64_t sabotagePrice = 0;
+    // The share of its next win's points a karma bomb takes from the guild it fell on.
+    std::int64_t karmaBombCutPercent = 0;
     // "{0}" stands for the name of the guild on its way.
     MakerMessage pingMessage;
     GuildRules guild;

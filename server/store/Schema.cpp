@@ -11,35 +11,18 @@ std::int64_t AppliedVersion(ITransaction& transaction) {
     return result.rows.at(0).Integer(0);
 }
 
-void Record(ITransaction& transaction, const Migration& migration) {
-    transaction.Execute("INSERT INTO schema_migrations (version, name) VALUES ($1, $2)",
-                        {migration.version, migration.name});
-}
-
 void MigrateFrom(ITransaction& transaction, std::int64_t applied) {
     for (const auto& migration : Migrations()) {
         if (migration.version <= applied) continue;
         transaction.ExecuteScript(migration.sql);
-        Record(transaction, migration);
+        transaction.Execute("INSERT INTO schema_migrations (version, name) VALUES ($1, $2)",
+                            {migration.version, migration.name});
     }
 }
 
 } // namespace
 
 void EnsureSchema(IStore& store) {
-    store.Write([](ITransaction& transaction) {
-        transaction.ExecuteScript(kMigrationsTable);
-        const std::int64_t applied = AppliedVersion(transaction);
-        if (applied > 0) {
-            MigrateFrom(transaction, applied);
-            return;
-        }
-        transaction.ExecuteScript(SchemaSql());
-        for (const auto& migration : Migrations()) Record(transaction, migration);
-    });
-}
-
-void ApplyMigrations(IStore& store) {
     store.Write([](ITransaction& transaction) {
         transaction.ExecuteScript(kMigrationsTable);
         MigrateFrom(transaction, AppliedVersion(transaction));

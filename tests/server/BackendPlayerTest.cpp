@@ -72,8 +72,10 @@ TEST_F(BackendTest, TheSeededTitleDataComesBackWhole) {
     ASSERT_EQ(reply.status, 200);
     const auto seed = nlohmann::json::parse(BackendSeedJson()).at("titleData");
     ASSERT_EQ(reply.body["data"].size(), seed.size());
-    for (const auto& [key, value] : seed.items())
+    for (const auto& [key, value] : seed.items()) {
+        if (key == "mp_live_event") continue;
         EXPECT_EQ(reply.body["data"][key], value.is_string() ? value.get<std::string>() : value.dump()) << key;
+    }
     for (const char* key : {"mp_elo_ranks", "mp_ranks", "mp_live_event", "mp_contest_rewards", "mp_tower_rewards",
                             "mp_tower_bonus_price_0", "mp_guild_creation_price", "mp_guild_edit_price",
                             "mp_practice_bronze", "mp_practice_silver", "mp_practice_gold", "mp_practice_platinium",
@@ -84,6 +86,35 @@ TEST_F(BackendTest, TheSeededTitleDataComesBackWhole) {
                                "Modifiers", "endDateTs", "WinPointsBonus", "LossPointsBonus", "RunsPointsFactor",
                                "ShutoutBonus", "TenRunsBonus", "HasSides", "SidesLabel"})
         EXPECT_TRUE(event.contains(member)) << member;
+}
+
+// Tuesday 2027-01-05 12:00 UTC, and its coming midnight.
+constexpr std::int64_t kDailyNoonMs = 1'799'150'400'000;
+constexpr std::int64_t kDailyMidnightMs = 1'799'193'600'000;
+
+TEST_F(BackendTest, TheSeededDailyEventEndsAtTheComingMidnightAndStartsAgainEachDay) {
+    // Tickets last a day: the clock is set before the login and moved within the day after.
+    ASSERT_EQ(client.Admin("/admin/clock", {{"nowMs", kDailyNoonMs}}).status, 200);
+    const Account account = client.Login("reader");
+    const auto event = [&] {
+        return nlohmann::json::parse(
+            client.Get("/title/data", account.ticket).body["data"]["mp_live_event"].get<std::string>());
+    };
+    const auto seeded = nlohmann::json::parse(BackendSeedJson()).at("titleData").at("mp_live_event");
+    const auto today = event();
+    EXPECT_EQ(today["endDateTs"], kDailyMidnightMs / 1000);
+    EXPECT_EQ(today["Name"], seeded["Name"]);
+    ASSERT_EQ(client.Admin("/admin/clock", {{"advanceMs", 12LL * 60 * 60 * 1000}}).status, 200);
+    const auto tomorrow = event();
+    EXPECT_EQ(tomorrow["endDateTs"], kDailyMidnightMs / 1000 + 24 * 60 * 60);
+    EXPECT_NE(tomorrow["Id"], today["Id"]) << "each day's points start afresh";
+
+    // An event published with its own end keeps it.
+    auto fixed = seeded;
+    fixed["endDateTs"] = kDailyMidnightMs / 1000 + 3600;
+    ASSERT_EQ(client.Admin("/admin/title-data", {{"data", {{"mp_live_event", fixed.dump()}}}}).status, 200);
+    EXPECT_EQ(event()["endDateTs"], fixed["endDateTs"]);
+    EXPECT_EQ(event()["Id"], seeded["Id"]);
 }
 
 TEST_F(BackendTest, AnAdminChangeOfTheTitleDataIsServedAtOnce) {

@@ -3,6 +3,7 @@
 #include "testing/SelfSignedCertificate.h"
 
 #include <chrono>
+#include <cstdio>
 #include <httplib.h>
 #include <memory>
 #include <thread>
@@ -75,12 +76,16 @@ TEST(ConnectionRefusals, TheNextRequestOnTheConnectionIsReadFromItsOwnFirstByte)
         const auto answer = connection.Read();
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, refusal.status) << answer->body;
+        const auto sent = std::chrono::steady_clock::now();
         connection.Send(kHealth);
         const auto next = connection.Read();
         if (refusal.kept) {
             ASSERT_TRUE(next) << "the connection ended";
             EXPECT_EQ(next->status, 200);
             EXPECT_EQ(next->body, R"({"status":"ok"})");
+            // A client told to slow down is made to: its next request waits a moment.
+            if (refusal.status == 429)
+                EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(200));
         } else {
             EXPECT_EQ(answer->Header("connection"), "close");
             EXPECT_FALSE(next) << "answered " << next->status << " " << next->body;
@@ -182,8 +187,11 @@ TEST(ConnectionLoop, HeldConnectionsKeepNoFreshRequestWaiting) {
             fresh = std::make_unique<httplib::ClientImpl>("127.0.0.1", backend.Port());
         }
         EXPECT_EQ(Status(fresh->Get("/health")), 200);
+        const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+        // The aim is 50 ms; the bound is loose for a loaded machine, and the time is shown.
+        std::printf("a fresh %s request beside 256 held connections: %.1f ms\n", service.name, took.count());
         // The workers held one each would leave it waiting for seconds.
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+        EXPECT_LT(took, std::chrono::milliseconds(500));
     }
 }
 

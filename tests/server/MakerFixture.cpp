@@ -34,8 +34,9 @@ MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extr
     : service_(testing::StartTestMaker(folder_.Path(), backendPort, extra,
                                        MakerSettings(folder_.Path(), rules, postgres))) {}
 
-MakerTest::MakerTest(const nlohmann::json& rules, const std::string& postgres)
-    : maker(backend.Port(), {}, rules, postgres) {
+MakerTest::MakerTest(const nlohmann::json& rules, const std::string& postgres,
+                     const std::vector<std::string>& extra)
+    : maker(backend.Port(), extra, rules, postgres) {
     // A refused large body closes the connection under the sender.
     std::signal(SIGPIPE, SIG_IGN);
     Resources::SetRoot(xb::test::AssetsDir());

@@ -46,7 +46,9 @@ struct Coach {
 
 class MakerTest : public ::testing::Test {
 protected:
-    explicit MakerTest(const nlohmann::json& rules = nullptr, const std::string& postgres = {});
+    // `extra` is the maker's command line beyond what every test gives it.
+    explicit MakerTest(const nlohmann::json& rules = nullptr, const std::string& postgres = {},
+                       const std::vector<std::string>& extra = {});
     ~MakerTest() override;
 
     // A backend player with the tag bound, not yet on the maker server.

@@ -177,6 +177,12 @@ TEST_P(ContestTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
         ASSERT_TRUE(game);
         tournamentPoints[franchise] = game->EarnedPoints;
     }
+    // Each registered coach has a place in the tournament, from 1; ties share it.
+    const auto firstRanked = Await(Api::GetUserAccount(first.ticket));
+    const auto secondRanked = Await(Api::GetUserAccount(second.ticket));
+    ASSERT_TRUE(firstRanked && secondRanked);
+    EXPECT_EQ(firstRanked->TournamentRanking, tournamentPoints[0] >= tournamentPoints[1] ? 1 : 2);
+    EXPECT_EQ(secondRanked->TournamentRanking, tournamentPoints[1] >= tournamentPoints[0] ? 1 : 2);
     // Five games a day, for at most three days: the contest still runs.
     std::optional<MpGameScore> climb;
     for (int i = 0; i < 15 && !(climb && climb->IsPlayerWin()); ++i) {
@@ -233,10 +239,15 @@ TEST_P(ContestTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
         return message.Title == "The tower has closed";
     }));
     const auto history = Await(Api::GetPlayersHistory(second.ticket));
-    ASSERT_TRUE(history && history->size() == 1u);
-    EXPECT_EQ(history->front().User.gamerTag, first.tag);
-    EXPECT_EQ(history->front().Type, 1);
-    EXPECT_TRUE(history->front().User.TeamJson.empty());
+    ASSERT_TRUE(history && history->size() == 2u) << "the contest's and the tower's champions";
+    for (const auto& [type, winner] : {std::pair{1, &first}, std::pair{2, &second}}) {
+        const int wanted = type;
+        const auto entry = std::find_if(history->begin(), history->end(),
+                                        [wanted](const MpHistoryEntry& e) { return e.Type == wanted; });
+        ASSERT_NE(entry, history->end()) << type;
+        EXPECT_EQ(entry->User.gamerTag, winner->tag) << type;
+        EXPECT_TRUE(entry->User.TeamJson.empty());
+    }
 
     ASSERT_TRUE(Await(Api::OnUserNotified(first.ticket, "tournament")));
     EXPECT_TRUE(Fails(Api::OnUserNotified(first.ticket, "mystery")));

@@ -13,8 +13,6 @@ namespace xb::server::test {
 namespace {
 
 using Api = VelkornApiHelper;
-// The end of the title data's daily event, after kTuesdayNoon.
-constexpr std::int64_t kDailyEventEndMs = 1'893'456'000'000;
 
 // Rules that bring each mode's edges within a few games.
 nlohmann::json ModesRules() {
@@ -118,7 +116,7 @@ TEST_P(ModesTest, TheFranchisesGateTheTournamentWhichCountsEveryFranchise) {
     EXPECT_FALSE(Await(Api::LeaveFranchise(rookie.ticket))->success) << "no franchise left to leave";
 }
 
-TEST_P(ModesTest, TheDailyEventScoresByItsRulesKeepsTheFirstSideAndEnds) {
+TEST_P(ModesTest, TheDailyEventScoresByItsRulesKeepsTheFirstSideAndStartsAfreshEachDay) {
     SetClock(kTuesdayNoon);
     const Coach coach = Joined("daily", "A1B2C3D");
     EXPECT_TRUE(Account(coach).HasNoDailyLiveEventSide());
@@ -137,11 +135,20 @@ TEST_P(ModesTest, TheDailyEventScoresByItsRulesKeepsTheFirstSideAndEnds) {
     EXPECT_EQ(account.LiveEventPoints, total);
     EXPECT_EQ(account.LiveEventEnergy, 0);
 
+    const auto board = Await(Api::GetLeaderboardData(coach.ticket, "liveEventPoints"));
+    ASSERT_TRUE(board && board->size() == 1u);
+
     AdvanceClock(kDayMs);
+    const PellumUser nextDay = Account(coach);
+    EXPECT_EQ(nextDay.LiveEventEnergy, 5);
+    EXPECT_EQ(nextDay.LiveEventPoints, 0) << "a new day's event";
+    EXPECT_TRUE(nextDay.HasNoDailyLiveEventSide());
+    EXPECT_TRUE(Await(Api::GetLeaderboardData(coach.ticket, "liveEventPoints"))->empty());
     EXPECT_TRUE(Fails(Api::PlayLiveEventGame(coach.ticket, 3))) << "the event has two sides";
-    SetClock(kDailyEventEndMs);
-    EXPECT_EQ(Account(coach).LiveEventEnergy, 5);
-    EXPECT_TRUE(Fails(Api::PlayLiveEventGame(coach.ticket, 0))) << "the event is over";
+    const auto fresh = Await(Api::PlayLiveEventGame(coach.ticket, 1));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->LiveEventPoints, fresh->EarnedPoints);
+    EXPECT_EQ(Account(coach).DailyLiveEventSide, 1);
 }
 
 TEST_P(ModesTest, TheWeeklyEventTurnsOnMondaysAndItsShopSellsItsOwnPlayers) {

@@ -8,6 +8,9 @@
 #include "online/PercentEncoding.h"
 #include "support/ShippedStrings.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace xb::server::test {
 namespace {
 
@@ -327,6 +330,71 @@ TEST_P(RoadTest, ABallparkIsBuiltAttacksAndPlaysItsOwnGame) {
     EXPECT_TRUE(after->AttackTag.empty());
     EXPECT_EQ(after->Gold, 0 + game.body.at("gold").get<int>());
     EXPECT_EQ(Posted("ballparks/play", coach).status, 409) << "the attack is spent";
+}
+
+TEST_P(RoadTest, AKarmaBombCutsTheRivalsNextWinAndTheWeekCrownsTheGuildWithMostPoints) {
+    const Coach owls = InFranchise("karma-owls", "A2A2A21", 1);
+    const Coach rats = InFranchise("karma-rats", "B2B2B22", 2);
+    // The week's end the service keeps; one that set the clock passed ends at once.
+    const auto weekEnd = [&] {
+        const auto trip = Await(Api::GetRoadTripInfo(owls.ticket));
+        return trip ? trip->endDate : 0;
+    };
+    for (int i = 0; i < 100 && weekEnd() <= AdvanceClock(0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::int64_t endMs = weekEnd();
+    ASSERT_GT(endMs, AdvanceClock(0) + 5 * kDayMs) << "the trips below fit in the week";
+    const std::string owlsTag = Founded(owls, "Night Owls");
+    const std::string ratsTag = Founded(rats, "River Rats");
+    // The first trip fills the bank; its gold buys a bomb the second trip drops.
+    ASSERT_TRUE(TripPlayed(owls, ratsTag));
+    ASSERT_TRUE(Succeeds(Api::GiveMoneyToGuildDepartment(500, 2, owls.ticket)));
+    ASSERT_TRUE(Succeeds(Api::BuyGuildItem(3, owls.ticket)));
+    EXPECT_EQ(GuildOf(owls).RemainingKarmaBombs, 1);
+    ASSERT_TRUE(TripPlayed(owls, ratsTag));
+    const MpGuild bomber = GuildOf(owls);
+    EXPECT_EQ(bomber.RemainingKarmaBombs, 0);
+    EXPECT_EQ(bomber.KarmaBombsUsed, 1);
+    const auto bombed = [](const MpGuild& guild) {
+        return std::count_if(guild.ListHistories.begin(), guild.ListHistories.end(),
+                             [](const MpGuildHistory& entry) { return entry.Type == 4; });
+    };
+    EXPECT_EQ(bombed(bomber), 2) << "bought and dropped";
+    EXPECT_EQ(bombed(GuildOf(rats)), 1);
+
+    // The rats' first win earns their guild half its points, the next wins all of theirs.
+    int wins = 0;
+    for (int day = 0; day < 5 && wins < 2; ++day, AdvanceClock(kDayMs))
+        for (int trip = 0; trip < 2 && wins < 2; ++trip) {
+            const std::int64_t before = GuildOf(rats).Points;
+            const auto game = TripPlayed(rats, owlsTag);
+            ASSERT_TRUE(game);
+            if (!game->IsPlayerWin()) continue;
+            EXPECT_EQ(GuildOf(rats).Points - before, ++wins == 1 ? 15 : 30) << "win " << wins;
+        }
+    ASSERT_EQ(wins, 2);
+    EXPECT_EQ(bombed(GuildOf(rats)), 2) << "the bomb dropped and the bomb spent";
+
+    const MpGuild owlsBefore = GuildOf(owls);
+    const MpGuild ratsBefore = GuildOf(rats);
+    ASSERT_GT(owlsBefore.Points + ratsBefore.Points, 0);
+    // Ties go to the guild made first.
+    const bool owlsWin = owlsBefore.Points >= ratsBefore.Points;
+    SetClock(endMs + kMinuteMs);
+    for (int i = 0; i < 100 && !GuildOf(owls).IsChampion && !GuildOf(rats).IsChampion; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const MpGuild owlsAfter = GuildOf(owls);
+    const MpGuild ratsAfter = GuildOf(rats);
+    EXPECT_EQ(owlsAfter.IsChampion, owlsWin);
+    EXPECT_EQ(ratsAfter.IsChampion, !owlsWin);
+    EXPECT_EQ(owlsAfter.TitlesCount, owlsWin ? 1 : 0);
+    EXPECT_EQ(ratsAfter.TitlesCount, owlsWin ? 0 : 1);
+    EXPECT_EQ(owlsAfter.Points, 0) << "the next trip starts from nothing";
+    EXPECT_EQ(ratsAfter.Points, 0);
+    EXPECT_EQ(Account(rats).RoadTripPoints, 0);
+    const auto directory = Await(Api::GetGuildById(rats.ticket, owlsTag));
+    ASSERT_TRUE(directory);
+    EXPECT_EQ(directory->IsChampion, owlsWin) << "others see the title too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RoadTest, StoreNames(), StoreName);

@@ -43,17 +43,28 @@ std::vector<std::string> Shape(IStore& store) {
 
 class SchemaBuild : public StoreTest {};
 
-TEST_P(SchemaBuild, MigrationsRebuildTheSchemaFromNothing) {
-    auto fromSchema = GetParam().open(folder.Path() / "schema");
-    auto migrated = GetParam().open(folder.Path() / "migrated");
-    EnsureSchema(*fromSchema);
-    ApplyMigrations(*migrated);
-    const auto expected = Shape(*fromSchema);
+// A database an older service left, at every version, is brought to the shape
+// of a new one, and opening it again changes nothing.
+TEST_P(SchemaBuild, MigrationsBringEveryOlderVersionToTheNewShape) {
+    auto fresh = GetParam().open(folder.Path() / "fresh");
+    EnsureSchema(*fresh);
+    const auto expected = Shape(*fresh);
     EXPECT_GT(expected.size(), 20u);
-    EXPECT_EQ(Shape(*migrated), expected);
-    // A database the migrations built counts as up to date.
-    EnsureSchema(*migrated);
-    EXPECT_EQ(Shape(*migrated), expected);
+    for (std::size_t applied = 0; applied < Migrations().size(); ++applied) {
+        auto older = GetParam().open(folder.Path() / ("v" + std::to_string(applied)));
+        older->Write([&](ITransaction& t) {
+            t.ExecuteScript("CREATE TABLE schema_migrations (version BIGINT PRIMARY KEY, name TEXT NOT NULL)");
+            for (std::size_t i = 0; i < applied; ++i) {
+                t.ExecuteScript(Migrations()[i].sql);
+                t.Execute("INSERT INTO schema_migrations (version, name) VALUES ($1, $2)",
+                          {Migrations()[i].version, Migrations()[i].name});
+            }
+        });
+        EnsureSchema(*older);
+        EXPECT_EQ(Shape(*older), expected) << "from version " << applied;
+        EnsureSchema(*older);
+        EXPECT_EQ(Shape(*older), expected) << "opened again, from version " << applied;
+    }
 }
 
 TEST(MigrationFiles, AreNumberedFromOneWithoutGaps) {
