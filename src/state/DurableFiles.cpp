@@ -85,7 +85,7 @@ void WriteUnsynced(const fs::path& path, std::string_view data) {
     WriteNewFile(path, data, false);
 }
 
-std::uint64_t AppendDurably(const fs::path& path, std::string_view data) {
+std::uint64_t AppendDurably(const fs::path& path, const std::vector<std::string_view>& pieces) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!file.IsOpen()) ThrowErrno("Cannot open " + path.string());
     struct stat info {};
@@ -94,7 +94,8 @@ std::uint64_t AppendDurably(const fs::path& path, std::string_view data) {
     const auto size = static_cast<off_t>(info.st_size);
     try {
         if (::lseek(file.Get(), size, SEEK_SET) < 0) ThrowErrno("Cannot append to " + path.string());
-        WriteAll(file.Get(), data, path);
+        for (const auto piece : pieces)
+            WriteAll(file.Get(), piece, path);
         if (::fdatasync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
     } catch (...) {
         // A frame cut short would hide every later one from the next start.
@@ -102,7 +103,10 @@ std::uint64_t AppendDurably(const fs::path& path, std::string_view data) {
         throw;
     }
     file.Close("Cannot write " + path.string());
-    return static_cast<std::uint64_t>(size) + data.size();
+    std::uint64_t written = 0;
+    for (const auto piece : pieces)
+        written += piece.size();
+    return static_cast<std::uint64_t>(size) + written;
 }
 
 void TruncateDurably(const fs::path& path) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xb::DurableFiles {
 
@@ -18,9 +19,10 @@ namespace xb::DurableFiles {
 void WriteDurably(const std::filesystem::path& path, std::string_view data);
 // The same without the sync: durable only once SyncFile has run on it.
 void WriteUnsynced(const std::filesystem::path& path, std::string_view data);
-// Adds `data` at the end of `path` (created when missing) and syncs its data;
-// a failed append is cut off again. Returns the file's new size. Throws std::system_error.
-std::uint64_t AppendDurably(const std::filesystem::path& path, std::string_view data);
+// Adds the pieces, one after another, at the end of `path` (created when
+// missing) and syncs its data; a failed append is cut off again. Returns the
+// file's new size. Throws std::system_error.
+std::uint64_t AppendDurably(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
 // Empties `path` durably; nothing happens when it is missing.
 void TruncateDurably(const std::filesystem::path& path);
 // Syncs an existing file. Throws std::system_error.

@@ -104,9 +104,22 @@ std::filesystem::path PathOf(const std::filesystem::path& folder) {
     return folder.parent_path() / (folder.filename().string() + std::string(JOURNAL_EXTENSION));
 }
 
-std::string Frame(const Changes& changes) {
+std::vector<std::string_view> Frame::Pieces() const {
+    std::vector<std::string_view> pieces{head};
+    pieces.insert(pieces.end(), records.begin(), records.end());
+    return pieces;
+}
+
+std::size_t Frame::Size() const {
+    std::size_t size = head.size();
+    for (const auto record : records)
+        size += record.size();
+    return size;
+}
+
+Frame FrameOf(const Changes& changes) {
     std::string index;
-    std::size_t recordBytes = 0;
+    Frame frame;
     for (const Change& change : changes) {
         StorageKey::Validate(change.fileName);
         if (!change.recordFile) {
@@ -118,16 +131,13 @@ std::string Frame(const Changes& changes) {
             throw std::invalid_argument("Not a record file: " + change.fileName);
         index += "W " + change.fileName + " " + std::to_string(record.size()) + " " +
                  HexOf(std::string_view(record).substr(0, RecordFile::HEADER_SIZE)) + "\n";
-        recordBytes += record.size();
+        frame.records.emplace_back(record);
     }
     const std::string wrappedIndex = RecordFile::Wrap(index);
-    std::string frame;
-    frame.reserve(FRAME_MAGIC.size() + LENGTH_SIZE + wrappedIndex.size() + recordBytes);
-    frame += FRAME_MAGIC;
-    AppendLength(frame, wrappedIndex.size());
-    frame += wrappedIndex;
-    for (const Change& change : changes)
-        if (change.recordFile) frame += *change.recordFile;
+    frame.head.reserve(FRAME_MAGIC.size() + LENGTH_SIZE + wrappedIndex.size());
+    frame.head += FRAME_MAGIC;
+    AppendLength(frame.head, wrappedIndex.size());
+    frame.head += wrappedIndex;
     return frame;
 }
 

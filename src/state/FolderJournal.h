@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xb::FolderJournal {
@@ -26,9 +27,16 @@ using Changes = std::vector<std::reference_wrapper<const Change>>;
 
 // The journal of `folder`: beside it, the folder's name + ".journal".
 std::filesystem::path PathOf(const std::filesystem::path& folder);
-// One frame of the changes; throws std::invalid_argument for a record that is
-// not a whole record file.
-std::string Frame(const Changes& changes);
+// One frame of the changes, in pieces to be written one after another: its
+// head, then views of the records' files, which must outlive them. Throws
+// std::invalid_argument for a record that is not a whole record file.
+struct Frame {
+    std::string head;
+    std::vector<std::string_view> records;
+    std::vector<std::string_view> Pieces() const;
+    std::size_t Size() const;
+};
+Frame FrameOf(const Changes& changes);
 // The last change of each record that the journal's whole frames hold, by key.
 std::vector<Change> Read(const std::filesystem::path& journal);
 

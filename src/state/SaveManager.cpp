@@ -236,8 +236,8 @@ void RewriteJournal(const fs::path& folder, JournalState& journal) {
         live.push_back({file.stem().string(), std::move(whole.payload)});
     }
     const FolderJournal::Changes changes(live.begin(), live.end());
-    const std::string frame = FolderJournal::Frame(changes);
-    if (frame.size() > MAX_JOURNAL_BYTES / 2) {
+    const auto frame = FolderJournal::FrameOf(changes);
+    if (frame.Size() > MAX_JOURNAL_BYTES / 2) {
         CompactJournal(folder, journal);
         return;
     }
@@ -245,10 +245,10 @@ void RewriteJournal(const fs::path& folder, JournalState& journal) {
     SyncFolder(folder);
     const fs::path journalPath = FolderJournal::PathOf(folder);
     const fs::path temporary = WithSuffix(journalPath, SaveManager::TEMPORARY_EXTENSION);
-    DurableFiles::WriteDurably(temporary, frame);
+    fs::remove(temporary);
+    journal.size = DurableFiles::AppendDurably(temporary, frame.Pieces());
     fs::rename(temporary, journalPath);
     SyncFolder(folder.parent_path());
-    journal.size = frame.size();
 }
 
 // Puts every record the journal names in place durably, as a start must: the
@@ -296,7 +296,7 @@ void RecoverCommit(const fs::path& folder) {
 // appended to the folder's journal and synced, then the records put in place.
 // Throws with nothing changed before the frame is appended, or NotCarriedOut after it.
 void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& changes) {
-    const std::string frame = FolderJournal::Frame(changes);
+    const auto frame = FolderJournal::FrameOf(changes);
     // The folder lasts before any frame of it: a start drops the journal of a missing folder.
     DurableFiles::EnsureFolder(folder);
     const auto journal = JournalOf(folder);
@@ -305,7 +305,7 @@ void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& c
     const fs::path journalPath = FolderJournal::PathOf(folder);
     try {
         const bool isNew = !journal->exists && !fs::exists(fs::symlink_status(journalPath));
-        journal->size = DurableFiles::AppendDurably(journalPath, frame);
+        journal->size = DurableFiles::AppendDurably(journalPath, frame.Pieces());
         journal->exists = true;
         journal->known = true;
         // The new journal's name lasts before its first commit counts as made.
