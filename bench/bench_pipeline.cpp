@@ -2,13 +2,12 @@
 // the hub moves it: spring training, the regular season and what follows it,
 // the season change, the off-season with free agency and the start of the
 // next spring training, with the inbox, the feed, the award posts and the
-// magazine writing their texts. Once
-// without saving, on a store in memory, once on the real store with the
-// season and the profile saved after every day, and once more so with the
-// ballparks and universities of the league at work: every home game settled
-// before the day's pipeline, the stadiums saved with each day in the day's
-// one commit, as the hub's day end stores it.
-// Target in a release build: under 1 s with the per-day saves, ballparks included. Beside them,
+// magazine writing their texts. Once without saving, on a store in memory,
+// once on the real store with the season and the profile saved after every
+// day in the day's one commit, as the hub's day end stores it, and once more
+// so with the ballparks and universities of the league at work: every home
+// game settled before the day's pipeline, the stadiums saved with the day.
+// Target in a release build: under 0.4 s with the per-day saves. Beside them,
 // encoding the season's record in mid-season, which every per-day save does,
 // and that per-day save alone.
 
@@ -159,10 +158,10 @@ public:
     // From the first day of spring training to the first day of the next one.
     void PlayWholeSeason(bool saveEveryDay) {
         for (int day = 0; day < MAX_DAYS && !season->IsSeasonComplete(); ++day) {
-            // With the ballparks the day is stored as the hub's day end stores
-            // it: everything the day wrote, the stadiums included, in one commit.
+            // The day is stored as the hub's day end stores it: everything the
+            // day wrote, the texts and the stadiums included, in one commit.
             std::optional<xb::SlotChanges> dayChanges;
-            if (saveEveryDay && stadiums_) dayChanges.emplace(*saver_);
+            if (saveEveryDay) dayChanges.emplace(*saver_);
             PlayDay();
             if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
             if (dayChanges) dayChanges->Commit();

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGameDay.h"
 #include "state/DataContainer.h"
+#include "state/SlotChanges.h"
 #include "state/StorageKey.h"
 
 #include <algorithm>
@@ -40,6 +41,26 @@ void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
     if (failure) std::rethrow_exception(failure);
 }
 
+// A calendar's days reach the slot in one commit, one durable write for all of
+// them; without a current slot each is stored alone, as the adapter allows.
+// A day whose commit failed stays changed, so the next save writes it.
+void StoreBaseballCalendar(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
+                           std::set<std::string>& changedIds) {
+    if (days.empty() || HubSaver().GetCurrentGameId().empty()) {
+        StoreGameDays(days, changedIds);
+        return;
+    }
+    try {
+        SlotChanges changes(HubSaver());
+        StoreGameDays(days, changedIds);
+        changes.Commit();
+    } catch (...) {
+        for (const auto& day : days)
+            changedIds.insert(day->id);
+        throw;
+    }
+}
+
 } // namespace
 
 void BaseballGameDayStore::Add(std::shared_ptr<BaseballGameDay> gameDay) {
@@ -58,11 +79,11 @@ void BaseballGameDayStore::DrawCalendar(const std::function<void()>& draw) {
         draw();
     } catch (...) {
         calendarDays = nullptr;
-        StoreGameDays(added, changedGameDayIds);
+        StoreBaseballCalendar(added, changedGameDayIds);
         throw;
     }
     calendarDays = nullptr;
-    StoreGameDays(added, changedGameDayIds);
+    StoreBaseballCalendar(added, changedGameDayIds);
 }
 
 std::shared_ptr<BaseballGameDay> BaseballGameDayStore::Get(const std::string& gameDayId, bool cachesLoaded) {

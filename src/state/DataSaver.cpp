@@ -193,6 +193,7 @@ void DataSaver::TrySoftRestoreSeason() {
 
 void DataSaver::WaitForPendingSaves() {
     writes_.WaitIdle();
+    SaveManager::SettleJournals();
 }
 
 void DataSaver::DeleteAllStartingWith(const std::string& folder, std::string_view prefix) {

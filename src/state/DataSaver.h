@@ -54,7 +54,8 @@ public:
     void DeleteAllQuilloArticles();
     // Puts the season's version before its last replacing save back; without one, does nothing.
     void TrySoftRestoreSeason();
-    // Returns once every save asked for so far has been written.
+    // Returns once every save asked for so far has been written, each record
+    // durable under its own name with no journal left to replay.
     void WaitForPendingSaves();
 
 protected:

@@ -55,22 +55,67 @@ StoredPayload Refused(std::string error) {
     return {LoadStatus::Unreadable, {}, std::move(error)};
 }
 
-} // namespace
-
-void WriteDurably(const fs::path& path, std::string_view data) {
-    FileDescriptor file(CreateNewFile(path));
-    if (!file.IsOpen()) ThrowErrno("Cannot create " + path.string());
+void WriteAll(int fd, std::string_view data, const fs::path& path) {
     std::size_t written = 0;
     while (written < data.size()) {
-        const ssize_t n = ::write(file.Get(), data.data() + written, data.size() - written);
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowErrno("Cannot write " + path.string());
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
+}
+
+void WriteNewFile(const fs::path& path, std::string_view data, bool sync) {
+    FileDescriptor file(CreateNewFile(path));
+    if (!file.IsOpen()) ThrowErrno("Cannot create " + path.string());
+    WriteAll(file.Get(), data, path);
+    if (sync && ::fsync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
     file.Close("Cannot write " + path.string());
+}
+
+} // namespace
+
+void WriteDurably(const fs::path& path, std::string_view data) {
+    WriteNewFile(path, data, true);
+}
+
+void WriteUnsynced(const fs::path& path, std::string_view data) {
+    WriteNewFile(path, data, false);
+}
+
+std::uint64_t AppendDurably(const fs::path& path, const std::vector<std::string_view>& pieces) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!file.IsOpen()) ThrowErrno("Cannot open " + path.string());
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) ThrowErrno("Cannot read the size of " + path.string());
+    if (!S_ISREG(info.st_mode)) throw std::system_error(EINVAL, std::generic_category(), path.string());
+    const auto size = static_cast<off_t>(info.st_size);
+    try {
+        if (::lseek(file.Get(), size, SEEK_SET) < 0) ThrowErrno("Cannot append to " + path.string());
+        for (const auto piece : pieces)
+            WriteAll(file.Get(), piece, path);
+        if (::fdatasync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
+    } catch (...) {
+        // A frame cut short would hide every later one from the next start.
+        if (::ftruncate(file.Get(), size) == 0) ::fdatasync(file.Get());
+        throw;
+    }
+    file.Close("Cannot write " + path.string());
+    std::uint64_t written = 0;
+    for (const auto piece : pieces)
+        written += piece.size();
+    return static_cast<std::uint64_t>(size) + written;
+}
+
+void TruncateDurably(const fs::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) return;
+        ThrowErrno("Cannot open " + path.string());
+    }
+    if (::ftruncate(file.Get(), 0) != 0 || ::fdatasync(file.Get()) != 0) ThrowErrno("Cannot empty " + path.string());
 }
 
 void SyncFile(const fs::path& path) {
@@ -99,7 +144,7 @@ void EnsureFolder(const fs::path& folder, const std::function<bool(const fs::pat
         syncFolder(level->parent_path());
 }
 
-StoredPayload ReadChecked(const fs::path& path) {
+StoredPayload ReadWhole(const fs::path& path) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
@@ -131,10 +176,16 @@ StoredPayload ReadChecked(const fs::path& path) {
         read += static_cast<std::size_t>(n);
     }
     bytes.resize(read);
-    const RecordFile::Unwrapped unwrapped = RecordFile::Unwrap(bytes);
-    if (!unwrapped.valid) return Refused(unwrapped.error);
-    bytes.erase(0, RecordFile::HEADER_SIZE);
     return {LoadStatus::Ok, std::move(bytes), {}};
+}
+
+StoredPayload ReadChecked(const fs::path& path) {
+    StoredPayload file = ReadWhole(path);
+    if (file.status != LoadStatus::Ok) return file;
+    const RecordFile::Unwrapped unwrapped = RecordFile::Unwrap(file.payload);
+    if (!unwrapped.valid) return Refused(unwrapped.error);
+    file.payload.erase(0, RecordFile::HEADER_SIZE);
+    return file;
 }
 
 } // namespace xb::DurableFiles

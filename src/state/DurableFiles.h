@@ -5,16 +5,26 @@
 
 #include "state/LoadResult.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xb::DurableFiles {
 
 // Creates `path` anew (never truncating a file another name may share), writes
 // `data` and syncs it. Throws std::system_error.
 void WriteDurably(const std::filesystem::path& path, std::string_view data);
+// The same without the sync: durable only once SyncFile has run on it.
+void WriteUnsynced(const std::filesystem::path& path, std::string_view data);
+// Adds the pieces, one after another, at the end of `path` (created when
+// missing) and syncs its data; a failed append is cut off again. Returns the
+// file's new size. Throws std::system_error.
+std::uint64_t AppendDurably(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
+// Empties `path` durably; nothing happens when it is missing.
+void TruncateDurably(const std::filesystem::path& path);
 // Syncs an existing file. Throws std::system_error.
 void SyncFile(const std::filesystem::path& path);
 // Makes the renames and removals inside `folder` durable. Some file systems
@@ -30,5 +40,7 @@ void EnsureFolder(const std::filesystem::path& folder,
 // envelope holds. Anything but a regular file is refused before it is read: a
 // pipe would block the reader, a link could lead outside the save folders.
 StoredPayload ReadChecked(const std::filesystem::path& path);
+// The same refusals, but the whole file as it is, without a record's envelope.
+StoredPayload ReadWhole(const std::filesystem::path& path);
 
 } // namespace xb::DurableFiles

@@ -192,16 +192,17 @@ std::shared_ptr<Season> NewCareer::Create(const Choices& choices, IAnalyticsSend
     auto profile = std::make_shared<PlayerProfile>(team->Id);
     profile->IsFirstSave = !saves || saves->empty();
     hub.TemporaryTeam = team;
-    auto season = sport->createLeague(request);
     const bool areInjuriesOn =
         choices.areInjuriesOn || config->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::College;
-    season->AreInjuriesEnabled = areInjuriesOn;
 
-    // The profile is saved once the league exists, so a failed generation
-    // leaves the slot without a career to open; profile and league are one
-    // commit, and the slot is listed only once it is durable.
+    // The league with its calendar and the profile are one commit, so a failed
+    // generation leaves the slot without a career to open, and the slot is
+    // listed only once it is durable.
+    decltype(sport->createLeague(request)) season;
     {
         SlotChanges changes(hub.Saver());
+        season = sport->createLeague(request);
+        season->AreInjuriesEnabled = areInjuriesOn;
         hub.SavePlayer(profile);
         keeper->SaveNewLeague(season);
         changes.Commit();

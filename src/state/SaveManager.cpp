@@ -2,12 +2,13 @@
 
 #include "model/Logger.h"
 #include "state/DurableFiles.h"
+#include "state/FolderJournal.h"
 #include "state/RecordFile.h"
-#include "state/SharedFolderSync.h"
 #include "state/SlotCommit.h"
 #include "state/StorageKey.h"
 #include "state/StoredVersions.h"
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,9 +50,6 @@ std::shared_ptr<std::mutex> PathLock(const fs::path& path) {
 }
 
 using DurableFiles::SyncFolder;
-
-// Writers of one folder share its syncs.
-SharedFolderSync folderSyncs(SyncFolder);
 
 StoredVersions storedVersions;
 
@@ -102,9 +100,227 @@ void KeepSeasonVersion(const fs::path& target) {
                                                SaveManager::BACKUP_EXTENSION));
 }
 
-// Finishes or undoes a commit a crash or a failed move left in `folder`.
+// A journal past this size is rewritten with only the last version of each
+// record it keeps durable; when even those fill half of it, the records are
+// synced in place and it is removed.
+constexpr std::uint64_t MAX_JOURNAL_BYTES = std::uint64_t{24} << 20;
+
+// What the store knows of a folder's journal in this process: whether one
+// exists, and the records put in place since it was started, which only it
+// keeps durable until they are synced.
+struct JournalState {
+    std::mutex mutex;
+    bool known = false;
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::set<std::string> unsynced;
+};
+
+std::mutex journalsMutex;
+std::map<std::string, std::shared_ptr<JournalState>> journals;
+
+std::shared_ptr<JournalState> JournalOf(const fs::path& folder) {
+    std::lock_guard guard(journalsMutex);
+    auto& state = journals[folder.string()];
+    if (!state) state = std::make_shared<JournalState>();
+    return state;
+}
+
+std::vector<fs::path> FoldersWithJournals() {
+    std::lock_guard guard(journalsMutex);
+    std::vector<fs::path> folders;
+    for (const auto& [folder, state] : journals)
+        folders.emplace_back(folder);
+    return folders;
+}
+
+void ForgetJournalsUnder(const fs::path& folder) {
+    std::lock_guard guard(journalsMutex);
+    std::erase_if(journals, [&](const auto& entry) {
+        return entry.first == folder.string() || entry.first.starts_with(folder.string() + "/");
+    });
+}
+
+// Whether the file at `target` is this record already: its size and header,
+// which holds the digest of the rest, agree.
+bool HoldsRecord(const fs::path& target, std::string_view recordFile) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(target, error)) ||
+        fs::file_size(target, error) != recordFile.size())
+        return false;
+    std::ifstream in(target, std::ios::binary);
+    std::string header(RecordFile::HEADER_SIZE, '\0');
+    return in.read(header.data(), static_cast<std::streamsize>(header.size())) &&
+           std::string_view(header) == recordFile.substr(0, RecordFile::HEADER_SIZE);
+}
+
+// A change on its way into place: its record written under the temporary name
+// before the commit, so that a write that fails changes nothing.
+struct StagedChange {
+    const SlotCommit::Change* change;
+    fs::path target;
+    std::optional<fs::path> temporary;
+};
+
+void RemoveStaged(const std::vector<StagedChange>& staged) {
+    std::error_code ignored;
+    for (const auto& entry : staged)
+        if (entry.temporary) fs::remove(*entry.temporary, ignored);
+}
+
+// `skipHeld` spares the write of a record its file already holds, as a replay finds many.
+std::vector<StagedChange> Stage(const fs::path& folder, const FolderJournal::Changes& changes, bool skipHeld) {
+    std::vector<StagedChange> staged;
+    try {
+        for (const SlotCommit::Change& change : changes) {
+            StagedChange entry{&change, RecordPath(folder, change.fileName), std::nullopt};
+            if (change.recordFile && !(skipHeld && HoldsRecord(entry.target, *change.recordFile))) {
+                entry.temporary = WithSuffix(entry.target, SaveManager::TEMPORARY_EXTENSION);
+                DurableFiles::WriteUnsynced(*entry.temporary, *change.recordFile);
+            }
+            staged.push_back(std::move(entry));
+        }
+    } catch (...) {
+        RemoveStaged(staged);
+        throw;
+    }
+    return staged;
+}
+
+// Puts the staged changes under their real names without a sync: the journal
+// holds them. A record that stays is remembered as stored.
+void Place(const std::vector<StagedChange>& staged, JournalState& journal) {
+    for (const auto& entry : staged) {
+        storedVersions.Forget(entry.target);
+        if (!entry.change->recordFile) {
+            fs::remove(entry.target);
+            journal.unsynced.erase(entry.target.string());
+            continue;
+        }
+        if (entry.temporary) {
+            KeepSeasonVersion(entry.target);
+            fs::rename(*entry.temporary, entry.target);
+        }
+        journal.unsynced.insert(entry.target.string());
+        storedVersions.Remember(entry.target, RecordHeader(*entry.change->recordFile));
+    }
+}
+
+// Makes every record put in place since the journal was started durable, then
+// removes it. The season's kept version is synced too: it was put in place so.
+void CompactJournal(const fs::path& folder, JournalState& journal) {
+    const fs::path seasonBackup =
+        WithSuffix(WithSuffix(RecordPath(folder, "PREFS_SEASON"), SaveManager::TEMPORARY_EXTENSION),
+                   SaveManager::BACKUP_EXTENSION);
+    if (!journal.unsynced.empty() && fs::exists(seasonBackup)) journal.unsynced.insert(seasonBackup.string());
+    for (const auto& path : journal.unsynced)
+        if (fs::is_regular_file(fs::symlink_status(path))) DurableFiles::SyncFile(path);
+    // Also the renames and removals the journal made.
+    if (fs::is_directory(folder)) SyncFolder(folder);
+    journal.unsynced.clear();
+    if (fs::remove(FolderJournal::PathOf(folder))) SyncFolder(folder.parent_path());
+    journal.known = true;
+    journal.exists = false;
+    journal.size = 0;
+}
+
+// The journal made anew of the records put in place since it was started, as
+// they are in place: a few syncs rather than one for each record.
+void RewriteJournal(const fs::path& folder, JournalState& journal) {
+    std::vector<SlotCommit::Change> live;
+    for (const auto& path : journal.unsynced) {
+        const fs::path file(path);
+        if (file.extension() != SaveManager::RECORD_EXTENSION) continue;
+        StoredPayload whole = DurableFiles::ReadWhole(file);
+        if (whole.status != LoadStatus::Ok) continue;
+        live.push_back({file.stem().string(), std::move(whole.payload)});
+    }
+    const FolderJournal::Changes changes(live.begin(), live.end());
+    const auto frame = FolderJournal::FrameOf(changes);
+    if (frame.Size() > MAX_JOURNAL_BYTES / 2) {
+        CompactJournal(folder, journal);
+        return;
+    }
+    // The removals the old journal made last before it goes.
+    SyncFolder(folder);
+    const fs::path journalPath = FolderJournal::PathOf(folder);
+    const fs::path temporary = WithSuffix(journalPath, SaveManager::TEMPORARY_EXTENSION);
+    fs::remove(temporary);
+    journal.size = DurableFiles::AppendDurably(temporary, frame.Pieces());
+    fs::rename(temporary, journalPath);
+    SyncFolder(folder.parent_path());
+}
+
+// Puts every record the journal names in place durably, as a start must: the
+// records a crash caught unsynced may be missing or stale. A record already as
+// the journal has it is only synced. A journal whose folder is gone is removed.
+void ReplayJournal(const fs::path& folder) {
+    const fs::path journalPath = FolderJournal::PathOf(folder);
+    if (!fs::exists(fs::symlink_status(journalPath))) return;
+    if (!fs::is_directory(folder)) {
+        fs::remove(journalPath);
+        return;
+    }
+    const auto journal = JournalOf(folder);
+    std::lock_guard guard(journal->mutex);
+    const auto changes = FolderJournal::Read(journalPath);
+    FolderJournal::Changes all(changes.begin(), changes.end());
+    Place(Stage(folder, all, true), *journal);
+    CompactJournal(folder, *journal);
+    if (!changes.empty()) storedVersions.ForgetUnder(folder);
+}
+
+// Folder-wide operations see every record durable under its name, and no
+// journal that a start could replay over them.
+void SettleJournal(const fs::path& folder) {
+    const auto journal = JournalOf(folder);
+    {
+        std::lock_guard guard(journal->mutex);
+        if (journal->known) {
+            if (journal->exists || !journal->unsynced.empty()) CompactJournal(folder, *journal);
+            return;
+        }
+    }
+    ReplayJournal(folder);
+}
+
+// Finishes what a crash or a failed move left in `folder`: the journal's
+// commits, then an earlier version's commit files, which only a folder that
+// this version never wrote to can hold.
 void RecoverCommit(const fs::path& folder) {
+    ReplayJournal(folder);
     if (SlotCommit::Recover(folder, KeepSeasonVersion)) storedVersions.ForgetUnder(folder);
+}
+
+// The one durable write of a change: its records staged, then its frame
+// appended to the folder's journal and synced, then the records put in place.
+// Throws with nothing changed before the frame is appended, or NotCarriedOut after it.
+void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& changes) {
+    const auto frame = FolderJournal::FrameOf(changes);
+    // The folder lasts before any frame of it: a start drops the journal of a missing folder.
+    DurableFiles::EnsureFolder(folder);
+    const auto journal = JournalOf(folder);
+    std::lock_guard guard(journal->mutex);
+    const auto staged = Stage(folder, changes, false);
+    const fs::path journalPath = FolderJournal::PathOf(folder);
+    try {
+        const bool isNew = !journal->exists && !fs::exists(fs::symlink_status(journalPath));
+        journal->size = DurableFiles::AppendDurably(journalPath, frame.Pieces());
+        journal->exists = true;
+        journal->known = true;
+        // The new journal's name lasts before its first commit counts as made.
+        if (isNew) SyncFolder(folder.parent_path());
+    } catch (...) {
+        RemoveStaged(staged);
+        throw;
+    }
+    try {
+        Place(staged, *journal);
+        if (journal->size > MAX_JOURNAL_BYTES) RewriteJournal(folder, *journal);
+    } catch (const std::exception& e) {
+        RemoveStaged(staged);
+        throw SlotCommit::NotCarriedOut(std::string("A save was made but not put in place: ") + e.what());
+    }
 }
 
 // Folders whose last commit could not be finished, to finish before the next.
@@ -194,6 +410,17 @@ void SaveManager::Init(const fs::path& persistentDataFolder) {
         }
         for (const auto& entry : fs::directory_iterator(base))
             if (entry.is_directory()) RecoverCommit(entry.path());
+        // What is left is a journal whose folder is gone.
+        std::vector<fs::path> journalsLeft;
+        for (const auto& entry : fs::directory_iterator(base)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file()) continue;
+            if (entry.path().extension() == ".journal") journalsLeft.push_back(base / entry.path().stem());
+            // A journal being rewritten; the one it was to replace is whole.
+            if (EndsWith(name, ".journal.tmp")) fs::remove(entry.path());
+        }
+        for (const auto& folder : journalsLeft)
+            ReplayJournal(folder);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -212,34 +439,13 @@ std::string SaveManager::DetermineSavePath(const std::string& folderName) {
 
 void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
                        const std::string& folderName) {
-    const fs::path folder = FolderPath(folderName);
-    const fs::path target = RecordPath(folder, fileName);
-    const fs::path temporary = WithSuffix(target, TEMPORARY_EXTENSION);
-    const std::string_view header = RecordHeader(recordFile);
-    std::shared_lock folders(folderLock);
-    const auto pathLock = PathLock(target);
-    std::lock_guard guard(*pathLock);
-    // The same record again would only cost a durable write.
-    if (storedVersions.IsStored(target, header)) return;
-    storedVersions.Forget(target);
-    DurableFiles::EnsureFolder(folder);
-    try {
-        DurableFiles::WriteDurably(temporary, recordFile);
-        KeepSeasonVersion(target);
-        fs::rename(temporary, target);
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
-    // Only a rename known to be durable may spare a later write.
-    if (folderSyncs.SyncAfterRename(folder)) storedVersions.Remember(target, header);
+    Commit(folderName, {RecordChange{fileName, std::string(recordFile)}});
 }
 
 void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
     const fs::path folder = FolderPath(folderName);
-    // Other folders' writes and this folder's other records go on meanwhile;
-    // the store's adapter keeps writes of the committed keys in order.
+    // Other folders' writes go on meanwhile; the store's adapter keeps writes
+    // of the committed keys in order.
     std::shared_lock folders(folderLock);
     const auto commitLock = PathLock(folder);
     std::lock_guard oneCommitAtATime(*commitLock);
@@ -252,26 +458,21 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
         }
     }
     std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
-    std::vector<std::pair<fs::path, std::string>> written;
     for (const auto& change : changes) {
         const fs::path target = RecordPath(folder, change.fileName);
         if (change.recordFile) {
-            const std::string_view header = RecordHeader(*change.recordFile);
             // The same record again would only cost a durable write.
-            if (storedVersions.IsStored(target, header)) continue;
-            written.emplace_back(target, std::string(header));
+            if (storedVersions.IsStored(target, RecordHeader(*change.recordFile))) continue;
         } else if (!fs::exists(fs::symlink_status(target))) {
             continue;
         }
-        storedVersions.Forget(target);
         needed.emplace_back(change);
     }
     if (needed.empty()) return;
-    DurableFiles::EnsureFolder(folder);
     try {
-        SlotCommit::Commit(folder, needed, KeepSeasonVersion);
+        WriteThroughJournal(folder, needed);
     } catch (const SlotCommit::NotCarriedOut& e) {
-        // Made but not moved into place: finished now, or before the next commit
+        // Made but not put in place: finished now, or before the next commit
         // or by the next start.
         Logger::LogException(e);
         MarkFolderToRecover(folder);
@@ -282,8 +483,12 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
         }
         TakeFolderToRecover(folder);
     }
-    for (const auto& [target, header] : written)
-        storedVersions.Remember(target, header);
+}
+
+void SaveManager::SettleJournals() {
+    std::shared_lock folders(folderLock);
+    for (const auto& folder : FoldersWithJournals())
+        SettleJournal(folder);
 }
 
 std::vector<std::string> SaveManager::ListRecords(const std::string& folderName, std::string_view prefix) {
@@ -310,13 +515,7 @@ StoredPayload SaveManager::Load(const std::string& fileName, const std::string& 
 }
 
 void SaveManager::Delete(const std::string& fileName, const std::string& folderName) {
-    const fs::path folder = FolderPath(folderName);
-    const fs::path target = RecordPath(folder, fileName);
-    std::shared_lock folders(folderLock);
-    const auto pathLock = PathLock(target);
-    std::lock_guard guard(*pathLock);
-    storedVersions.Forget(target);
-    if (fs::remove(target)) SyncFolder(folder);
+    Commit(folderName, {RecordChange{fileName, std::nullopt}});
 }
 
 void SaveManager::DeleteAll(const std::string& folderName) {
@@ -324,6 +523,7 @@ void SaveManager::DeleteAll(const std::string& folderName) {
     std::unique_lock folders(folderLock);
     if (!fs::is_directory(folder))
         throw std::runtime_error("Cannot clear " + folder.string() + ": no such folder");
+    SettleJournal(folder);
     storedVersions.ForgetUnder(folder);
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file()) fs::remove(entry.path());
@@ -334,6 +534,7 @@ std::size_t SaveManager::DeleteAllStartingWith(const std::string& folderName, st
     const fs::path folder = FolderPath(folderName);
     std::unique_lock folders(folderLock);
     if (!fs::is_directory(folder)) return 0;
+    SettleJournal(folder);
     std::vector<fs::path> matching;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().filename().string().starts_with(prefix))
@@ -350,7 +551,10 @@ void SaveManager::DeleteFolder(const std::string& folderName) {
     const fs::path folder = FolderPath(folderName);
     std::unique_lock folders(folderLock);
     storedVersions.ForgetUnder(folder);
-    if (fs::remove_all(folder) > 0) SyncFolder(folder.parent_path());
+    const bool removed = fs::remove_all(folder) > 0;
+    const bool hadJournal = fs::remove(FolderJournal::PathOf(folder));
+    ForgetJournalsUnder(folder);
+    if (removed || hadJournal) SyncFolder(folder.parent_path());
 }
 
 bool SaveManager::RestorePreviousVersion(const std::string& fileName, const std::string& folderName) {
@@ -358,6 +562,7 @@ bool SaveManager::RestorePreviousVersion(const std::string& fileName, const std:
     const fs::path target = RecordPath(folder, fileName);
     const fs::path backup = WithSuffix(WithSuffix(target, TEMPORARY_EXTENSION), BACKUP_EXTENSION);
     std::unique_lock folders(folderLock);
+    SettleJournal(folder);
     const StoredPayload previous = DurableFiles::ReadChecked(backup);
     if (previous.status == LoadStatus::Missing) return false;
     if (previous.status == LoadStatus::Unreadable) {
@@ -378,7 +583,9 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
         Logger::Log("Dir for copy doesn't exist: " + DetermineSavePath(sourceDirName));
         return;
     }
-    RecoverCommit(source);
+    SettleJournal(source);
+    SettleJournal(target);
+    if (SlotCommit::Recover(source, KeepSeasonVersion)) storedVersions.ForgetUnder(source);
     const fs::path staging = WithSuffix(target, STAGING_SUFFIX);
     fs::remove_all(staging);
     try {
@@ -403,7 +610,12 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
                          DetermineSavePath(destination) + " folder does not exist");
         return;
     }
+    // Neither journal may be replayed over the folder put in place.
+    SettleJournal(from);
+    SettleJournal(to);
     ReplaceFolder(from, to);
+    fs::remove(FolderJournal::PathOf(from));
+    ForgetJournalsUnder(from);
     storedVersions.ForgetUnder(to);
     RecoverCommit(to);
 }

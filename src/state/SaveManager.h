@@ -1,15 +1,17 @@
 #pragma once
 // The file back end of the store: the folder layout under the host's data folder
-// and every file operation on it. A record is written to its temporary file,
-// flushed and synced, renamed over the real name and the folder synced, so a
-// crash at any moment leaves the old or the new record under the real name;
-// writers of one folder that finish together share the folder's sync. A record
-// saved again unchanged, its file untouched since, is not written again. The
-// season keeps the version before its last replacing save. Folders are
-// replaced by moving the old folder aside first, so a failure half-way loses
-// nothing and the next Init finishes or undoes the move.
+// and every file operation on it. Every write or deletion of a folder, alone or
+// in a commit of several, is one frame appended to the folder's journal and
+// synced once (FolderJournal); its records are then put in place under their
+// real names unsynced, so loads read them as ever. A start finishes what a
+// crash caught half-way from the journal, and a large journal is compacted:
+// the records are synced in place and it starts again. Folder-wide operations
+// compact it first. A record saved again unchanged, its file untouched since,
+// is not written again. The season keeps the version before its last replacing
+// save. Folders are replaced by moving the old folder aside first, so a
+// failure half-way loses nothing and the next Init finishes or undoes the move.
 //
-// Writes of one file never overlap, even from two adapters, and folder-wide
+// Writes of one folder never overlap, even from two adapters, and folder-wide
 // operations wait for running file operations and hold them off meanwhile.
 
 #include "state/LoadResult.h"
@@ -34,7 +36,8 @@ public:
     static constexpr std::string_view BACKUP_EXTENSION = ".vknbk";
 
     // Fixes the base folder to `persistentDataFolder` + "/XB21/", and finishes or
-    // undoes a folder replacement or a commit that a crash interrupted.
+    // undoes a folder replacement or a commit that a crash interrupted, the
+    // journal's and an earlier version's commit files alike.
     static void Init(const std::filesystem::path& persistentDataFolder);
     // Empty before Init.
     static std::string GetBaseSavePath();
@@ -46,9 +49,12 @@ public:
     // The checked payload of `fileName`; a damaged file is logged and unreadable.
     static StoredPayload Load(const std::string& fileName, const std::string& folderName);
     using RecordChange = SlotCommit::Change;
-    // Writes and deletions in one folder that the next load sees all or none of
-    // (SlotCommit). Records saved again unchanged are left as they are.
+    // Writes and deletions in one folder that the next load sees all or none of,
+    // with one sync. Records saved again unchanged are left as they are.
     static void Commit(const std::string& folderName, const std::vector<RecordChange>& changes);
+    // Makes every record this process put in place durable under its name and
+    // removes the journals, as a folder-wide operation does first.
+    static void SettleJournals();
     // The keys of the records in the folder whose names begin with `prefix`.
     static std::vector<std::string> ListRecords(const std::string& folderName, std::string_view prefix);
     // Nothing happens when the file does not exist.

@@ -134,6 +134,8 @@ TEST_F(SaveStoreTest, SlotKeysAreRefusedWhileNoSlotIsCurrent) {
     EXPECT_NO_THROW(saver.Delete("PREFS_PLAYER"));
     EXPECT_NO_THROW(saver.SaveAsync("PREFS_PLAYER", std::shared_ptr<int>()).get());
     saver.Save("PREFS_LAST_GAME_SAVE", Make<std::string>(SLOT_A), false);
+    // Settled, so that no journal stands beside the folders.
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(temp.Path() / "XB21"), std::vector<std::string>{"Save"});
 }
 
@@ -171,6 +173,7 @@ TEST_F(SaveStoreTest, KeysAndIdsThatCouldLeaveTheFolderAreRefused) {
         EXPECT_NO_THROW(saver.Save(key, Make(1)));
     }
     EXPECT_NO_THROW(saver.SetCurrentGameId("9A0B1C2"));
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(temp.Path() / "XB21"), std::vector<std::string>{"Save_" + SLOT_A});
 }
 

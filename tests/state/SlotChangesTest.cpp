@@ -38,9 +38,11 @@ protected:
     }
 
     // A commit file naming `written` and `removed`, with pending files for `written`,
-    // as a crash right after the commit leaves them.
+    // as a crash right after an earlier version's commit leaves them: that
+    // version left no journal.
     void LeaveCommitted(const std::string& generation, const std::vector<std::pair<std::string, std::string>>& written,
                         const std::vector<std::string>& removed) {
+        saver.WaitForPendingSaves();
         std::string journal = "XB21 commit 2\n";
         for (const auto& [key, text] : written) {
             const std::string pending = ".pending-" + generation + "-" + key + ".binary";
@@ -126,26 +128,6 @@ TEST_F(SlotChangesTest, InnerChangesJoinTheOuterOnes) {
     EXPECT_TRUE(std::none_of(commitFiles.begin(), commitFiles.end(), [](const std::string& name) {
         return name.starts_with(SlotCommit::PENDING_PREFIX);
     })) << "a pending file is left behind";
-}
-
-// A commit of a few records renames the marker the last one left, so the folder
-// keeps one marker while the game runs, and none after the next start.
-TEST_F(SlotChangesTest, CommitsOfAFewRecordsShareOneMarker) {
-    for (const std::string day : {"1", "2", "3"}) {
-        SlotChanges changes(saver);
-        saver.Save("PREFS_SEASON", Make<std::string>("day " + day));
-        saver.SaveAsync(DAY_1, Make<std::string>("games of day " + day));
-        changes.Commit();
-        const auto commitFiles = CommitFiles();
-        ASSERT_EQ(commitFiles.size(), 1u);
-        EXPECT_TRUE(commitFiles.front().starts_with(SlotCommit::MARKER_PREFIX));
-    }
-    DataSaver fresh(temp.Path(), pool);
-    fresh.Init();
-    fresh.SetCurrentGameId(SLOT_A);
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), "day 3");
-    EXPECT_EQ(*fresh.Load<std::string>(DAY_1), "games of day 3");
-    EXPECT_TRUE(CommitFiles().empty());
 }
 
 TEST_F(SlotChangesTest, PurgesWhileHeldDeleteAtCommitAndSpareLaterWrites) {

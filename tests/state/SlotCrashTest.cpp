@@ -44,11 +44,18 @@ std::string DayKey(long long version, int index) {
     return "PREFS_GAMEDAY00000000-0000-4000-8000-" + std::string(id);
 }
 
+// Tells the parent that a day's commit begins, so that it can kill inside it.
+void AnnounceCommit(int progress) {
+    if (progress >= 0 && ::write(progress, "c", 1) != 1) _exit(3);
+}
+
 // The slot as the game keeps it in memory: every record carries the number of
 // the save that wrote it, and the season lists its days with theirs.
 struct Slot {
     Prospect season;
     int seasonsPlayed = 0;
+    // Where the commits are announced; none in the parent.
+    int progress = -1;
 
     static Prospect Record(long long version, std::size_t size) {
         Prospect record;
@@ -97,6 +104,7 @@ struct Slot {
         }
         const bool async = version % 3 == 0;
         SaveRecords(saver, version, async);
+        AnnounceCommit(progress);
         if (async)
             changes.CommitAsync().get();
         else
@@ -143,6 +151,7 @@ struct Slot {
         saver.Init();
         saver.SetCurrentGameId(SLOT);
         Slot slot = Slot::Load(saver);
+        slot.progress = progress;
         for (long long version = firstVersion; version < firstVersion + 100000; ++version) {
             switch (version % 17) {
             case 5: slot.EndSpringTraining(saver, version); break;
@@ -151,6 +160,7 @@ struct Slot {
             case 14:
                 saver.RestoreSaveFolder();
                 slot = Slot::Load(saver);
+                slot.progress = progress;
                 break;
             default: slot.DayEnd(saver, version);
             }
@@ -222,12 +232,20 @@ TEST(SlotCrash, EveryKillLeavesTheSlotAsOneWholeSave) {
             SaveForever(temp.Path(), (round + 1) * 1000000LL, progress[1]);
         }
         close(progress[1]);
-        // A few whole saves, then a kill at a random moment of the next ones.
+        // A few whole saves, then a kill at a random moment of the next ones;
+        // every other round right inside a day's commit, as it is appended to
+        // the journal or its records are put in place.
         const int savesBefore = RandomExtension::NextInt(0, 2);
         char byte = 0;
-        for (int save = 0; save < savesBefore && read(progress[0], &byte, 1) == 1; ++save) {
+        for (int save = 0; save < savesBefore && read(progress[0], &byte, 1) == 1;)
+            if (byte == 's') ++save;
+        if (round % 2 == 1) {
+            while (read(progress[0], &byte, 1) == 1 && byte != 'c') {
+            }
+            usleep(static_cast<useconds_t>(RandomExtension::NextInt(0, 1500)));
+        } else {
+            usleep(static_cast<useconds_t>(RandomExtension::NextInt(0, 6000)));
         }
-        usleep(static_cast<useconds_t>(RandomExtension::NextInt(0, 6000)));
         kill(child, SIGKILL);
         close(progress[0]);
         int status = 0;

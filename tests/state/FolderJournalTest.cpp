@@ -1,0 +1,158 @@
+// The journal a slot's commits go through: a start opens the slot as its last
+// whole frame left it, whatever a crash caught unsynced or half-written, and a
+// folder-wide operation leaves no journal that could be replayed over it.
+
+#include "SaveStoreFixture.h"
+#include "state/FolderJournal.h"
+#include "state/SlotChanges.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace xb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string JOURNAL_DAY = "PREFS_GAMEDAY1d2e3f40-5a6b-4c7d-8e9f-0000000000aa";
+
+class FolderJournalTest : public SaveStoreTest {
+protected:
+    fs::path Journal() const { return FolderJournal::PathOf(SlotFolder()); }
+
+    // The day's records in one commit, as the day end stores them.
+    void CommitDay(int day) {
+        SlotChanges changes(saver);
+        saver.Save("PREFS_SEASON", Make<std::string>("season of day " + std::to_string(day)));
+        saver.Save(JOURNAL_DAY, Make<std::string>("games of day " + std::to_string(day)));
+        saver.Save("PREFS_PLAYER", Make<std::string>("profile of day " + std::to_string(day)));
+        changes.Commit();
+    }
+
+    std::map<std::string, std::string> SlotRecords() const {
+        std::map<std::string, std::string> records;
+        for (const auto& name : FilesIn(SlotFolder()))
+            records[name] = ReadBytes(SlotFolder() / name);
+        return records;
+    }
+
+    void PutBack(const std::map<std::string, std::string>& records) const {
+        fs::remove_all(SlotFolder());
+        for (const auto& [name, bytes] : records)
+            WriteBytes(SlotFolder() / name, bytes);
+    }
+
+    // The day every record of the slot is of, as a new start finds it; -1 for a mix.
+    int DayOnStart() {
+        DataSaver fresh(temp.Path(), pool);
+        fresh.Init();
+        fresh.SetCurrentGameId(SLOT_A);
+        std::set<std::string> days;
+        for (const auto& key : {std::string("PREFS_SEASON"), JOURNAL_DAY, std::string("PREFS_PLAYER")}) {
+            const auto record = fresh.Load<std::string>(key);
+            if (!record) return -1;
+            days.insert(record->substr(record->rfind(' ') + 1));
+        }
+        return days.size() == 1 ? std::stoi(*days.begin()) : -1;
+    }
+};
+
+// A kill while the third day's frame is appended, or after it but before its
+// records are in place, or a power cut that lost the unsynced records: the
+// start finds the second day whole, or the third once its frame is whole.
+TEST_F(FolderJournalTest, AStartOpensTheSlotAsTheLastWholeFrameLeftIt) {
+    CommitDay(1);
+    const auto recordsOfDay1 = SlotRecords();
+    CommitDay(2);
+    const auto recordsOfDay2 = SlotRecords();
+    const auto endOfDay2 = fs::file_size(Journal());
+    CommitDay(3);
+    const std::string journal = ReadBytes(Journal());
+    const std::size_t endOfDay3 = journal.size();
+    ASSERT_GT(endOfDay3, endOfDay2 + 100);
+
+    struct Case {
+        const char* what;
+        std::size_t keep;
+        bool flipLastByte;
+        const std::map<std::string, std::string>* inPlace;
+        int dayFound;
+    };
+    const Case cases[] = {
+        {"cut inside the frame's magic", endOfDay2 + 3, false, &recordsOfDay2, 2},
+        {"cut inside the frame's index", endOfDay2 + 40, false, &recordsOfDay2, 2},
+        {"cut inside its last record", endOfDay3 - 10, false, &recordsOfDay2, 2},
+        {"whole, its records not yet in place", endOfDay3, false, &recordsOfDay2, 3},
+        {"whole, a byte of its records damaged", endOfDay3, true, &recordsOfDay2, 2},
+        {"cut, the second day's records lost unsynced", endOfDay3 - 10, false, &recordsOfDay1, 2},
+        {"whole, both days' records lost unsynced", endOfDay3, false, &recordsOfDay1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutBack(*c.inPlace);
+        std::string left = journal.substr(0, c.keep);
+        if (c.flipLastByte) left.back() ^= 0x01;
+        WriteBytes(Journal(), left);
+        LogCapture quiet;
+        EXPECT_EQ(DayOnStart(), c.dayFound);
+        EXPECT_FALSE(fs::exists(Journal())) << "the start leaves a journal to replay again";
+    }
+}
+
+// Saving waits for nothing but its own frame: the records are in place under
+// their names at once, and the journal is gone once the saves are settled.
+TEST_F(FolderJournalTest, RecordsAreInPlaceAtOnceAndTheJournalGoesWhenSettled) {
+    CommitDay(1);
+    saver.Save("PREFS_INBOX", Make<std::string>("a letter"));
+    EXPECT_TRUE(fs::exists(Journal()));
+    EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_GAMEDAY1d2e3f40-5a6b-4c7d-8e9f-0000000000aa.binary",
+                                                              "PREFS_INBOX.binary", "PREFS_PLAYER.binary",
+                                                              "PREFS_SEASON.binary"}));
+    saver.WaitForPendingSaves();
+    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_EQ(DayOnStart(), 1);
+}
+
+// A long session's journal is rewritten with the last version of each record
+// rather than growing without end, and a start still finds every record.
+TEST_F(FolderJournalTest, ALongSessionsJournalKeepsOnlyTheLastVersions) {
+    const std::string bulk(3 << 20, 'x');
+    for (int day = 1; day <= 12; ++day) {
+        saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
+        saver.Save("PREFS_INBOX", Make<std::string>("letters of day " + std::to_string(day)));
+    }
+    // Twelve seasons of 3 MB were written; the journal holds fewer than nine.
+    EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
+    DataSaver fresh(temp.Path(), pool);
+    fresh.Init();
+    fresh.SetCurrentGameId(SLOT_A);
+    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), bulk + "12");
+    EXPECT_EQ(*fresh.Load<std::string>("PREFS_INBOX"), "letters of day 12");
+}
+
+// A journal is never replayed over what a folder-wide operation put in place:
+// a restored backup stays restored, and a removed slot stays removed.
+TEST_F(FolderJournalTest, FolderWideOperationsAreNotUndoneByTheJournal) {
+    CommitDay(1);
+    saver.CopySaveFolder();
+    CommitDay(2);
+    saver.RestoreSaveFolder();
+    EXPECT_EQ(DayOnStart(), 1);
+
+    CommitDay(3);
+    saver.DeleteSaveFolder(SLOT_A);
+    DataSaver fresh(temp.Path(), pool);
+    fresh.Init();
+    EXPECT_FALSE(fs::exists(SlotFolder()));
+
+    // A slot folder removed by hand takes its journal's changes with it.
+    saver.SetCurrentGameId(SLOT_B);
+    saver.Save("PREFS_PLAYER", Make<std::string>("elsewhere"));
+    fs::remove_all(SlotFolder(SLOT_B));
+    fresh.Init();
+    EXPECT_FALSE(fs::exists(SlotFolder(SLOT_B)));
+    EXPECT_FALSE(fs::exists(FolderJournal::PathOf(SlotFolder(SLOT_B))));
+}
+
+} // namespace
+} // namespace xb::test
