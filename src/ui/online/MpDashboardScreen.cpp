@@ -121,6 +121,17 @@ void MpDashboardScreen::OnBackPressed() {
     AbstractMpScreen::OnBackPressed();
 }
 
+void MpDashboardScreen::OnFrame() {
+    if (ScreenManager && bottomView && !ScreenManager->CanGoBack() && ScreenManager->TakeBackKeyPress()) {
+        OnBackPressed();
+        return;
+    }
+    AbstractMpScreen::OnFrame();
+    // Opened before the login came (the game started offline), the hub
+    // drew its cache; the session's arrival loads what the server says.
+    if (const auto session = GetSessionId(); session && session != loadedSession) LoadEntry(false);
+}
+
 void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
     if (bottomView) bottomView->InitScreenManager(ScreenManager);
@@ -130,9 +141,6 @@ void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
             TeamLogo->setProperty("teamColor", QString::fromStdString(coachTeam->Color));
         }
         liveEvent = PellumService::GetCurrentLiveEvent();
-        const SideBySideLoads sideBySide;
-        LoadInbox();
-        LoadNews();
     } else {
         UpdateInboxChip();
     }
@@ -155,22 +163,28 @@ void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
     currentTournament = PellumService::GetTournamentInfo();
     currentRoadTrip = PellumService::GetRoadTripInfo();
     UpdateUi();
-
-    {
-        // The entry's loads only read, so they need not wait for one another;
-        // the server actions keep the ordered worker.
-        const SideBySideLoads sideBySide;
-        LoadAccount();
-        LoadTournament();
-        LoadRoadTrip();
-        LoadTower();
-        LoadUltimateTeam(fromBack);
-        if (!fromBack) {
-            LoadRewardItem();
-            LoadWeeklyEvent();
-        }
-    }
+    LoadEntry(fromBack);
     if (!fromBack) ShowEndOfContest();
+}
+
+void MpDashboardScreen::LoadEntry(bool fromBack) {
+    loadedSession = GetSessionId();
+    // The entry's loads only read, so they need not wait for one another;
+    // the server actions keep the ordered worker.
+    const SideBySideLoads sideBySide;
+    if (!fromBack) {
+        LoadInbox();
+        LoadNews();
+    }
+    LoadAccount();
+    LoadTournament();
+    LoadRoadTrip();
+    LoadTower();
+    LoadUltimateTeam(fromBack);
+    if (!fromBack) {
+        LoadRewardItem();
+        LoadWeeklyEvent();
+    }
 }
 
 void MpDashboardScreen::Open(const std::string& route, std::shared_ptr<INavigationArgs> args) {
