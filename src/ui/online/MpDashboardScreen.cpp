@@ -404,10 +404,12 @@ void MpDashboardScreen::UpdateHeader() {
     if (!currentMpProfile) return;
     const PellumUser& account = *currentMpProfile;
     const std::string league = EntryOrEmpty(GetStringArray("mp_league_levels"), account.leagueIndex);
-    SetText(LeagueLetter, league.substr(0, std::min<std::size_t>(1, league.size())));
-    // The whole name: our league names do not begin with a letter of their own.
-    SetText(LeagueName, league.empty() ? std::string()
-                                       : GetString("mp_league_level_format", {league, account.divisionIndex}));
+    // The letter's badge is the name's first character; the name reads on from its side.
+    const QString name = QString::fromStdString(league);
+    SetText(LeagueLetter, name.left(1).toStdString());
+    SetText(LeagueName, name.isEmpty() ? std::string()
+                                       : GetString("mp_league_level_format",
+                                                   {name.mid(1).toStdString(), account.divisionIndex}));
     const QColor leagueColor = GetLeagueColor(account.leagueIndex);
     if (LeagueLetterBackground) LeagueLetterBackground->setProperty("color", leagueColor);
     if (RankedLeagueLogo) RankedLeagueLogo->setProperty("color", leagueColor);
