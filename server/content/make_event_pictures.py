@@ -25,18 +25,6 @@ def hex_colour(text):
     return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
 
 
-def inside(poly, x, y):
-    hit = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
-
-
 class Disc:
     def __init__(self, cx, cy, r, colour):
         self.cx, self.cy, self.r, self.colour = cx, cy, r, colour
@@ -54,7 +42,7 @@ class Polygon:
 
     def covers(self, x, y):
         x0, y0, x1, y1 = self.box
-        return x0 <= x <= x1 and y0 <= y <= y1 and inside(self.points, x, y)
+        return x0 <= x <= x1 and y0 <= y <= y1 and png_file.inside(self.points, x, y)
 
 
 def ballpark(colour):
