@@ -73,12 +73,19 @@ public:
     }
 
     // Signs a pick of the sport's player class on the contract a generated
-    // player gets and adds him to the club.
+    // player gets, lengthened by the season he is drafted in, and adds him
+    // to the club.
     template <class TPlayer, class TTeam>
     static void SignOnGeneratedContract(TTeam& team, const std::shared_ptr<SportsPlayer>& pick) {
         auto player = std::dynamic_pointer_cast<TPlayer>(pick);
         if (!player) return;
         TTeam::AddContractToPlayerAtTeamGen(*player);
+        // The pick joins mid-season: that season is not one of his contract's
+        // years, or a one-year rookie would leave at the coming off-season.
+        if (auto& contract = player->CurrentContract) {
+            ++contract->duration;
+            ++contract->remainingDuration;
+        }
         team.AddNewPlayer(player, true);
     }
 

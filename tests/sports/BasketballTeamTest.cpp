@@ -9,6 +9,7 @@
 #include "state/RecordCodec.h"
 #include "support/StubSportsPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
@@ -180,6 +181,11 @@ TEST(BasketballTeamTest, RosterChangesKeepTheRosterSound) {
     team.FillEmptyPlayerSpots(kNames);
     EXPECT_EQ(team.ListPlayers.size(), 10u);
     EXPECT_EQ(team.ListPlayers.back()->PlayerLevel, P::PLAYER_LEVEL_ROOKIE);
+    // The fillers take the positions nobody played first: a centre among them.
+    for (int position = P::POSITION_PG; position <= P::POSITION_CENTER; ++position)
+        EXPECT_TRUE(std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
+                                [position](const auto& player) { return player->Position == position; }))
+            << position;
 }
 
 TEST(BasketballTeamTest, ExtensionOffersStayWithinTheBudget) {

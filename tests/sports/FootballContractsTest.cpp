@@ -37,6 +37,7 @@ protected:
         for (const std::string id : {"user", "cpu"}) {
             auto team = std::make_shared<FootballTeam>(id, id, "#123456");
             team->Id = id;
+            team->SetTeamMoney(CLUB_MONEY);
             season.AddNewTeam(team);
         }
         season.FreeAgentsTeam = std::make_shared<FootballTeam>(SportsTeam::FREE_AGENTS_NAME,
@@ -56,6 +57,8 @@ protected:
     static bool Holds(const FootballTeam& team, const std::string& playerId) {
         return team.getFootballPlayerById(playerId) != nullptr;
     }
+
+    static constexpr double CLUB_MONEY = 1000;
 
     FootballSeason season;
     ContractLetters mail;
@@ -109,6 +112,23 @@ TEST_F(FootballContractsTest, NoPlayerEndsOnTwoRostersOrWithAClubThatLeft) {
     EXPECT_TRUE(signedPlayer->ListOfferedContract.empty());
     EXPECT_TRUE(agent->ListOfferedContract.empty());
     EXPECT_EQ(mail.letters, std::vector<std::string>{"refused signed"});
+}
+
+// Offers made on different days are each within the club's money, but not together.
+TEST_F(FootballContractsTest, AClubSignsNoFreeAgentItCanNoLongerPay) {
+    const auto first = Player(Pool(), "first");
+    const auto second = Player(Pool(), "second");
+    Offer(*first, "cpu", 0.8 * CLUB_MONEY);
+    Offer(*second, "cpu", 0.8 * CLUB_MONEY);
+    // The second moves into the first one's place in the pool and decides the next day.
+    FootballContracts::ManageContractOffers(day);
+    FootballContracts::ManageContractOffers(day);
+
+    EXPECT_TRUE(Holds(Team("cpu"), "first"));
+    EXPECT_TRUE(Holds(Pool(), "second"));
+    EXPECT_FALSE(second->CurrentContract);
+    EXPECT_TRUE(second->ListOfferedContract.empty());
+    EXPECT_LE(Team("cpu").currentPayroll(), Team("cpu").TeamMoney());
 }
 
 TEST_F(FootballContractsTest, ARefusedExtensionCostsMorale) {

@@ -121,18 +121,37 @@ TEST(FootballTeamTest, NeedsWeighTheRatingsAtEachPosition) {
     team.ListPlayers = {RatedAt(P::POSITION_KICKER, 80, "k"), RatedAt(P::POSITION_QUATERBACK, 80, "qb"),
                         franchise, RatedAt(P::POSITION_GUARD, 10, "g1"),
                         RatedAt(P::POSITION_GUARD, 10, "g2")};
-    EXPECT_EQ(team.listTeamNeeds(), (SportsTeam::TeamNeeds{{"15", 0.6}, {"0", 1.2}, {"7", 0}, {"4", 1.8}}));
+    const auto needs = team.listTeamNeeds();
+    ASSERT_EQ(needs.size(), FootballTeam::ROSTER_POSITIONS.size());
+    EXPECT_EQ(SportsTeam::TeamNeeds(needs.begin(), needs.begin() + 4),
+              (SportsTeam::TeamNeeds{{"15", 0.6}, {"0", 1.2}, {"7", 0}, {"4", 1.8}}));
 
     FootballTeam crowded;
     crowded.ListPlayers = {RatedAt(0, 90, "a"), RatedAt(0, 90, "b"), RatedAt(0, 90, "c")};
-    ASSERT_EQ(crowded.listTeamNeeds().size(), 1u);
-    EXPECT_DOUBLE_EQ(crowded.listTeamNeeds()[0].second, -0.7);
+    EXPECT_EQ(crowded.listTeamNeeds().front().first, "0");
+    EXPECT_DOUBLE_EQ(crowded.listTeamNeeds().front().second, -0.7);
 
-    FootballTeam empty;
-    empty.ListPlayers = {RatedAt(0, 50, "only")};
-    EXPECT_DOUBLE_EQ(empty.listTeamNeeds()[0].second, 1.5);
+    FootballTeam lone;
+    lone.ListPlayers = {RatedAt(0, 50, "only")};
+    EXPECT_DOUBLE_EQ(lone.listTeamNeeds().front().second, 1.5);
+}
+
+// A club whose only player at a position leaves must still look for one.
+TEST(FootballTeamTest, APositionNobodyPlaysIsNeededMost) {
+    FootballTeam team;
+    team.ListPlayers = {RatedAt(P::POSITION_HALFBACK, 70, "hb")};
+    const auto needs = team.listTeamNeeds();
+    ASSERT_EQ(needs.size(), FootballTeam::ROSTER_POSITIONS.size());
+    EXPECT_EQ(needs.front(), (std::pair<std::string, double>{"1", 1.3}));
+    for (std::size_t i = 1; i < needs.size(); ++i) {
+        SCOPED_TRACE(needs[i].first);
+        EXPECT_NE(needs[i].first, "1");
+        const bool special = needs[i].first == std::to_string(P::POSITION_KICKER) ||
+                             needs[i].first == std::to_string(P::POSITION_KICKOFF_RETURNER);
+        EXPECT_DOUBLE_EQ(needs[i].second, special ? 1.4 : 2.0);
+    }
     team.ListPlayers.clear();
-    EXPECT_TRUE(team.listTeamNeeds().empty());
+    EXPECT_EQ(team.listTeamNeeds().size(), FootballTeam::ROSTER_POSITIONS.size());
 }
 
 TEST(FootballTeamTest, AnExistingRosterOfThirtyKeepsTwentyFiveAndGetsFillers) {

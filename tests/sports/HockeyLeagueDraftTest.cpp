@@ -1,6 +1,7 @@
 // The hockey league's draft days: the class made on its day, the picks of
 // both rounds on the draft day in the shared order, the user's club picking
-// by the computer's choice too, and a class with no prospect left giving nobody.
+// by the computer's choice too, each pick signed beyond the season he is
+// drafted in, and a class with no prospect left giving nobody.
 
 #include "sports/hockey/HockeyLeagueDraft.h"
 
@@ -85,6 +86,20 @@ TEST_F(HockeyLeagueDraftTest, TheDraftDayGivesEveryClubItsPicksInOrderTheUsersIn
     season->CurrentDay = season->DraftDay() + 1;
     HockeyLeagueDraft::ManageDraftDays(*season, userId, 2031);
     EXPECT_EQ(hub.GetDraftClass<HockeyDraftClass>()->ListPlayers.size(), stored->ListPlayers.size());
+}
+
+TEST_F(HockeyLeagueDraftTest, APickStaysWithHisClubThroughTheNextOffseason) {
+    HockeyDraftClass draftClass;
+    draftClass.GeneratePlayers();
+    const auto picks = HockeyLeagueDraft::HoldDraft(*season, draftClass, userId, 2031);
+    ASSERT_FALSE(picks.empty());
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.teamId);
+        // The off-season after the draft takes one year off every contract.
+        pick.player->addOneYearToContract();
+        ASSERT_TRUE(pick.player->CurrentContract) << "a pick would leave the club he was drafted by";
+        EXPECT_GT(pick.player->CurrentContract->remainingDuration, 0);
+    }
 }
 
 TEST_F(HockeyLeagueDraftTest, AClassWithNoProspectLeftGivesNobody) {

@@ -271,6 +271,26 @@ TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoT
     ExpectReloadsEqual("the next season's first day");
 }
 
+// A computer club's training after its win is its own: no other club trains with it.
+TEST_F(HockeyLeagueSeasonTest, AComputerClubsWinTrainsAtMostOneOfItsOwnPlayers) {
+    const auto trainingOf = [](const HockeyTeam& team) {
+        int levels = 0;
+        for (const auto& player : team.ListPlayers) levels += player->TrainingBonus;
+        return levels;
+    };
+    std::map<std::string, int> before;
+    for (const auto& team : season->ListTeams) before[team->Id] = trainingOf(*team);
+    FinishDay();
+    std::set<std::string> winners;
+    for (const auto& score : season->GetGameDay(0)->GetListGameScores()) winners.insert(score->GetWinnerTeamId());
+    const std::string userId = season->ListTeams.front()->Id;
+    for (const auto& team : season->ListTeams) {
+        const int gained = trainingOf(*team) - before[team->Id];
+        const bool trains = team->Id != userId && winners.count(team->Id);
+        EXPECT_LE(gained, trains ? 1 : 0) << team->City;
+    }
+}
+
 TEST_F(HockeyLeagueSeasonTest, AFailedGamePutsTheWholeDayBackAndStoresNothing) {
     FinishDay();
     const std::string before = RecordCodec::Encode(season);

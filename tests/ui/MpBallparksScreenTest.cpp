@@ -185,6 +185,7 @@ TEST_F(MpBallparksScreenTest, ABallparkIsCreatedBuiltAndPlayedFromTheHubsCard) {
     EXPECT_EQ(MakerGet("users/me").at("liveEventEnergy").get<int>(), eventEnergy);
     Back();
     ASSERT_EQ(Top<MpBallparksSeriesScreen>(), screen);
+    LetRequestsLand();
     EXPECT_EQ(Text("BallparkGoldLabel").toStdString(), std::to_string(after.at("gold").get<int>()));
     EXPECT_TRUE(Text("AttackLabel").isEmpty());
     EXPECT_EQ(PellumService::GetBallparkFromCache()->Gold, after.at("gold").get<int>());

@@ -72,6 +72,8 @@ TEST_F(MpUltimateTeamScreenTest, WearsTheOpponentDownToNoHealth) {
         ASSERT_EQ(Top<MpUltimateTeamScreen>(), screen);
         const auto after = MakerGet("ultimate/");
         remaining = after.at("remainingHealthPoints").get<int>();
+        // Back on the screen, the mode comes again from the server.
+        scene.WaitInRealTime([&] { return screen->ultimateTeam->RemainingHealthPoints == remaining; });
         const int earned = after.at("ultimateTeamPoints").get<int>() - points;
         points += earned;
         EXPECT_EQ(Text("HealthLabel"), Tr("mp_ultimate_team_health_formatter", {remaining, HEALTH}));
@@ -101,6 +103,7 @@ TEST_F(MpUltimateTeamScreenTest, RefusesForEnergyBeforeHealthAndShowsTheHealthBa
     SaveLineup();
     auto* screen = OpenFromHub();
     ASSERT_TRUE(screen && screen->ultimateTeam && screen->currentMpProfile);
+    LetRequestsLand();
     const int serverEnergy = ServerEnergy();
     LetToastsPass();
 
@@ -124,6 +127,7 @@ TEST_F(MpUltimateTeamScreenTest, RefusesForEnergyBeforeHealthAndShowsTheHealthBa
     EXPECT_EQ(ServerEnergy(), serverEnergy) << "no game was asked for";
 
     // 37 of 100: the label and the bar agree.
+    LetRequestsLand();
     screen->ultimateTeam->RemainingHealthPoints = 37;
     screen->ultimateTeam->TotalHealthPoints = 100;
     screen->UpdateUi();

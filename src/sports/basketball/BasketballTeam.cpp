@@ -15,6 +15,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -232,9 +233,19 @@ BasketballTeam::Players BasketballTeam::RetireOldPlayers(bool isPlayerTeam) {
 }
 
 void BasketballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {
-    while (ListPlayers.size() < MIN_PLAYERS)
-        AddRandomPlayer(listLastNames, RandomExtension::NextInt(0, POSITIONS - 1),
-                        BasketballPlayer::PLAYER_LEVEL_ROOKIE, FILLER_COEFF);
+    while (ListPlayers.size() < MIN_PLAYERS) {
+        // A filler takes a position nobody plays, when there is one: a club
+        // that cannot sign a centre would otherwise be filled without any.
+        std::vector<int> missing;
+        for (int position = 0; position < POSITIONS; ++position)
+            if (std::none_of(ListPlayers.begin(), ListPlayers.end(),
+                             [position](const auto& player) { return player->Position == position; }))
+                missing.push_back(position);
+        const int position = missing.empty()
+                                 ? RandomExtension::NextInt(0, POSITIONS - 1)
+                                 : missing[RandomExtension::NextInt(0, static_cast<int>(missing.size()) - 1)];
+        AddRandomPlayer(listLastNames, position, BasketballPlayer::PLAYER_LEVEL_ROOKIE, FILLER_COEFF);
+    }
 }
 
 void BasketballTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {

@@ -89,6 +89,16 @@ void FootballContracts::PlayerAcceptsContract(const FootballDay& day, const std:
         std::erase(player->ListOfferedContract, bestOffer);
         return;
     }
+    // The club's money is checked when the player signs, not only when it
+    // offers: offers of earlier days are not taken from its budget, and
+    // several of them signed together would overspend it.
+    if (!bestOffer->isExtension && bestOffer->money > offeringTeam->moneyForFreeAgents()) {
+        Logger::Log(player->Name + " had a contract from " + offeringTeam->City + " for " +
+                    DotNetFormat::ToString(bestOffer->money) + " but it was more than their budget of " +
+                    DotNetFormat::ToString(offeringTeam->moneyForFreeAgents()));
+        std::erase(player->ListOfferedContract, bestOffer);
+        return;
+    }
     Logger::Log(player->Name + " has accepted a contract from " + offeringTeam->City + " for " +
                 DotNetFormat::ToString(bestOffer->money));
     // Kept alive: accepting empties the list that may hold the only other reference.

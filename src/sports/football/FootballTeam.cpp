@@ -324,6 +324,14 @@ SportsTeam::TeamNeeds FootballTeam::listTeamNeeds() const {
         totals[static_cast<std::size_t>(position - positions.begin())] +=
             player->IsMyFranchisePlayer ? FRANCHISE_PLAYER_NEED_RATING : player->GetPlayerRating();
     }
+    // A position the roster must fill but nobody plays is needed as much as
+    // a group rated 0, or a club whose only player there leaves would never
+    // look for another.
+    for (const int position : ROSTER_POSITIONS)
+        if (std::find(positions.begin(), positions.end(), position) == positions.end()) {
+            positions.push_back(position);
+            totals.push_back(0);
+        }
     TeamNeeds needs;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const double reference = IsSpecialPosition(positions[i]) ? SPECIAL_NEED_REFERENCE : NEED_REFERENCE;

@@ -11,6 +11,7 @@
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballStrategyLearner.h"
 
+#include <array>
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
@@ -62,6 +63,16 @@ public:
     Players GetListPlayersOnSpecialTeam() const;
     // None when the offence is empty.
     std::shared_ptr<FootballPlayer> GetQuarterback() const;
+    // Every code a roster must fill; 8 and 9 are never played.
+    static constexpr std::array<int, 15> ROSTER_POSITIONS{
+        FootballPlayer::POSITION_QUATERBACK,      FootballPlayer::POSITION_HALFBACK,
+        FootballPlayer::POSITION_FULLBACK,        FootballPlayer::POSITION_CENTER,
+        FootballPlayer::POSITION_GUARD,           FootballPlayer::POSITION_TACKLE,
+        FootballPlayer::POSITION_WIDE_RECEIVER,   FootballPlayer::POSITION_TIGHT_END,
+        FootballPlayer::POSITION_DEFENSIVE_END,   FootballPlayer::POSITION_DEFENSIVE_TACLE,
+        FootballPlayer::POSITION_LINEBACKER,      FootballPlayer::POSITION_CORNER_BACK,
+        FootballPlayer::POSITION_SAFETY,          FootballPlayer::POSITION_KICKER,
+        FootballPlayer::POSITION_KICKOFF_RETURNER};
     static int GetRequireNumberOfPlayersAtPosition(int position);
     static int GetRequireNumberOfPlayersAtPositionOnField(int position);
 

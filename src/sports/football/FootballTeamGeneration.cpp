@@ -107,8 +107,7 @@ bool FootballTeam::DoesItHaveEnoughPlayersAtPosition(int position) const {
 }
 
 void FootballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames, bool isCollegeMode) {
-    for (int position = 0; position <= LAST_POSITION; ++position) {
-        if (IsUnusedPosition(position)) continue;
+    for (const int position : ROSTER_POSITIONS) {
         while (!DoesItHaveEnoughPlayersAtPosition(position)) {
             const auto filler =
                 AddRandomPlayer(listLastNames, position, FootballPlayer::PLAYER_LEVEL_ROOKIE, FILLER_COEFF);

@@ -111,8 +111,9 @@ void HockeySeason::UpdateTeamFromGame(const HockeyGame& game, HockeyTeam& gameTe
     if (!isUserTeam && won) {
         gameTeam.AddTrainingPoints(RandomExtension::NextInt(AI_TRAINING_MIN_POINTS, AI_TRAINING_MAX_POINTS));
         const auto player = BestTrainablePlayer(gameTeam);
+        // The shared step: a computer club's own training sets no other club training.
         if (player && gameTeam.TrainingPoints() >= player->GetNextTrainingLevelPrice())
-            TrainPlayer(*player, gameTeam);
+            Season::TrainPlayer(*player, gameTeam);
     }
     if (const auto record = GetTeamStatsById<HockeyTeamStats>(gameTeam.Id))
         UpdateTeamStatsAfterGame(game, gameTeam, *record, won);

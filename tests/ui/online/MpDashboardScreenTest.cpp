@@ -83,12 +83,15 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     for (const auto& [card, path] :
          {std::pair{"RoadCard", "road/active"}, std::pair{"UltimateTeamCard", "ultimate/"}}) {
         const auto mode = MakerGet(path);
-        EXPECT_EQ(Shown(card), mode.is_object() && mode.value("isEnabled", false)) << card;
+        const bool enabled = mode.is_object() && mode.value("isEnabled", false);
+        scene.WaitInRealTime([&] { return Shown(card) == enabled; });
+        EXPECT_EQ(Shown(card), enabled) << card;
     }
     const auto inbox = MakerGet("inbox");
-    EXPECT_EQ(Shown("InboxUnreadChip"),
-              std::any_of(inbox.begin(), inbox.end(),
-                          [](const nlohmann::json& message) { return !message.value("IsRead", false); }));
+    const bool unread = std::any_of(inbox.begin(), inbox.end(),
+                                    [](const nlohmann::json& message) { return !message.value("IsRead", false); });
+    scene.WaitInRealTime([&] { return Shown("InboxUnreadChip") == unread; });
+    EXPECT_EQ(Shown("InboxUnreadChip"), unread);
     scene.WaitInRealTime([&] { return Shown("UnreadNewsChip"); });
     EXPECT_TRUE(Shown("UnreadNewsChip")) << "the league's news, none read yet";
     scene.ScreenshotsInPlace("mp_dashboard");
@@ -156,6 +159,9 @@ TEST_F(MpDashboardScreenTest, TheLineupIsSavedAndTheTournamentJoined) {
     AchievementsEngine::GetInstance().AddPlayerXp(500);
     auto* hub = OpenHub();
     ASSERT_TRUE(hub);
+    // The hub opens on the account cached before the franchise was joined;
+    // the server's answer follows the tournament's.
+    scene.WaitInRealTime([&] { return Text("FranchiseLabel") != "No franchise"; });
     EXPECT_FALSE(Shown("FranchiseCard"));
     EXPECT_TRUE(Shown("TournamentCard"));
     EXPECT_NE(Text("FranchiseLabel"), "No franchise");

@@ -90,7 +90,8 @@ TEST_F(MpLeaderboardsScreensTest, TheSeasonLeaderboardsAskOnceShowTheBestAroundT
     scene.ScreenshotsInPlace("leaderboards_agreement");
 
     PlayfabService::GetInstance().PostGameStatsOnLeaderboard(*screen->coachTeam, 9, 3, 71, 1);
-    scene.Advance(500);
+    // The board read below must find the game's figures posted.
+    LetRequestsLand();
     Click("AcceptButton");
     EXPECT_FALSE(Find("AgreementLayout")->property("visible").toBool());
     EXPECT_TRUE(screen->GetGameSettings()->HasEnabledLeaderboards) << "the consent is saved";

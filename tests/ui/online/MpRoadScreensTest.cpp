@@ -239,7 +239,8 @@ TEST_F(MpRoadScreensTest, AGuildIsFoundInTheDirectoryJoinedAndLeft) {
     scene.RunUntil([&] { return Top<MpRoadTripScreen>() != nullptr; });
     Settle();
     EXPECT_FALSE(PellumService::GetPlayerGuild());
-    EXPECT_TRUE(Shown("NoGuildButton"));
+    scene.WaitInRealTime([&] { return Shown("NoGuildButton"); });
+    EXPECT_TRUE(Shown("NoGuildButton")) << "the road trip reloads the account on return";
 }
 
 TEST_F(MpRoadScreensTest, TheAdminFundsUpgradesShopsKicksAndLeaves) {

@@ -9,10 +9,13 @@
 #include "online/PellumService.h"
 #include "online/PercentEncoding.h"
 #include "online/PlayfabService.h"
+#include "online/SideBySideLoads.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
 
+#include <QCoreApplication>
 #include <QVariant>
+#include <atomic>
 #include <fstream>
 
 namespace xb::test {
@@ -101,6 +104,15 @@ AbstractScreen* OnlineScreensFixture::Open(const std::string& route, std::shared
     AbstractScreen* screen = scene.stack.screens->LoadScreen(route, std::move(args), true);
     scene.Advance(300);
     return screen;
+}
+
+void OnlineScreensFixture::LetRequestsLand() {
+    // A request outside a side-by-side scope runs after every load before it.
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    SideBySideLoads::Submit([ran] { *ran = true; });
+    scene.WaitInRealTime([&] { return ran->load(); });
+    QCoreApplication::processEvents();
+    scene.Advance(100);
 }
 
 void OnlineScreensFixture::Settle() {

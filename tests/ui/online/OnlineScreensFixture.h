@@ -36,6 +36,9 @@ protected:
     template <class Screen> Screen* Top() const { return qobject_cast<Screen*>(scene.Top()); }
     // Until the top screen's loading layer is gone, letting the services answer.
     void Settle();
+    // Until every request asked for so far has been answered on the main
+    // thread: a screen's reload on return lands before the test reads it.
+    void LetRequestsLand();
     void Click(const char* name);
     void Type(const char* field, const QString& text);
     QString Text(const char* name) const;
