@@ -48,12 +48,20 @@ void PlayfabService::Login() {
           ""},
          [this](std::optional<nlohmann::json> reply) {
              isLoggingIn = false;
+             isLoginOwed = !reply;
              if (!reply || !TakeSession(*reply)) {
-                 OnPlayfabError("The login failed: the online modes stay off for this run");
+                 OnPlayfabError(isLoginOwed ? "The login got no answer: it is sent again once the services answer"
+                                            : "The login was refused: the online modes stay off for this run");
                  return;
              }
              OnLoginReply(*reply);
          });
+}
+
+void PlayfabService::LoginIfOwed() {
+    if (!isLoginOwed) return;
+    isLoginOwed = false;
+    Login();
 }
 
 bool PlayfabService::TakeSession(const nlohmann::json& reply) {

@@ -137,8 +137,12 @@ public:
     static void ResetInstance();
 
     // Logs the device in with its stored custom id, creating the backend
-    // account on first use; a failure leaves the run offline.
+    // account on first use. A login the backend never answered is owed.
     void Login();
+    // Logs in once more when the last login got no answer: the services
+    // could not be reached then and answer again now.
+    void LoginIfOwed();
+    bool IsLoginOwed() const { return isLoginOwed; }
     // Loads the stored profile on every call; null when none is stored.
     std::shared_ptr<PlayfabProfile> GetPlayfabProfile() const;
     void SavePlayfabProfile();
@@ -283,6 +287,7 @@ private:
     std::shared_ptr<PlayfabProfile> currentProfile;
     std::string sessionTicket;
     bool isLoggingIn = false;
+    bool isLoginOwed = false;
     std::optional<EntityKey> playerEntity;
     std::map<std::string, std::string> UserData;
     std::map<std::string, std::string> UserReadOnlyData;

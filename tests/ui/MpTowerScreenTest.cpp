@@ -9,6 +9,7 @@
 #include "online/MakerServer.h"
 #include "online/PellumService.h"
 #include "ui/RecordedSounds.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/online/MpDashboardScreen.h"
 #include "ui/online/MpModeScreensFixture.h"
@@ -133,6 +134,9 @@ TEST_F(MpTowerScreenTest, FloorsAreClimbedWithABonusChoiceOnTheWay) {
             << "the actions come back without a fade";
     }
     ASSERT_TRUE(screen->currentMpProfile->hasTowerChoiceToMake) << games << " games";
+    QObject* travelTitle = ObjectTreeUtils::FindDeepChild(Find("MpGameTravelDialog"), QStringLiteral("Title"));
+    ASSERT_TRUE(travelTitle);
+    EXPECT_EQ(travelTitle->property("text").toString(), Tr("tower_title")) << "the travel sheet names the tower";
     EXPECT_EQ(sounds->Count("training_1.wav"), 0) << "a tower win plays no success sound";
     EXPECT_EQ(career.analytics->Count("EVENT_TOWER_GAME"), games);
     EXPECT_EQ(Text("LevelLabel"), "3rd");

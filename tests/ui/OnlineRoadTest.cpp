@@ -1,5 +1,6 @@
 // The online modes as a new player walks them through the app's own window,
-// against both local services with a keep-alive of one second, so that every
+// against both local services, as scripts/run.sh starts them (HTTPS with a
+// certificate of their own), with a keep-alive of one second, so that every
 // pause between two taps outlasts it and each tap meets a connection the
 // server has let go: a new career logs in by itself, opens the online hub from
 // the bottom bar, is told to save its lineup, saves it and plays ranked, a
@@ -10,6 +11,7 @@
 // screen is checked for what it shows, and the process lives to the end.
 
 #include "model/GlobalPlayerProfile.h"
+#include "online/BrokenPipes.h"
 #include "online/GameBackendHttp.h"
 #include "online/HttpTransport.h"
 #include "online/LiveOpsManager.h"
@@ -18,6 +20,7 @@
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "state/DataContainer.h"
+#include "support/ThrowawayCertificate.h"
 #include "testing/LocalServices.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -144,7 +147,9 @@ public:
     SeasonRoad& road;
 };
 
-// Both services as the players' machine runs them, over stores in these folders.
+// Both services as scripts/run.sh runs them on the players' machine: HTTPS
+// on loopback with a self-signed certificate, which the maker and the game
+// trust for the backend and both, over stores in these folders.
 class LocalOnline {
 public:
     LocalOnline() { Start({}); }
@@ -155,26 +160,32 @@ public:
     }
     // Again on the same ports and stores, as a restarted machine does.
     void StartAgain() { Start({backendPort, makerPort}); }
-    std::string BackendUrl() const { return "http://127.0.0.1:" + std::to_string(backendPort); }
-    std::string MakerUrl() const { return "http://127.0.0.1:" + std::to_string(makerPort); }
+    std::string BackendUrl() const { return "https://127.0.0.1:" + std::to_string(backendPort); }
+    std::string MakerUrl() const { return "https://127.0.0.1:" + std::to_string(makerPort); }
+    std::string TrustFile() const { return certificate.CertificateFile(); }
 
 private:
     struct Ports {
         int backend = 0;
         int maker = 0;
     };
-    static std::vector<std::string> Settings(int port) {
-        std::vector<std::string> settings = {"--keep-alive-timeout-seconds", "1"};
+    std::vector<std::string> Settings(int port) const {
+        std::vector<std::string> settings = {"--keep-alive-timeout-seconds", "1", "--no-plain-http",
+                                             "--cert-file", certificate.CertificateFile(),
+                                             "--key-file", certificate.KeyFile()};
         if (port > 0) settings.insert(settings.end(), {"--listen", "127.0.0.1:" + std::to_string(port)});
         return settings;
     }
     void Start(Ports ports) {
         backend = server::testing::StartTestBackend(backendFolder.Path(), Settings(ports.backend));
-        maker = server::testing::StartTestMaker(makerFolder.Path(), backend->Port(), Settings(ports.maker));
         backendPort = backend->Port();
+        std::vector<std::string> makerSettings = Settings(ports.maker);
+        makerSettings.insert(makerSettings.end(), {"--backend-url", BackendUrl(), "--backend-trust-file", TrustFile()});
+        maker = server::testing::StartTestMaker(makerFolder.Path(), backendPort, makerSettings);
         makerPort = maker->Port();
     }
 
+    ThrowawayCertificate certificate;
     TempDir backendFolder;
     TempDir makerFolder;
     std::unique_ptr<server::testing::ChildService> backend;
@@ -190,12 +201,15 @@ protected:
 
 TEST_F(OnlineRoadTest, ANewCareerPlaysTheOnlineModesThroughIdlePausesAndAServiceRestart) {
     if (qEnvironmentVariableIsEmpty("XB_ONLINE_ROAD")) GTEST_SKIP() << "a long run of its own: ctest -L long";
+    // As the app's own start does: a TLS write to a connection the server
+    // closed raises SIGPIPE, and the game reads it as the failed write it is.
+    IgnoreBrokenPipes();
     LocalOnline services;
     AppRoad app;
     std::ofstream(app.data.Path() / "online.json") << nlohmann::json{{"backendUrl", services.BackendUrl()},
                                                                      {"makerUrl", services.MakerUrl()},
                                                                      {"titleId", "XB21"},
-                                                                     {"trustFile", ""}}
+                                                                     {"trustFile", services.TrustFile()}}
                                                           .dump();
     AppHost::StartOnline(app.data.Path());
     app.Launch();

@@ -57,7 +57,7 @@ class Canvas:
         self.fill(inside, (x0, y0, x1, y1), grey, alpha)
 
     def polygon(self, pts, grey, alpha=1.0):
-        self.fill(lambda x, y: in_polygon(pts, x, y), bbox_of(pts), grey, alpha)
+        self.fill(lambda x, y: png_file.inside(pts, x, y), bbox_of(pts), grey, alpha)
 
     def line(self, x0, y0, x1, y1, width, grey, alpha=1.0):
         dx, dy = x1 - x0, y1 - y0
@@ -96,18 +96,6 @@ class Canvas:
             rows.append(bytes(row))
         with open(path, "wb") as out:
             out.write(png_file.encode(self.w, self.h, b"".join(rows)))
-
-
-def in_polygon(pts, x, y):
-    inside = False
-    j = len(pts) - 1
-    for i in range(len(pts)):
-        xi, yi = pts[i]
-        xj, yj = pts[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            inside = not inside
-        j = i
-    return inside
 
 
 def bbox_of(pts):
@@ -293,7 +281,7 @@ def shirt_outline(s):
 def pattern(number):
     c = Canvas(JS, JS)
     outline = shirt_outline(JS)
-    c.clip = lambda x, y: in_polygon(outline, x, y)
+    c.clip = lambda x, y: png_file.inside(outline, x, y)
     if number == 1:  # pinstripes
         for x in range(12, JS, 14):
             c.rect(x, 0, x + 3, JS, WHITE)

@@ -18,18 +18,6 @@ BROWN = (150, 96, 52)
 STEEL = (90, 104, 124)
 
 
-def inside(poly, x, y):
-    hit = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
-
-
 def render(shapes, name):
     rows = []
     for py in range(SIZE):
@@ -41,7 +29,7 @@ def render(shapes, name):
                     x = (px + (sx + 0.5) / SS) / SIZE
                     y = (py + (sy + 0.5) / SS) / SIZE
                     for poly, colour in reversed(shapes):
-                        if inside(poly, x, y):
+                        if png_file.inside(poly, x, y):
                             acc[0] += colour[0]; acc[1] += colour[1]; acc[2] += colour[2]; acc[3] += 255
                             break
             n = SS * SS

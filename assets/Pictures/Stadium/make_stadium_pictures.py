@@ -78,15 +78,7 @@ class Canvas:
 
     def polygon(self, pts, colour, alpha=1.0):
         def inside(x, y):
-            hit = False
-            j = len(pts) - 1
-            for i in range(len(pts)):
-                xi, yi = pts[i]
-                xj, yj = pts[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    hit = not hit
-                j = i
-            return hit
+            return png_file.inside(pts, x, y)
         xs = [p[0] for p in pts]
         ys = [p[1] for p in pts]
         self._fill(inside, (min(xs), min(ys), max(xs), max(ys)), colour, alpha)

@@ -81,6 +81,8 @@ void AbstractMpScreen::UpdateOfflineBanner() {
     if (shownReachability_ == generation) return;
     shownReachability_ = generation;
     if (OfflineBanner) OfflineBanner->setVisible(offline);
+    // A game started offline has no session until the services answer again.
+    if (!offline) PlayfabService::GetInstance().LoginIfOwed();
 }
 
 void AbstractMpScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
@@ -172,17 +174,23 @@ void AbstractMpScreen::RequestThenReloadAccount(
 
 void AbstractMpScreen::LoadUserInfo(std::function<void(bool)> done) {
     const QPointer<AbstractMpScreen> self(this);
+    const std::uint64_t asked = ++accountsAsked_;
     const bool started = StartRequest([&] {
         VelkornApiHelper::GetUserAccount(
-            GetSessionId().value_or(""), [self, done](const VelkornApiHelper::Task<PellumUser>& task) {
+            GetSessionId().value_or(""), [self, done, asked](const VelkornApiHelper::Task<PellumUser>& task) {
                 if (!self) return;
                 bool loaded = false;
                 try {
                     if (const auto account = task.get()) {
-                        self->currentMpProfile = std::make_shared<PellumUser>(*account);
-                        PellumService::SaveUserAccount(self->currentMpProfile);
-                        self->TakeFranchise();
                         loaded = true;
+                        // Side-by-side loads answer in any order: an older
+                        // account never draws over a newer one.
+                        if (asked > self->accountTaken_) {
+                            self->accountTaken_ = asked;
+                            self->currentMpProfile = std::make_shared<PellumUser>(*account);
+                            PellumService::SaveUserAccount(self->currentMpProfile);
+                            self->TakeFranchise();
+                        }
                     }
                 } catch (const std::exception& e) {
                     Logger::LogException(e);

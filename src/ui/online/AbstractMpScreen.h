@@ -6,7 +6,8 @@
 // layout's loading layer ("LoadingLayout" with "LoadingText"), which always
 // ends: hidden 200 ms after the request it covers, on success and on failure.
 // While the online league cannot be reached it shows the offline strip, and
-// asks the services now and then, so the strip goes once they answer again.
+// asks the services now and then, so the strip goes once they answer again;
+// a login that got no answer is then sent once more.
 
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QColor>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -50,7 +52,8 @@ public:
     // To the analytics sender and as a player event to the game backend.
     void SendAnalyticsEvent(const std::string& eventName) const;
     // Reloads the account from the server; `done` learns whether it came. A
-    // reply that arrives after the screen closed changes nothing.
+    // reply that arrives after the screen closed, or after a newer request's
+    // reply, changes nothing.
     void LoadUserInfo(std::function<void(bool)> done = {});
     void DisplayNetworkError() const;
     // The server's own message, or the network error when it gave none.
@@ -111,6 +114,9 @@ private:
     int loadingGeneration_ = 0;
     // The reachability last drawn; none before the first frame.
     std::optional<std::uint64_t> shownReachability_;
+    // The account requests sent, and the latest of them whose answer is held.
+    std::uint64_t accountsAsked_ = 0;
+    std::uint64_t accountTaken_ = 0;
 };
 
 } // namespace xb

@@ -121,6 +121,17 @@ void MpDashboardScreen::OnBackPressed() {
     AbstractMpScreen::OnBackPressed();
 }
 
+void MpDashboardScreen::OnFrame() {
+    if (ScreenManager && bottomView && !ScreenManager->CanGoBack() && ScreenManager->TakeBackKeyPress()) {
+        OnBackPressed();
+        return;
+    }
+    AbstractMpScreen::OnFrame();
+    // Opened before the login came (the game started offline), the hub
+    // drew its cache; the session's arrival loads what the server says.
+    if (const auto session = GetSessionId(); session && session != loadedSession) LoadEntry(false);
+}
+
 void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
     if (bottomView) bottomView->InitScreenManager(ScreenManager);
@@ -130,9 +141,6 @@ void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
             TeamLogo->setProperty("teamColor", QString::fromStdString(coachTeam->Color));
         }
         liveEvent = PellumService::GetCurrentLiveEvent();
-        const SideBySideLoads sideBySide;
-        LoadInbox();
-        LoadNews();
     } else {
         UpdateInboxChip();
     }
@@ -155,22 +163,28 @@ void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
     currentTournament = PellumService::GetTournamentInfo();
     currentRoadTrip = PellumService::GetRoadTripInfo();
     UpdateUi();
-
-    {
-        // The entry's loads only read, so they need not wait for one another;
-        // the server actions keep the ordered worker.
-        const SideBySideLoads sideBySide;
-        LoadAccount();
-        LoadTournament();
-        LoadRoadTrip();
-        LoadTower();
-        LoadUltimateTeam(fromBack);
-        if (!fromBack) {
-            LoadRewardItem();
-            LoadWeeklyEvent();
-        }
-    }
+    LoadEntry(fromBack);
     if (!fromBack) ShowEndOfContest();
+}
+
+void MpDashboardScreen::LoadEntry(bool fromBack) {
+    loadedSession = GetSessionId();
+    // The entry's loads only read, so they need not wait for one another;
+    // the server actions keep the ordered worker.
+    const SideBySideLoads sideBySide;
+    if (!fromBack) {
+        LoadInbox();
+        LoadNews();
+    }
+    LoadAccount();
+    LoadTournament();
+    LoadRoadTrip();
+    LoadTower();
+    LoadUltimateTeam(fromBack);
+    if (!fromBack) {
+        LoadRewardItem();
+        LoadWeeklyEvent();
+    }
 }
 
 void MpDashboardScreen::Open(const std::string& route, std::shared_ptr<INavigationArgs> args) {
@@ -390,10 +404,12 @@ void MpDashboardScreen::UpdateHeader() {
     if (!currentMpProfile) return;
     const PellumUser& account = *currentMpProfile;
     const std::string league = EntryOrEmpty(GetStringArray("mp_league_levels"), account.leagueIndex);
-    SetText(LeagueLetter, league.substr(0, std::min<std::size_t>(1, league.size())));
-    // The whole name: our league names do not begin with a letter of their own.
-    SetText(LeagueName, league.empty() ? std::string()
-                                       : GetString("mp_league_level_format", {league, account.divisionIndex}));
+    // The letter's badge is the name's first character; the name reads on from its side.
+    const QString name = QString::fromStdString(league);
+    SetText(LeagueLetter, name.left(1).toStdString());
+    SetText(LeagueName, name.isEmpty() ? std::string()
+                                       : GetString("mp_league_level_format",
+                                                   {name.mid(1).toStdString(), account.divisionIndex}));
     const QColor leagueColor = GetLeagueColor(account.leagueIndex);
     if (LeagueLetterBackground) LeagueLetterBackground->setProperty("color", leagueColor);
     if (RankedLeagueLogo) RankedLeagueLogo->setProperty("color", leagueColor);

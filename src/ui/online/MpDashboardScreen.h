@@ -49,6 +49,9 @@ public:
     // Opened from the bottom bar, the dashboard took the hub's place, so back
     // leads to the hub as the bar's hub tab does; above another screen it closes.
     void OnBackPressed() override;
+    // The stack lets no screen at its bottom take the back key; the dashboard
+    // standing in for the hub takes it, so the key does what the arrow does.
+    void OnFrame() override;
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_MP_DASHBOARD"; }
 
     void OnPlayRankedGameClick();
@@ -108,6 +111,9 @@ public:
     QPointer<QQuickItem> EventEndText;
 
 private:
+    // Every load of an entry; a return from another screen skips those that
+    // only a first entry needs.
+    void LoadEntry(bool fromBack);
     void LoadAccount();
     void LoadTournament();
     void LoadRoadTrip();
@@ -152,6 +158,8 @@ private:
     bool isFranchiseCardShown = false;
     // This visit told the server the tower contest's end was shown.
     bool hasNotifiedTower = false;
+    // The session the last entry's loads were sent with.
+    std::optional<std::string> loadedSession;
     int actionGeneration_ = 0;
 
     MpProfilePopup* profilePopup = nullptr;

@@ -62,7 +62,8 @@ ScreenLayout {
                         font.weight: Font.Bold
                     }
                     Row {
-                        spacing: Theme.spacingS
+                        // The name goes on from the letter's badge, as a drop capital.
+                        spacing: 1
                         Rectangle {
                             objectName: "LeagueLetterBackground"
                             width: 22; height: 22; radius: 6

@@ -159,7 +159,7 @@ void MpTowerScreen::SendPlayRequest(int) {
 }
 
 std::string MpTowerScreen::TravelTitle() const {
-    return GetString("mp_dashboard_tower");
+    return GetString("tower_title");
 }
 
 void MpTowerScreen::AfterResult(std::function<void()> done) {

@@ -1,4 +1,5 @@
 #include "ui/online/MpWeeklyLiveEventScreen.h"
+#include "ui/online/MpWeeklyLiveEventPopup.h"
 
 #include "franchise/MpEventPlayersCollections.h"
 #include "online/LiveOpsManager.h"
@@ -156,14 +157,12 @@ void MpWeeklyLiveEventScreen::UpdateFeaturedPlayerUi() {
 }
 
 void MpWeeklyLiveEventScreen::LoadHeaderPicture() {
-    // The picture cache fetches only https addresses, within its size cap,
-    // and keeps only what decodes as a picture.
     if (!HeaderEventImage || liveEvent->HeaderImage.empty() || liveEvent->HeaderImage == shownPicture_)
         return;
     shownPicture_ = liveEvent->HeaderImage;
     const QPointer<MpWeeklyLiveEventScreen> self(this);
     const QString url = QString::fromStdString(liveEvent->HeaderImage);
-    Varnel::LoadSpriteIntoImage(this, HeaderEventImage, url, [self, url](bool loaded) {
+    MpWeeklyLiveEventPopup::LoadEventPicture(this, HeaderEventImage, url, [self, url](bool loaded) {
         if (self && loaded && self->HeaderImageBlurry)
             Varnel::LoadSpriteIntoImage(self, self->HeaderImageBlurry, url, {});
     });

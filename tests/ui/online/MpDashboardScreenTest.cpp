@@ -68,8 +68,9 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_EQ(Text("TagLabel").toStdString(), GamerTag());
     EXPECT_EQ(Text("PointsLabel").toStdString(), std::to_string(me.at("pts").get<int>()) + " pts");
     EXPECT_EQ(Text("EnergyLabel").toStdString(), "Energy: " + std::to_string(me.at("energy").get<int>()));
-    EXPECT_EQ(Text("LeagueName"), "Rookie league, division " + QString::number(me.at("divisionIndex").get<int>()));
     EXPECT_EQ(Text("LeagueLetter"), "R");
+    EXPECT_EQ(Text("LeagueName"), "ookie league, division " + QString::number(me.at("divisionIndex").get<int>()))
+        << "the name reads on from its letter";
     EXPECT_EQ(Text("FranchiseLabel"), "No franchise");
     EXPECT_EQ(Text("EloRankLabel0"), "Bronze") << "the list's first entry is never shown";
     EXPECT_EQ(Text("EloRankLabel3"), "Diamond");

@@ -1,12 +1,15 @@
 // The daily and weekly live events against the local services, reached from
 // the hub's cards: the daily event's side is picked once and kept through a
 // failed game, the weekly challenge is played to its goal, and each shows
-// its countdown, special rule, energy and points.
+// its countdown, special rule, energy and points. The weekly events of the
+// maker's seed each have a header picture of the content folder, and the
+// hub's popup presents the event once its picture has come.
 
 #include "model/TimeUtils.h"
 #include "online/MakerServer.h"
 #include "online/OnlineReachability.h"
 #include "online/PellumService.h"
+#include "state/DataContainer.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamUiUtils.h"
@@ -14,9 +17,14 @@
 #include "ui/online/MpDashboardScreen.h"
 #include "ui/online/MpLiveEventScreen.h"
 #include "ui/online/MpModeScreensFixture.h"
+#include "support/MakerTestServer.h"
+#include "ui/framework/PictureDownload.h"
+#include "ui/online/MpWeeklyLiveEventPopup.h"
 #include "ui/online/MpWeeklyLiveEventScreen.h"
 
 #include <QImage>
+#include <filesystem>
+#include <fstream>
 
 namespace xb::test {
 namespace {
@@ -292,6 +300,96 @@ TEST_F(MpWeeklyLiveEventScreenTest, TheRewardLineFollowsTheGoalAndAnUnknownPlaye
     Open("MP/LiveEvents/MpWeeklyLiveEventScreen");
     scene.Advance(400);
     EXPECT_EQ(Top<MpDashboardScreen>(), hub);
+}
+
+// The content folder the maker serves its pictures from, and its seed.
+std::filesystem::path MakerContentFolder() {
+    return std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "server" / "content";
+}
+
+nlohmann::json SeedWeeklyEvents() {
+    std::ifstream seed(MakerContentFolder() / "maker-seed.json");
+    return nlohmann::json::parse(seed, nullptr, false).value("weeklyEvents", nlohmann::json::array());
+}
+
+std::string PictureBytes(const std::string& name) {
+    std::ifstream file(MakerContentFolder() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(WeeklyEventPicturesTest, EveryWeeklyEventOfTheSeedHasAHeaderPictureOfTheContentFolder) {
+    const nlohmann::json events = SeedWeeklyEvents();
+    ASSERT_FALSE(events.empty());
+    for (const auto& event : events) {
+        const std::string name = event.value("HeaderImage", "");
+        SCOPED_TRACE(event.value("Name", ""));
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(name.find_first_of("/:"), std::string::npos) << "a name of the folder, which the maker serves";
+        const QImage picture = PictureDownload::Decode(QByteArray::fromStdString(PictureBytes(name)));
+        ASSERT_FALSE(picture.isNull()) << name << " is no picture the game accepts";
+        EXPECT_GT(picture.width(), 2 * picture.height()) << "a header's wide shape";
+    }
+}
+
+// The maker's pictures as it serves them, on a picture server of the test's.
+struct SeedPictureServer {
+    SeedPictureServer() {
+        for (const auto& event : SeedWeeklyEvents()) {
+            const std::string name = event.value("HeaderImage", "");
+            server.Serve("pictures/" + name, PictureBytes(name));
+        }
+    }
+    std::string UrlOf(const std::string& name) const { return server.BaseUrl() + MakerServer::API_PATH + "pictures/" + name; }
+    // The seed's weekly events, each with its picture's whole address, as the maker sends them.
+    nlohmann::json Rules() const {
+        nlohmann::json events = SeedWeeklyEvents();
+        for (auto& event : events)
+            event["HeaderImage"] = UrlOf(event.value("HeaderImage", ""));
+        return {{"weeklyEvents", events}};
+    }
+    MakerTestServer server;
+};
+
+class MpWeeklyEventPictureTest : public SeedPictureServer, public MpLiveEventScreensTest {
+protected:
+    MpWeeklyEventPictureTest() : MpLiveEventScreensTest(Rules()) {}
+};
+
+TEST_F(MpWeeklyEventPictureTest, TheHubPresentsTheWeekWithItsPictureOnceItCame) {
+    LogIn();
+    // A device that has not seen this week's event yet.
+    DataContainer::Instance().GetGlobalPlayerProfile()->LastSeenLiveEventId = -1;
+    Open("MP/MpDashboard");
+    Settle();
+    auto* hub = Top<MpDashboardScreen>();
+    ASSERT_TRUE(hub);
+    scene.WaitInRealTime([&] {
+        scene.Advance(50);
+        return hub->WeeklyPopup()->FadeGroup->isVisible();
+    });
+    ASSERT_TRUE(hub->WeeklyPopup()->FadeGroup->isVisible()) << "the popup waits for the picture, which came";
+    scene.Advance(400);
+    const std::string picture = hub->weeklyLiveEvent->HeaderImage;
+    EXPECT_EQ(Text("EventName").toStdString(), hub->weeklyLiveEvent->Name);
+    EXPECT_FALSE(Find("HeaderEventImage")->property("source").toString().isEmpty());
+    EXPECT_FALSE(Find("HeaderImageBlurry")->property("source").toString().isEmpty());
+    EXPECT_TRUE(std::filesystem::exists(Varnel::CachePathOf(picture))) << "kept in the picture cache";
+    int fetched = 0;
+    for (const auto& request : server.Requests())
+        fetched += request.method == "GET" && picture.ends_with(request.path);
+    EXPECT_EQ(fetched, 1);
+    scene.ScreenshotsInPlace("mp_weekly_popup");
+
+    Click("WeeklyPopupValidateButton");
+    scene.Advance(400);
+    auto* screen = OpenFromHub<MpWeeklyLiveEventScreen>("WeeklyLiveEventButton");
+    ASSERT_TRUE(screen);
+    scene.WaitInRealTime([&] {
+        scene.Advance(50);
+        return !Find("HeaderEventImage")->property("source").toString().isEmpty();
+    });
+    EXPECT_FALSE(Find("HeaderEventImage")->property("source").toString().isEmpty()) << "the header from the cache";
+    scene.ScreenshotsInPlace("mp_weekly_live_event_header");
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // What the online screens say when the services refuse or cannot be reached:
 // a refused game names its reason in the player's words, and the offline
 // strip shows on the online hub and on the modes while the services are down
-// and goes once they answer again, the game never restarted.
+// and goes once they answer again, the game never restarted; a game started
+// while they were down logs in by itself once they answer.
 
+#include "online/GameBackendHttp.h"
+#include "online/PellumService.h"
+#include "online/PlayfabService.h"
 #include "ui/online/MpDashboardScreen.h"
 #include "ui/online/MpModeScreensFixture.h"
 #include "ui/online/MpTowerScreen.h"
@@ -83,6 +87,46 @@ TEST_F(MpRefusalsTest, TheOfflineStripShowsWhileTheServicesAreDownAndGoesWhenThe
     Click("PlayRankedGameButton");
     UntilAnswered();
     EXPECT_TRUE(Top<GameScoreScreen>()) << "the same session plays again: " << Toast().toStdString();
+}
+
+TEST_F(MpRefusalsTest, AGameStartedOfflineLogsInOnceTheServicesAnswerAndTheHubShowsTheAccount) {
+    LogIn();
+    const std::string tag = GamerTag();
+    const int serverPoints = PellumService::GetUserAccount()->pts;
+    // What the device kept from an earlier run, no longer what the server holds.
+    auto kept = std::make_shared<PellumUser>(*PellumService::GetUserAccount());
+    kept->pts = serverPoints + 250;
+    PellumService::SaveUserAccount(kept);
+
+    // The next start of the game, with the services down.
+    StopServices();
+    PlayfabService::ResetInstance();
+    GameBackendHttp::Install(PlayfabService::GetInstance());
+    auto& backend = PlayfabService::GetInstance();
+    backend.Login();
+    scene.WaitInRealTime([&] {
+        scene.Advance(50);
+        return backend.IsLoginOwed();
+    });
+    ASSERT_FALSE(backend.IsLoggedIn());
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(OfflineShown());
+    EXPECT_EQ(Text("PointsLabel"), Tr("mp_rank_formatter", {serverPoints + 250})) << "the hub opens from its cache";
+    LetToastsPass();
+
+    StartServicesAgain();
+    scene.WaitInRealTime([&] {
+        scene.Advance(50);
+        return backend.IsLoggedIn() && Text("PointsLabel") == Tr("mp_rank_formatter", {serverPoints});
+    });
+    EXPECT_TRUE(backend.IsLoggedIn()) << "the game logged in by itself";
+    EXPECT_FALSE(backend.IsLoginOwed());
+    EXPECT_FALSE(OfflineShown());
+    EXPECT_EQ(Text("PointsLabel"), Tr("mp_rank_formatter", {serverPoints})) << "the server's account replaced the cache";
+    EXPECT_EQ(Text("TagLabel").toStdString(), tag);
+    EXPECT_EQ(PellumService::GetUserAccount()->pts, serverPoints);
+    scene.ScreenshotsInPlace("mp_hub_logged_in_late");
 }
 
 } // namespace

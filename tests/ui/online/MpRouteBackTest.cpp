@@ -27,12 +27,16 @@ protected:
         auto* arrow = qobject_cast<QQuickItem*>(Find("BackButton"));
         if (arrow && arrow->isVisible()) {
             Scene::Click(arrow);
+            scene.Advance(50);
         } else {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&scene.stack.scene.Window(), &press);
-            QCoreApplication::sendEvent(&scene.stack.scene.Window(), &release);
+            PressBackKey();
         }
+    }
+    void PressBackKey() {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&scene.stack.scene.Window(), &press);
+        QCoreApplication::sendEvent(&scene.stack.scene.Window(), &release);
         scene.Advance(50);
     }
     // Until the season hub is the top screen again, the services let in.
@@ -74,14 +78,18 @@ TEST_F(MpRouteBackTest, BackOnEveryOnlineScreenLeadsToTheScreenItWasOpenedOn) {
 
 TEST_F(MpRouteBackTest, TheOnlineHubOpenedFromTheBottomBarLeadsBackToTheSeasonHub) {
     LogIn();
-    scene.Click("MpButton");
-    scene.Advance(400);
-    Settle();
-    ASSERT_TRUE(Top<MpDashboardScreen>());
-    EXPECT_EQ(scene.stack.screens->Screens().size(), 1u) << "the online hub took the season hub's place";
-    PressBack();
-    ASSERT_TRUE(BackOnTheHub());
-    EXPECT_TRUE(scene.IsShown("BottomView"));
+    // The arrow and the phone's back key lead the same way.
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "arrow");
+        scene.Click("MpButton");
+        scene.Advance(400);
+        Settle();
+        ASSERT_TRUE(Top<MpDashboardScreen>());
+        EXPECT_EQ(scene.stack.screens->Screens().size(), 1u) << "the online hub took the season hub's place";
+        byKey ? PressBackKey() : PressBack();
+        ASSERT_TRUE(BackOnTheHub());
+        EXPECT_TRUE(scene.IsShown("BottomView"));
+    }
 
     // Opened above the season hub, it closes back onto it.
     Open("MP/MpDashboard");

@@ -15,6 +15,7 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/online/saga/SessionLevelCell.h"
 #include "ui/online/saga/SessionLevelDetailsDialog.h"
 #include "ui/online/saga/SessionMaps.h"
 
@@ -34,6 +35,7 @@ const PlayerNames& Names() {
 SessionMainScreen::SessionMainScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(Background, "Background");
     BindWidget(Content, "Content");
+    BindWidget(MapLines, "MapLines");
     BindWidget(SessionLivesLabel, "SessionLivesLabel", WidgetKind::Text);
     BindWidget(DeathScreen, "DeathScreen");
     BindWidget(WinScreen, "WinScreen");
@@ -66,6 +68,16 @@ void SessionMainScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
         Background->setProperty("color", QColor(QString::fromStdString(selectedMapMetadata->MapColor)));
 }
 
+QVariantList SessionMainScreen::MapLinks() const {
+    QVariantList links;
+    const auto& levels = selectedMap->ListLevels;
+    for (std::size_t from = 0; from < levels.size(); ++from)
+        for (std::size_t to = 0; to < levels.size(); ++to)
+            if (levels[from]->HasChildren(levels[to]->NodeId))
+                links.push_back(QVariantList{static_cast<int>(from), static_cast<int>(to)});
+    return links;
+}
+
 std::int64_t SessionMainScreen::MapReward() const {
     if (!selectedMapMetadata || !selectedMap) return 0;
     return SessionMapProgress::GetMapReward(selectedMapMetadata->WinReward,
@@ -90,20 +102,10 @@ void SessionMainScreen::UpdateUi() {
             if (level.LeafLevel != row) continue;
             if (cells.isEmpty()) firstParent = level.ParentId;
             if (level.ParentId == firstParent) ++sameParent;
-            const bool played = std::find(session->ListPlayedNodesId.begin(), session->ListPlayedNodesId.end(),
-                                          level.NodeId) != session->ListPlayedNodesId.end();
-            const bool playable = !session->HasWon && level.IsPlayable(current);
-            cells.push_back(QVariantMap{
-                {"index", static_cast<int>(i)},
-                {"nodeId", QString::fromStdString(level.NodeId)},
-                {"heal", level.IsHealNode},
-                {"boss", level.IsBossNode},
-                {"logo", QString::fromStdString(level.Team ? level.Team->Logo : "")},
-                {"teamColor", QString::fromStdString(level.Team ? level.Team->Color : "")},
-                {"badge", played || playable},
-                {"playable", playable},
-                {"current", current == &level},
-            });
+            SessionLevelCell cell;
+            cell.SetLevel(level);
+            cell.SetLevelState(current, session->ListPlayedNodesId, session->HasWon);
+            cells.push_back(cell.Model(static_cast<int>(i)));
         }
         // A row of three is centred by a spacer: first when only the first
         // node hangs from the first node's parent, last otherwise.
@@ -111,6 +113,7 @@ void SessionMainScreen::UpdateUi() {
         if (cells.size() == 3) entry.insert(sameParent == 1 ? "spacerFirst" : "spacerLast", true);
         tree.push_back(entry);
     }
+    if (MapLines) MapLines->setProperty("links", MapLinks());
     if (Content) Content->setProperty("model", tree);
     SetText(SessionLivesLabel, std::to_string(session->Lives));
     if (SessionMapProgress::HasLost(*session)) {

@@ -7,6 +7,7 @@
 #include "online/SessionMap.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
+#include <QVariantList>
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +38,8 @@ public:
 
     QPointer<QQuickItem> Background;
     QPointer<QQuickItem> Content;
+    // The lines from each node to the nodes of the next row it leads to.
+    QPointer<QQuickItem> MapLines;
     QPointer<QQuickItem> SessionLivesLabel;
     QPointer<QQuickItem> DeathScreen;
     QPointer<QQuickItem> WinScreen;
@@ -44,6 +47,8 @@ public:
 
 private:
     void UpdateUi();
+    // Each [from, to] pair of node places joined by a line.
+    QVariantList MapLinks() const;
     std::int64_t MapReward() const;
 
     std::shared_ptr<SessionMap<BaseballTeam>> selectedMap;

@@ -40,11 +40,39 @@ ScreenLayout {
         contentHeight: rows.height + 2 * Theme.spacingXl
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // Under the rows: a line from each node to each node it leads to.
+        Canvas {
+            id: lines
+            objectName: "MapLines"
+            property var links: []
+            property var cells: ({})
+            width: rows.width
+            height: rows.y + rows.height
+            function place(index, item) { cells[index] = item; Qt.callLater(requestPaint) }
+            function forget(index, item) { if (cells[index] === item) delete cells[index] }
+            onLinksChanged: Qt.callLater(requestPaint)
+            onWidthChanged: Qt.callLater(requestPaint)
+            onHeightChanged: Qt.callLater(requestPaint)
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.strokeStyle = Qt.rgba(1, 1, 1, 0.6)
+                ctx.lineWidth = 3
+                ctx.lineCap = "round"
+                for (const link of links) {
+                    const from = cells[link[0]], to = cells[link[1]]
+                    if (!from || !to) continue
+                    const a = from.mapToItem(lines, from.width / 2, from.height / 2)
+                    const b = to.mapToItem(lines, to.width / 2, to.height / 2)
+                    ctx.beginPath(); ctx.moveTo(a.x, a.y); ctx.lineTo(b.x, b.y); ctx.stroke()
+                }
+            }
+        }
         Column {
             id: rows
             y: Theme.spacingXl
             width: parent.width
-            spacing: Theme.spacingL
+            spacing: Theme.spacingXxl
             Repeater {
                 objectName: "Content"
                 model: []
@@ -53,62 +81,17 @@ ScreenLayout {
                     required property var modelData
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     spacing: Theme.spacingXl
+                    onXChanged: Qt.callLater(lines.requestPaint)
+                    onYChanged: Qt.callLater(lines.requestPaint)
                     Item { visible: row.modelData.spacerFirst === true; width: 24; height: 1 }
                     Repeater {
                         model: row.modelData.cells
-                        delegate: Item {
+                        delegate: SessionLevelCell {
                             id: cell
-                            required property var modelData
-                            objectName: "NodeCell_" + modelData.index
-                            signal clicked()
-                            width: 64; height: 64
                             onClicked: if (screen.controller) screen.controller.OnNodeClick(modelData.index)
-                            Rectangle {
-                                objectName: "BadgeHalo"
-                                anchors.centerIn: parent
-                                width: 72; height: 72; radius: 36
-                                visible: cell.modelData.playable
-                                color: "transparent"
-                                border.width: 3
-                                border.color: Theme.accent
-                                SequentialAnimation on opacity {
-                                    loops: Animation.Infinite
-                                    running: cell.modelData.playable
-                                    NumberAnimation { from: 1; to: 0.35; duration: 700 }
-                                    NumberAnimation { from: 0.35; to: 1; duration: 700 }
-                                }
-                            }
-                            Rectangle {
-                                objectName: "BadgeBackground"
-                                anchors.fill: parent
-                                radius: 32
-                                color: !cell.modelData.badge ? "#FFFFFF"
-                                     : cell.modelData.boss ? "#FFFFFF"
-                                     : cell.modelData.heal ? "#FFFFFF"
-                                     : Qt.darker(cell.modelData.teamColor.length > 0 ? cell.modelData.teamColor : Theme.primary, 1 / 0.85)
-                                opacity: cell.modelData.badge ? 1 : 0.35
-                                border.width: cell.modelData.current ? 4 : 0
-                                border.color: Theme.accent
-                            }
-                            TeamLogo {
-                                objectName: "BadgeIcon"
-                                anchors.centerIn: parent
-                                width: 44; height: 44
-                                visible: !cell.modelData.heal && !cell.modelData.boss
-                                logo: cell.modelData.logo
-                                teamColor: cell.modelData.teamColor
-                                opacity: cell.modelData.badge ? 1 : 0.5
-                            }
-                            AppText {
-                                anchors.centerIn: parent
-                                visible: cell.modelData.heal || cell.modelData.boss
-                                text: cell.modelData.boss ? "♛" : "✚"
-                                color: cell.modelData.boss ? "#C0392B" : "#27AE60"
-                                font.pixelSize: 30
-                                opacity: cell.modelData.badge ? 1 : 0.5
-                            }
-                            AppText { objectName: "LevelLabel"; visible: false; text: cell.modelData.nodeId }
-                            MouseArea { objectName: "CellButton"; anchors.fill: parent; onClicked: cell.clicked() }
+                            onXChanged: Qt.callLater(lines.requestPaint)
+                            Component.onCompleted: lines.place(modelData.index, cell)
+                            Component.onDestruction: lines.forget(modelData.index, cell)
                         }
                     }
                     Item { visible: row.modelData.spacerLast === true; width: 24; height: 1 }

@@ -10,11 +10,14 @@
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/online/saga/SessionLevelSelectionScreen.h"
 #include "ui/online/saga/SessionMainScreen.h"
 #include "ui/season/GameScoreScreen.h"
 
+#include <QColor>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace xb::test {
@@ -87,6 +90,43 @@ protected:
         return games;
     }
 
+    // At a run's start: the start's crest on its badge, every other node on
+    // the disabled picture with its boss's, heal's or opponent's icon faded,
+    // and a line for each step the map allows.
+    void ExpectTheCellsAndLinesOfTheMap() {
+        auto* map = qobject_cast<SessionMainScreen*>(scene.Top());
+        ASSERT_TRUE(map);
+        const auto& levels = map->SelectedMap()->ListLevels;
+        const auto shown = [](QObject* cell, const char* part) {
+            auto* item = cell ? cell->findChild<QQuickItem*>(part) : nullptr;
+            return item && item->isVisible();
+        };
+        int steps = 0;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const auto& level = *levels[i];
+            SCOPED_TRACE(i);
+            steps += static_cast<int>(level.ListChildrenIds.size());
+            QObject* cell = scene.Find(("NodeCell_" + std::to_string(i)).c_str());
+            ASSERT_TRUE(cell);
+            const bool open = level.LeafLevel == 0;
+            EXPECT_EQ(shown(cell, "DisabledBackgroundBackground"), !open);
+            EXPECT_EQ(shown(cell, "BossIcon"), level.IsBossNode);
+            EXPECT_EQ(shown(cell, "HealIcon"), level.IsHealNode);
+            EXPECT_EQ(shown(cell, "BadgeIcon"), !level.IsBossNode && !level.IsHealNode);
+            EXPECT_FALSE(shown(cell, "BossBackground") || shown(cell, "HealBackground")) << "neither is open yet";
+            const char* icon = level.IsBossNode ? "BossIcon" : level.IsHealNode ? "HealIcon" : "BadgeIcon";
+            EXPECT_DOUBLE_EQ(cell->findChild<QQuickItem*>(icon)->opacity(), open ? 1.0 : 0.5);
+            if (open && level.Team) {
+                EXPECT_TRUE(shown(cell, "BadgeBackground"));
+                EXPECT_EQ(cell->findChild<QQuickItem*>("BadgeBackground")->property("color").value<QColor>(),
+                          ColorUtils::Darker(ColorUtils::ParseColor(level.Team->Color), 0.85f, false));
+            }
+        }
+        EXPECT_TRUE(levels.back()->IsBossNode);
+        ASSERT_GT(steps, 0);
+        EXPECT_EQ(scene.Find("MapLines")->property("links").toList().size(), steps);
+    }
+
     HubCareer career;
     HubScene scene;
 };
@@ -117,6 +157,7 @@ TEST_F(SessionMapScreensTest, AMapIsEnteredForItsPriceAndWonOnceWithItsReward) {
     EXPECT_TRUE(scene.Find("NodeCell_0")->findChild<QObject*>("BadgeHalo")->property("visible").toBool())
         << "only the start is playable";
     EXPECT_FALSE(scene.Find("NodeCell_1")->findChild<QObject*>("BadgeHalo")->property("visible").toBool());
+    ExpectTheCellsAndLinesOfTheMap();
     scene.ScreenshotsInPlace("session_map");
 
     PlayTheRun();
