@@ -77,7 +77,14 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_TRUE(Shown("FranchiseCard")) << "no franchise yet";
     EXPECT_FALSE(Shown("TournamentCard"));
     EXPECT_TRUE(Shown("WeeklyLiveEventButton"));
-    EXPECT_FALSE(hub->WeeklyPopup()->FadeGroup->isVisible()) << "the event's header picture cannot be loaded";
+    // A device new to this week's event is shown it once the maker's picture has come.
+    scene.WaitInRealTime([&] {
+        scene.Advance(50);
+        return hub->WeeklyPopup()->FadeGroup->isVisible();
+    });
+    EXPECT_TRUE(hub->WeeklyPopup()->FadeGroup->isVisible()) << "the event's header picture is served";
+    hub->WeeklyPopup()->Hide();
+    scene.Advance(400);
     EXPECT_GE(hub->globalPlayerProfile->LastSeenLiveEventId, 0) << "the event counts as seen";
     // The modes' cards and the unread chips follow what the server holds.
     for (const auto& [card, path] :
