@@ -49,6 +49,19 @@ protected:
         EXPECT_TRUE(guild && guild->success) << name;
         return guild ? guild->GuildId : "";
     }
+    // The road week's end the service keeps, once it lies after the clock. The
+    // service marks its first end from the clock it starts on; SetUp then sets
+    // the clock past that mark on some dates, and the week ends (every road
+    // point back to 0) within a poll. Waiting for that keeps it out of a test.
+    std::int64_t WeekEndAhead(const Coach& coach) {
+        const auto weekEnd = [&] {
+            const auto trip = Await(Api::GetRoadTripInfo(coach.ticket));
+            return trip ? trip->endDate : 0;
+        };
+        for (int i = 0; i < 100 && weekEnd() <= AdvanceClock(0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return weekEnd();
+    }
     MpGuild GuildOf(const Coach& coach) { return Await(Api::GetGuildInfo(coach.ticket)).value_or(MpGuild{}); }
     // A trip against `target` played at its arrival, moving the clock there.
     std::optional<MpRoadGameScore> TripPlayed(const Coach& coach, const std::string& target) {
@@ -88,6 +101,7 @@ TEST(GuildRolesStrings, EveryRoleHasItsEntryInTheShippedArray) {
 
 TEST_P(RoadTest, AGuildKeepsItsRulesFromItsFoundingToItsLastMembersLeaving) {
     const Coach admin = Joined("guild-admin", "A0A0A01");
+    ASSERT_GT(WeekEndAhead(admin), AdvanceClock(0) + kDayMs) << "the guild's points below stand all week";
     const auto unaffiliated = Await(Api::CreateGuild(admin.ticket, "Night Owls", kLogo, true, 0));
     ASSERT_TRUE(unaffiliated);
     EXPECT_FALSE(unaffiliated->success) << "a guild needs a franchise";
@@ -335,14 +349,7 @@ TEST_P(RoadTest, ABallparkIsBuiltAttacksAndPlaysItsOwnGame) {
 TEST_P(RoadTest, AKarmaBombCutsTheRivalsNextWinAndTheWeekCrownsTheGuildWithMostPoints) {
     const Coach owls = InFranchise("karma-owls", "A2A2A21", 1);
     const Coach rats = InFranchise("karma-rats", "B2B2B22", 2);
-    // The week's end the service keeps; one that set the clock passed ends at once.
-    const auto weekEnd = [&] {
-        const auto trip = Await(Api::GetRoadTripInfo(owls.ticket));
-        return trip ? trip->endDate : 0;
-    };
-    for (int i = 0; i < 100 && weekEnd() <= AdvanceClock(0); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::int64_t endMs = weekEnd();
+    const std::int64_t endMs = WeekEndAhead(owls);
     ASSERT_GT(endMs, AdvanceClock(0) + 5 * kDayMs) << "the trips below fit in the week";
     const std::string owlsTag = Founded(owls, "Night Owls");
     const std::string ratsTag = Founded(rats, "River Rats");
