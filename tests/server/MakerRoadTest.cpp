@@ -210,6 +210,7 @@ TEST_P(RoadTest, ATripArrivesOnTheClockAndGemsCutItShort) {
     const Coach coach = InFranchise("road-coach", "A2A2A21", 0);
     const Coach host = InFranchise("road-host", "B2B2B22", 3);
     const Coach loner = InFranchise("road-loner", "C2C2C23", 0);
+    ASSERT_GT(WeekEndAhead(coach), AdvanceClock(0) + kDayMs) << "the trips' points below stand all week";
     const std::string own = Founded(coach, "Wandering Owls");
     const std::string target = Founded(host, "Harbor Hosts");
 
