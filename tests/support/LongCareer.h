@@ -16,18 +16,16 @@
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
-#include "model/Resources.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
 #include "state/CareerYears.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/GameTextEngineFactory.h"
 #include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
-#include "support/KeyStrings.h"
+#include "support/HeadlessEngines.h"
 #include "support/LeagueFigures.h"
 #include "text/ChroniclerEngine.h"
 #include "support/ListedSave.h"
@@ -82,19 +80,11 @@ public:
 
     LongCareer(const std::filesystem::path& assets, const std::string& folderName, unsigned seed)
         : path_(std::filesystem::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()))) {
-        Resources::SetRoot(assets);
-        RandomExtension::Seed(seed);
-        saver_ = std::make_shared<DataSaver>(path_, pool_);
-        saver_->Init();
+        saver_ = StartHeadlessEngines(engine_, GameType::Baseball, assets, path_, seed, pool_, mainThread_,
+                                      [](const std::shared_ptr<DataSaver>& saver) {
+                                          return std::make_shared<GameTextEngineFactory>(saver);
+                                      });
         auto& hub = DataContainer::Instance();
-        hub.StringProvider = std::make_shared<KeyStrings>();
-        engine_.DataSaver = saver_;
-        engine_.TextEngineFactory = std::make_shared<GameTextEngineFactory>(saver_);
-        engine_.WorkerPool = pool_;
-        engine_.MainThread = mainThread_;
-        engine_.LoadDataAssets();
-        ControllerEngines::Attach({});
-        engine_.Init(GameType::Baseball);
         AddListedSave(hub);
 
         auto sources = BaseballGenerator::PackagedSources();

@@ -8,13 +8,11 @@
 #include "baseball/BaseballDataContainer.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/RandomExtension.h"
-#include "model/Resources.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "state/CareerYears.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/MainThreadQueue.h"
@@ -22,7 +20,7 @@
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
-#include "support/KeyStrings.h"
+#include "support/HeadlessEngines.h"
 #include "text/ChroniclerEngine.h"
 
 #include <filesystem>
@@ -43,19 +41,9 @@ public:
                     unsigned seed)
         : path_(std::filesystem::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
-        Resources::SetRoot(assets);
-        RandomExtension::Seed(seed);
-        saver_ = std::make_shared<DataSaver>(path_, pool_);
-        saver_->Init();
+        saver_ = StartHeadlessEngines(engine_, type, assets, path_, seed, pool_, mainThread_,
+                                      SportRegistry::Instance().RequirePlayable(type).makeTextEngines);
         auto& hub = DataContainer::Instance();
-        hub.StringProvider = std::make_shared<KeyStrings>();
-        engine_.DataSaver = saver_;
-        engine_.TextEngineFactory = SportRegistry::Instance().RequirePlayable(type).makeTextEngines(saver_);
-        engine_.WorkerPool = pool_;
-        engine_.MainThread = mainThread_;
-        engine_.LoadDataAssets();
-        ControllerEngines::Attach({});
-        engine_.Init(type);
         hub.AddNewSave();
         NewCareer::Choices choices;
         choices.city = hub.GetTeamData()->listCities.front();
