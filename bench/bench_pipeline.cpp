@@ -151,7 +151,7 @@ public:
 
     // The controller's stadium work first, as the day end runs it.
     void PlayDay() {
-        if (stadiums_) xb::VornEngine::ManageStadiums(*season, nullptr);
+        if (stadiums_) xb::BaseballVornEngine::ManageStadiums(*season, nullptr);
         season->FinishCurrentGameDay(Day());
     }
 

@@ -1,6 +1,7 @@
 #include "baseball/BaseballAwardCalendar.h"
 
 #include "baseball/BaseballAwarder.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
 #include "model/BaseballGameConsts.h"
@@ -37,7 +38,7 @@ void LogVoteSkipped(const char* engine) {
 
 // Runs one vote when every engine it needs is there; false otherwise.
 bool RunVote(Vote vote, const GameDayContext& day, const VoteEngines& e) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const std::string& playerTeamId = day.userTeamId;
     const bool college = season.IsCollegeMode();
     switch (vote) {

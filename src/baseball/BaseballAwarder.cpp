@@ -4,6 +4,7 @@
 
 #include "baseball/BaseballAwarder.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsRanking.h"
@@ -165,7 +166,7 @@ void BaseballAwarder::CompleteChallenges(const GameDayContext& day, IChallengePr
 }
 
 void BaseballAwarder::TellPersonalities(const GameDayContext& day, const SportsPlayer& player) {
-    if (day.awardPersonalities && day.userTeam) day.awardPersonalities->OnAwardWon(*day.userTeam, player);
+    if (day.awardPersonalities && BaseballUserTeamOf(day)) day.awardPersonalities->OnAwardWon(*BaseballUserTeamOf(day), player);
 }
 
 void BaseballAwarder::AddPlayerSouvenir(const GameDayContext& day, ISouvenirCollector::SouvenirType type,
@@ -183,7 +184,7 @@ const IStringProvider* BaseballAwarder::PostStrings(const GameDayContext& day) {
 void BaseballAwarder::VoteForPlayersOfWeek(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
                                            IPostmanEngine& postmanEngine) {
     const IStringProvider& context = day.Strings();
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const std::string& playerTeamId = day.userTeamId;
     const auto [batterTeam, batter] = BaseballStatsEngine::GetBestBatterPlayerWeek(season);
     const auto [pitcherTeam, pitcher] = BaseballStatsEngine::GetBestPitcherPlayerWeek(season);

@@ -4,6 +4,7 @@
 // the coach of the year and the best player of all time.
 
 #include "baseball/BaseballAwarder.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
@@ -49,7 +50,7 @@ std::shared_ptr<SportsTeamStats> StatsOf(const BaseballSeason& season, const std
 void BaseballAwarder::VoteForPositionPlayersOfTheYear(
     const GameDayContext& day, const std::vector<std::string>&, const std::vector<std::string>& positions,
     IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine, IQuilloEngine& quilloEngine) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const auto ranked = StatsRanking::Ranked(
         LeagueBatters(season),
         [](const BaseballBatter& b) { return b.SeasonRunsCreated() + b.DefenseRating / 10; },
@@ -76,7 +77,7 @@ void BaseballAwarder::VoteForDefenderOfTheYear(const GameDayContext& day,
                                                IPersonaEngine& personaEngine,
                                                BaseballPostmanEngine& postmanEngine,
                                                BaseballQuilloEngine* quilloEngine) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const int minimumGames = SeasonScaled(season, DEFENDER_MIN_GAMES);
     auto candidates = LeagueBatters(season);
     std::erase_if(candidates,
@@ -148,7 +149,7 @@ void BaseballAwarder::VoteForInternationalBest(BaseballSeason& season, IPostmanE
 
 void BaseballAwarder::VoteForCollegeFreshmanYear(const GameDayContext& day, IPersonaEngine& personaEngine,
                                                  IPostmanEngine& postmanEngine) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const int minimumGames = ForShortSeason(season, COLLEGE_FRESHMAN_MIN_GAMES);
     auto candidates = LeagueBatters(season);
     std::erase_if(candidates, [minimumGames](const BatterEntry& e) {
@@ -168,7 +169,7 @@ void BaseballAwarder::VoteForCollegeFreshmanYear(const GameDayContext& day, IPer
 void BaseballAwarder::VoteForMvpPlayers(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
                                         IPostmanEngine& postmanEngine) {
     const IStringProvider& context = day.Strings();
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const std::string& playerTeamId = day.userTeamId;
     const double averageRuns9 = BaseballStatsEngine::GetAverageRuns9Average(season);
     const double averageRunsPerOut = BaseballStatsEngine::GetAverageRunsPerOut(season);
@@ -221,7 +222,7 @@ void BaseballAwarder::VoteForMvpPlayers(const GameDayContext& day, BaseballPerso
 
 void BaseballAwarder::VoteForMostImprovedPlayer(const GameDayContext& day, IPersonaEngine& personaEngine,
                                                 IPostmanEngine& postmanEngine) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const double averageRunsPerOut = BaseballStatsEngine::GetAverageRunsPerOut(season);
     const auto improvement = [averageRunsPerOut](const BaseballBatter& b) {
         return b.GetSeasonWar(averageRunsPerOut) - b.ListSeasonWars.back();
@@ -243,7 +244,7 @@ void BaseballAwarder::VoteForMostImprovedPlayer(const GameDayContext& day, IPers
 void BaseballAwarder::VoteForRookieOfYear(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
                                           IPostmanEngine& postmanEngine) {
     const IStringProvider& context = day.Strings();
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const std::string& playerTeamId = day.userTeamId;
     const auto batter = BaseballStatsEngine::GetBatterRookieOfTheYear(season);
     const auto pitcher = BaseballStatsEngine::GetPitcherRookieOfTheYear(season);
@@ -290,7 +291,7 @@ double BaseballAwarder::GetCoachOfTheYearScore(const BaseballSeason& season, con
 }
 
 void BaseballAwarder::VoteForCoachOfTheYear(const GameDayContext& day, IPostmanEngine& postmanEngine) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     std::vector<int> wins;
     for (const auto& stats : season.ListTeamsStats)
         wins.push_back(stats->Wins);

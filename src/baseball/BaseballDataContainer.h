@@ -10,11 +10,13 @@
 // order they were asked for.
 
 #include "baseball/BaseballGame.h"
+#include "baseball/BaseballGoalMetadatas.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonStatsHistory.h"
 #include "state/CurrentGameStore.h"
 #include "state/ISportDataContainer.h"
 #include "state/YearlySnapshots.h"
+#include "text/BaseballInGameMessages.h"
 
 #include <future>
 #include <memory>
@@ -41,6 +43,12 @@ public:
 
     // Set at start-up to the adapter the state hub uses.
     std::shared_ptr<IDataSaver> DataSaver;
+
+    // The packaged files of the sport, read by the controller's asset load and
+    // kept across restarts: the live commentary lines the game screens read,
+    // and the favourite's goal templates.
+    std::shared_ptr<const BaseballInGameMessages> InGameMessages;
+    std::shared_ptr<const BaseballGoalMetadatas> GoalMetadatas;
 
     // Cached, else loaded from the slot; none when the slot holds no season
     // (the next call tries again).

@@ -1,5 +1,6 @@
 #include "baseball/BaseballDayGames.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameResults.h"
@@ -31,10 +32,10 @@ bool IsUnplayed(const BaseballGameScore& gameScore) {
 // The winner of a heavy loss of the user's team becomes its rival.
 void MaybeCreateRival(const GameDayContext& day, const BaseballGameScore& gameScore,
                       const BaseballDayGames::TeamsById& teams) {
-    const BaseballSeason& season = day.season;
+    const BaseballSeason& season = BaseballSeasonOf(day);
     const SeasonConfig& config = season.ConfigOrDefaults();
     PlayerProfile* player = day.profile;
-    BaseballTeam* playerTeam = day.userTeam;
+    BaseballTeam* playerTeam = BaseballUserTeamOf(day);
     if (!day.storyline || !player || !playerTeam || !playerTeam->RivalTeamId.empty()) return;
     if (season.CurrentDay < BaseballDayGames::RIVAL_FIRST_DAY || !config.IsRivalryEnabled ||
         config.IsCoachCareerMode)
@@ -52,7 +53,7 @@ void MaybeCreateRival(const GameDayContext& day, const BaseballGameScore& gameSc
 
 // The steps of the day that concern every team, whether it plays or not.
 void RunLeagueDay(const GameDayContext& day) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     const std::string& playerTeamId = day.userTeamId;
     if (season.CurrentDay == BaseballDayGames::FREE_AGENCY_RESTRICTION_DAY) {
         for (const auto& team : season.ListTeams)
@@ -88,9 +89,9 @@ BaseballGameConfig BaseballDayGames::MakeGameConfig(const BaseballSeason& season
 void BaseballDayGames::GenerateGamesForCurrentDay(const GameDayContext& day) {
     // Without an inbox the day fails before any game is played.
     day.Mail();
-    if (const auto gameDay = day.season.CurrentGameDay()) {
+    if (const auto gameDay = BaseballSeasonOf(day).CurrentGameDay()) {
         TeamsById teams;
-        for (const auto& team : day.season.ListTeams)
+        for (const auto& team : BaseballSeasonOf(day).ListTeams)
             teams.emplace(team->Id, team);
         for (const auto& gameScore : gameDay->listGameScores) {
             if (IsUnplayed(*gameScore)) GenerateScoreForGameScore(day, *gameScore, teams);
@@ -106,8 +107,8 @@ void BaseballDayGames::GenerateScoreForGameScore(const GameDayContext& day, Base
     const auto visitor = mapIdsAndTeams.find(gameScore.visitorTeamId);
     if (home == mapIdsAndTeams.end() || visitor == mapIdsAndTeams.end()) return;
     BaseballGame game(home->second, visitor->second);
-    game.shouldBalancePitching = day.season.ShouldBalancePitching;
-    game.GameConfig = MakeGameConfig(day.season, day.profile);
+    game.shouldBalancePitching = BaseballSeasonOf(day).ShouldBalancePitching;
+    game.GameConfig = MakeGameConfig(BaseballSeasonOf(day), day.profile);
     game.AttachEngines({.skills = day.skills, .chronicles = day.chronicle, .personalities = day.gamePersonalities});
     while (!game.IsFinished)
         game.PlayNextPitch();
@@ -137,7 +138,7 @@ void BaseballDayGames::BalancePitching(BaseballSeason& season) {
 }
 
 void BaseballDayGames::ManageInjuries(const GameDayContext& day) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     if (!season.AreInjuriesEnabled || season.IsOffseason || season.IsPreseason || season.IsInPlayoffs())
         return;
     if (season.CurrentDay < INJURY_FIRST_DAY ||
@@ -172,11 +173,11 @@ bool BaseballDayGames::ShouldHaveInterview(const BaseballSeason& season) {
 }
 
 void BaseballDayGames::FinishFranchisePlayerDay(const GameDayContext& day) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     IFranchisePlayerCareer* career = day.franchisePlayer;
     const MyFranchisePlayer* franchisePlayer = career ? career->GetPlayer() : nullptr;
-    if (!franchisePlayer || !day.userTeam) return;
-    BaseballTeam& coachTeam = *day.userTeam;
+    if (!franchisePlayer || !BaseballUserTeamOf(day)) return;
+    BaseballTeam& coachTeam = *BaseballUserTeamOf(day);
     const auto player =
         std::dynamic_pointer_cast<BaseballPlayer>(coachTeam.getPlayerById(franchisePlayer->PlayerId));
     if (!player) return;

@@ -1,6 +1,7 @@
 #include "baseball/BaseballFavoriteGoalProgress.h"
 
 #include "baseball/BaseballGame.h"
+#include "baseball/BaseballGoalMetadatas.h"
 #include "baseball/BaseballTeam.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/Logger.h"
@@ -93,7 +94,7 @@ bool BaseballFavoriteGoalProgress::Advance(PlayerGoalsEngine& goals, const Baseb
     if (!favorite || goals.HasReachedMaxLevel(*favorite)) return false;
     const PlayerGoal* goal = goals.GetPlayerGoal(*favorite);
     if (!goal || goal->IsFinished()) return false;
-    const BaseballPlayerGoalMetadata* metadata = goals.GetPlayerGoalMetadata(*goal);
+    const BaseballPlayerGoalMetadata* metadata = BaseballGoalMetadataOf(goals, *goal);
     if (!metadata) return false;
 
     const GameHitsByInning* batting = (isHome ? game.homeHitResults : game.visitorHitResults).get();

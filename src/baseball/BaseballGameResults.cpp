@@ -1,9 +1,10 @@
 #include "baseball/BaseballGameResults.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/BaseballTeamSeasonRules.h"
-#include "franchise/IBaseballGamePersonalities.h"
+#include "franchise/IGamePersonalities.h"
 #include "franchise/IFrontOfficeEvents.h"
 #include "franchise/ISkillPointsEvents.h"
 #include "model/EloRating.h"
@@ -63,7 +64,7 @@ void PlayMinorTeamDay(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, BaseballTe
 // The steps only the user's own team takes after a game outside spring training.
 void UpdateCoachTeam(const GameDayContext& day, const BaseballGame& game, BaseballTeam& team,
                      const BaseballTeam& opponent, bool hasWon) {
-    const BaseballSeason& season = day.season;
+    const BaseballSeason& season = BaseballSeasonOf(day);
     const SeasonConfig& config = season.ConfigOrDefaults();
     team.applyCoachingTeamBuildingBonus();
     if (!season.IsCollegeMode() && day.minorTeams) {
@@ -109,7 +110,7 @@ void NameCupMvp(BaseballSeason& season, const BaseballGame& game, BaseballTeam& 
 
 void BaseballGameResults::UpdateTeamsFromGame(const GameDayContext& day, const BaseballGame& game) {
     if (!game.HomeTeam || !game.VisitorTeam) return;
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     IPostmanEngine& postmanEngine = day.Mail();
     BaseballTeam& home = LeagueTeam(season, *game.HomeTeam);
     BaseballTeam& visitor = LeagueTeam(season, *game.VisitorTeam);
@@ -131,7 +132,7 @@ void BaseballGameResults::UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& vi
 
 void BaseballGameResults::UpdateTeamFromGame(const GameDayContext& day, const BaseballGame& game,
                                              BaseballTeam& foundTeam) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     PlayerProfile* playerProfile = day.profile;
     const SeasonConfig& config = season.ConfigOrDefaults();
     BaseballTeam& team = LeagueTeam(season, foundTeam);
@@ -158,7 +159,9 @@ void BaseballGameResults::UpdateTeamFromGame(const GameDayContext& day, const Ba
         if (playerProfile && playerProfile->IsNextGameDuzevuridiChallenge)
             if (auto* storyline = dynamic_cast<BaseballNeverendingEngine*>(day.storyline))
                 storyline->OnDuzevuridiGameEnded(*playerProfile, team, hasWon, day.Mail());
-        if (day.personalities) day.personalities->OnBaseballGamePlayed(config, game, team, opponent);
+        if (day.personalities)
+            day.personalities->OnGamePlayed(&config, team, opponent, game.GetTeamScore(team.Id),
+                                            game.GetTeamScore(opponent.Id), HUMILIATION_MARGIN);
     }
 
     if (isCoachTeam && !season.IsPreseason)

@@ -22,6 +22,8 @@ struct GameDayContext;
 
 class BaseballGameResults {
 public:
+    // A loss of the user's team by this many runs or more humiliates its players.
+    static constexpr int HUMILIATION_MARGIN = 8;
     static constexpr int POPULARITY_BONUS_DIVISOR = 20;
     static constexpr int FANS_TREND_MAX_ROLL = 49;
     static constexpr int FANS_TREND_OFFENSE_SCORE = 10;

@@ -1,5 +1,6 @@
 #include "baseball/BaseballLiveGame.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballGameResults.h"
 #include "franchise/IFranchiseEngines.h"
@@ -43,14 +44,14 @@ std::shared_ptr<BaseballGame> BaseballLiveGame::StartOrResume(const GameDayConte
                                                               std::shared_ptr<BaseballGame> stored) {
     std::shared_ptr<BaseballGame> game = std::move(stored);
     if (!game || !IsGameOf(*game, gameScore)) {
-        const auto home = day.season.GetBaseballTeamById(gameScore.homeTeamId);
-        const auto visitor = day.season.GetBaseballTeamById(gameScore.visitorTeamId);
+        const auto home = BaseballSeasonOf(day).GetBaseballTeamById(gameScore.homeTeamId);
+        const auto visitor = BaseballSeasonOf(day).GetBaseballTeamById(gameScore.visitorTeamId);
         if (!home || !visitor) throw std::invalid_argument("The game's teams are not in the season");
-        BaseballGameConfig config = BaseballDayGames::MakeGameConfig(day.season, day.profile);
+        BaseballGameConfig config = BaseballDayGames::MakeGameConfig(BaseballSeasonOf(day), day.profile);
         config.UserTeamId = day.userTeamId;
-        config.AreSkillsEnabled = day.season.AreSkillsEnabled();
+        config.AreSkillsEnabled = BaseballSeasonOf(day).AreSkillsEnabled();
         game = std::make_shared<BaseballGame>(home, visitor);
-        game->shouldBalancePitching = day.season.ShouldBalancePitching;
+        game->shouldBalancePitching = BaseballSeasonOf(day).ShouldBalancePitching;
         game->GameConfig = config;
         if (day.profile && day.profile->IsNextGameDuzevuridiChallenge) game->UpgradeDifficulty();
     }
@@ -69,8 +70,8 @@ BaseballGameScore BaseballLiveGame::Close(const GameDayContext& day, const Baseb
     BaseballGameScore gameScore;
     gameScore.initFromGame(&game);
     BaseballGameResults::UpdateTeamsFromGame(day, game);
-    day.season.UpdateGameScoreForTeamAndDay(gameScore);
-    day.season.PrepareToFinishDay();
+    BaseballSeasonOf(day).UpdateGameScoreForTeamAndDay(gameScore);
+    BaseballSeasonOf(day).PrepareToFinishDay();
     return gameScore;
 }
 
@@ -79,8 +80,8 @@ void BaseballLiveGame::SendGameAnalytics(const GameDayContext& day, const Baseba
         try {
             AnalyticsBundle args{{"ARG_GAME_HOME_SCORE", std::to_string(game.HomeTeamScore)},
                                  {"ARG_GAME_VISITOR_SCORE", std::to_string(game.VisitorTeamScore)}};
-            if (day.season.IsFranchisePlayerMode()) args.emplace("ARGS_GAME_MY_PLAYER", "true");
-            day.analytics->OnLevelComplete(game.WinnerTeam().Id == day.userTeamId, day.season.CurrentDay,
+            if (BaseballSeasonOf(day).IsFranchisePlayerMode()) args.emplace("ARGS_GAME_MY_PLAYER", "true");
+            day.analytics->OnLevelComplete(game.WinnerTeam().Id == day.userTeamId, BaseballSeasonOf(day).CurrentDay,
                                            args);
         } catch (const std::exception& e) {
             Logger::LogException(e);
@@ -93,10 +94,10 @@ void BaseballLiveGame::AddPersonaMessages(const GameDayContext& day, const Baseb
     auto* feed = dynamic_cast<BaseballPersonaEngine*>(day.feed);
     if (!feed) return;
     try {
-        const auto home = day.season.GetBaseballTeamById(gameScore.homeTeamId);
-        const auto visitor = day.season.GetBaseballTeamById(gameScore.visitorTeamId);
+        const auto home = BaseballSeasonOf(day).GetBaseballTeamById(gameScore.homeTeamId);
+        const auto visitor = BaseballSeasonOf(day).GetBaseballTeamById(gameScore.visitorTeamId);
         if (!home || !visitor) throw std::invalid_argument("The game's teams are not in the season");
-        feed->GenerateMessagesForGame(day.Strings(), gameScore, *home, *visitor, day.season.IsInPlayoffs(),
+        feed->GenerateMessagesForGame(day.Strings(), gameScore, *home, *visitor, BaseballSeasonOf(day).IsInPlayoffs(),
                                       day.userTeamId, FAN_MESSAGES_COUNT);
     } catch (const std::exception& e) {
         Logger::LogException(e);
@@ -106,18 +107,18 @@ void BaseballLiveGame::AddPersonaMessages(const GameDayContext& day, const Baseb
 void BaseballLiveGame::AddGameArticle(const GameDayContext& day, const BaseballGameScore& gameScore) {
     if (!day.feed || !day.magazine) return;
     try {
-        const auto winner = day.season.GetTeamById(gameScore.GetWinnerTeamId());
-        const auto loser = day.season.GetTeamById(gameScore.GetLoserTeamId());
-        const auto winnerRecord = winner ? day.season.GetTeamStatsById(winner->Id) : nullptr;
-        const auto loserRecord = loser ? day.season.GetTeamStatsById(loser->Id) : nullptr;
+        const auto winner = BaseballSeasonOf(day).GetTeamById(gameScore.GetWinnerTeamId());
+        const auto loser = BaseballSeasonOf(day).GetTeamById(gameScore.GetLoserTeamId());
+        const auto winnerRecord = winner ? BaseballSeasonOf(day).GetTeamStatsById(winner->Id) : nullptr;
+        const auto loserRecord = loser ? BaseballSeasonOf(day).GetTeamStatsById(loser->Id) : nullptr;
         if (!winnerRecord || !loserRecord) throw std::invalid_argument("The game's teams have no record");
-        const auto teams = day.season.GetListTeams();
-        const auto records = day.season.GetListTeamsStats();
+        const auto teams = BaseballSeasonOf(day).GetListTeams();
+        const auto records = BaseballSeasonOf(day).GetListTeamsStats();
         day.magazine->GetArticleAboutGame(
             day.feed->GetRandomReporter(), gameScore, winner, loser,
             QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, winner, *winnerRecord),
             QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, loser, *loserRecord),
-            day.season.IsInPlayoffs(), !day.season.ListPlayoffsFinaleTeamIds.empty(), true);
+            BaseballSeasonOf(day).IsInPlayoffs(), !BaseballSeasonOf(day).ListPlayoffsFinaleTeamIds.empty(), true);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -125,7 +126,7 @@ void BaseballLiveGame::AddGameArticle(const GameDayContext& day, const BaseballG
 
 void BaseballLiveGame::UnlockAchievements(const GameDayContext& day, const BaseballGame& game) {
     if (!day.franchise) return;
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     if (season.CurrentDay == season.DaysInSeason() / 2)
         day.franchise->UnlockAchievement(season, ACHIEVEMENT_MID_SEASON, false);
     if (game.IsFinished && game.WinnerTeam().Id == day.userTeamId) {

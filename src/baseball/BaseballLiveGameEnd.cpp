@@ -1,6 +1,7 @@
 #include "baseball/BaseballLiveGameEnd.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballFavoriteGoalProgress.h"
 #include "baseball/BaseballGameChallengeProgress.h"
 #include "baseball/BaseballLiveGame.h"
@@ -19,10 +20,10 @@ BaseballGameScore BaseballLiveGameEnd::CloseAndSave(const GameDayContext& day, c
     BaseballLiveGame::AddPersonaMessages(day, result);
     BaseballLiveGame::AddGameArticle(day, result);
     BaseballGameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), game, day.userTeamId,
-                                                day.season.CurrentDay);
+                                                BaseballSeasonOf(day).CurrentDay);
     BaseballLiveGame::UnlockAchievements(day, game);
-    if (day.userTeam)
-        BaseballFavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), game, *day.userTeam,
+    if (BaseballUserTeamOf(day))
+        BaseballFavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), game, *BaseballUserTeamOf(day),
                                                    hub.GetPostmanEngine().get());
     hub.SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);

@@ -1,6 +1,7 @@
 #include "baseball/BaseballNewsRoom.h"
 
 #include "baseball/BaseballAwarder.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
@@ -81,16 +82,16 @@ void SendFirstProspectArticle(const GameDayContext& context, const PlayerList& p
 } // namespace
 
 void BaseballNewsRoom::SendNewsMessages(const GameDayContext& context) {
-    if (!context.profile || !context.userTeam || !context.feed || !context.magazine || !context.mail)
+    if (!context.profile || !BaseballUserTeamOf(context) || !context.feed || !context.magazine || !context.mail)
         throw std::logic_error(
             "The day's news needs the user's profile and team, the feed, the magazine and the inbox");
     PlayerProfile& playerProfile = *context.profile;
-    BaseballSeason& season = context.season;
+    BaseballSeason& season = BaseballSeasonOf(context);
     IPersonaEngine& personaEngine = *context.feed;
     IQuilloEngine& quilloEngine = *context.magazine;
     IPostmanEngine& postmanEngine = *context.mail;
     INeverendingEngine* neverendingEngine = context.storyline;
-    BaseballTeam& coachTeam = *context.userTeam;
+    BaseballTeam& coachTeam = *BaseballUserTeamOf(context);
     const int day = season.CurrentDay;
     const bool isCollegeMode = season.IsCollegeMode();
     const bool isFranchisePlayerMode = season.IsFranchisePlayerMode();
@@ -183,7 +184,7 @@ void BaseballNewsRoom::SendPowerRankings(BaseballSeason& season, IPersonaEngine&
 
 void BaseballNewsRoom::SendRosterLetters(const GameDayContext& context, int day) {
     IPostmanEngine& postmanEngine = *context.mail;
-    BaseballTeam& coachTeam = *context.userTeam;
+    BaseballTeam& coachTeam = *BaseballUserTeamOf(context);
     if (day == TRADE_DEADLINE_LETTERS_DAY) postmanEngine.SendTradeDeadlineMessages(coachTeam);
     if (day == BaseballGameConsts::DRAFT_OPENING_DAY) {
         const auto draftScouts = context.franchise ? context.franchise->GetDraftScouts() : nullptr;
@@ -212,11 +213,11 @@ void BaseballNewsRoom::SendAllStarPreview(BaseballSeason& season, IPostmanEngine
 }
 
 void BaseballNewsRoom::SendDraftArticles(const GameDayContext& context, int day) {
-    const BaseballSeason& season = context.season;
+    const BaseballSeason& season = BaseballSeasonOf(context);
     IPersonaEngine& personaEngine = *context.feed;
     IQuilloEngine& quilloEngine = *context.magazine;
     IPostmanEngine& postmanEngine = *context.mail;
-    const BaseballTeam& coachTeam = *context.userTeam;
+    const BaseballTeam& coachTeam = *BaseballUserTeamOf(context);
     const bool isProjectionsDay =
         day == BaseballGameConsts::DRAFT_DAY_PROJECTIONS && coachTeam.DraftOrder >= 0;
     if (!isProjectionsDay && day != BaseballGameConsts::DRAFT_DAY_PROSPECT_INTERVIEW) return;
@@ -250,7 +251,7 @@ void BaseballNewsRoom::SendDraftArticles(const GameDayContext& context, int day)
 }
 
 void BaseballNewsRoom::SendCollegeDraftTexts(const GameDayContext& context, int day) {
-    const BaseballSeason& season = context.season;
+    const BaseballSeason& season = BaseballSeasonOf(context);
     if (day == COLLEGE_FIRST_PROSPECT_DAY) {
         const auto ranked =
             RankLeaguePlayers(season, COLLEGE_PROSPECT_OLDER_THAN, [](const BaseballPlayer& player) {
@@ -275,7 +276,7 @@ void BaseballNewsRoom::SendCollegeDraftTexts(const GameDayContext& context, int 
             if (pairs.size() == COLLEGE_PRE_DRAFT_PLAYERS) break;
             pairs.emplace_back(entry.team, entry.player);
         }
-        context.mail->SendCollegePreDraftMessage(*context.userTeam, pairs);
+        context.mail->SendCollegePreDraftMessage(*BaseballUserTeamOf(context), pairs);
     }
 }
 
@@ -294,7 +295,7 @@ void BaseballNewsRoom::SendMyUniversityReminder(const GameDayContext& context) {
         Logger::LogWarning("The university reminder skipped: the coach's university is unknown");
         return;
     }
-    context.mail->SendMyUniversityReminderMessage(*context.userTeam, **university, *metadata);
+    context.mail->SendMyUniversityReminderMessage(*BaseballUserTeamOf(context), **university, *metadata);
 }
 
 } // namespace xb

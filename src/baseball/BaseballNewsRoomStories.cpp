@@ -1,6 +1,7 @@
 // The news room's stories about single players: nicknames for the all-stars,
 // the cover athlete, the biggest free-agent signings and the memory chats.
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballNewsRoom.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/IPlayerMemories.h"
@@ -87,9 +88,9 @@ void BaseballNewsRoom::SendBiggestFaSignatures(BaseballSeason& season, IPostmanE
 
 void BaseballNewsRoom::SendTeamMemberMemoryMessage(const GameDayContext& context) {
     IPlayerMemories* memories = context.memories;
-    if (!memories || !context.mail || !context.userTeam) return;
-    BaseballSeason& season = context.season;
-    BaseballTeam& coachTeam = *context.userTeam;
+    if (!memories || !context.mail || !BaseballUserTeamOf(context)) return;
+    BaseballSeason& season = BaseballSeasonOf(context);
+    BaseballTeam& coachTeam = *BaseballUserTeamOf(context);
     IPostmanEngine& postmanEngine = *context.mail;
     if (RandomExtension::RollD100() > memories->GetProbabilityToSendMemoryMessage()) return;
     const auto players = coachTeam.GetListAllPlayers();

@@ -1,5 +1,6 @@
 #include "baseball/BaseballOffseason.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballNewsRoom.h"
 #include "baseball/BaseballPlayerGenerator.h"
@@ -63,7 +64,7 @@ void BaseballOffseason::StartOffseason(const GameDayContext& day) {
     season.OffseasonDay = 0;
     season.TradeBlock.clear();
 
-    const BaseballTeam* coachTeam = day.userTeam;
+    const BaseballTeam* coachTeam = BaseballUserTeamOf(day);
     IPostmanEngine::TeamAndPlayerList admitted;
     // Letters only for the user's own players.
     const auto retire = [&](const std::shared_ptr<BaseballTeam>& team,
@@ -188,7 +189,7 @@ void BaseballOffseason::EndSpringTraining(const GameDayContext& day) {
         [&] {
             if (season.IsFranchisePlayerMode()) return;
             MinorTeam* minorTeam = day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr;
-            BaseballTeam* coachTeam = day.userTeam;
+            BaseballTeam* coachTeam = BaseballUserTeamOf(day);
             if (!minorTeam || !coachTeam) return;
             if (day.seasonStartPersonalities)
                 day.seasonStartPersonalities->OnNewSeasonStarted(*coachTeam, *minorTeam);

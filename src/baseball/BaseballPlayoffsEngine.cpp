@@ -1,5 +1,6 @@
 #include "baseball/BaseballPlayoffsEngine.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/StatsRanking.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -112,14 +113,14 @@ void BaseballPlayoffsEngine::GetBestTeamsInConference(
 }
 
 void BaseballPlayoffsEngine::GenerateGameDaysForPlayoffs(const GameDayContext& day) {
-    if (day.season.CurrentPlayoffsStep != Step::Wildcard)
+    if (BaseballSeasonOf(day).CurrentPlayoffsStep != Step::Wildcard)
         CheckIfPlayoffsDayIsNeeded(day);
     else
-        AddWildcardDay(day.season);
+        AddWildcardDay(BaseballSeasonOf(day));
 }
 
 void BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(const GameDayContext& day) {
-    BaseballSeason& season = day.season;
+    BaseballSeason& season = BaseballSeasonOf(day);
     if (season.CurrentPlayoffsStep == Step::Wildcard) {
         if (season.PlayoffsDay < 2) return;
         CloseRound(season);

@@ -1,5 +1,6 @@
 #include "baseball/BaseballSeasonDayEngine.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/WorldCupEngine.h"
 #include "baseball/WorldEngine.h"
@@ -8,11 +9,12 @@
 #include "state/GameDayContext.h"
 
 #include <exception>
+#include <typeinfo>
 
 namespace xb {
 
 void BaseballSeasonDayEngine::FinishCurrentGameDay(const GameDayContext& day) {
-    day.season.FinishCurrentGameDay(day);
+    BaseballSeasonOf(day).FinishCurrentGameDay(day);
 }
 
 void BaseballSeasonDayEngine::InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) {
@@ -21,9 +23,9 @@ void BaseballSeasonDayEngine::InitWorldMetadatas(std::shared_ptr<const WorldMeta
     AttachWorldEngineHooks(world);
 }
 
-void BaseballSeasonDayEngine::SimulateWorld(BaseballSeason& season) {
+void BaseballSeasonDayEngine::SimulateWorld(Season& season) {
     try {
-        WorldEngine::GetInstance().SimulateWorld(season);
+        WorldEngine::GetInstance().SimulateWorld(dynamic_cast<BaseballSeason&>(season));
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

@@ -1,5 +1,6 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballSeason.h"
 #include "state/GameDayContext.h"
 
@@ -9,16 +10,16 @@ namespace xb {
 
 void BaseballSeasonEndEngine::AddTeamTitlesAtSeasonEnd(const GameDayContext& day,
                                                        const CollectableRings& collectableRings) {
-    if (!day.userTeam) throw std::logic_error("The season's titles need the coach's team");
-    day.season.AddTeamTitlesAtSeasonEnd(day, *day.userTeam, collectableRings);
+    if (!BaseballUserTeamOf(day)) throw std::logic_error("The season's titles need the coach's team");
+    BaseballSeasonOf(day).AddTeamTitlesAtSeasonEnd(day, *BaseballUserTeamOf(day), collectableRings);
 }
 
 void BaseballSeasonEndEngine::UpgradeTeamsAfterSeason(const GameDayContext& day, bool isPreseason) {
-    day.season.UpgradeTeamsAfterSeason(isPreseason);
+    BaseballSeasonOf(day).UpgradeTeamsAfterSeason(isPreseason);
 }
 
 void BaseballSeasonEndEngine::StartOffseason(const GameDayContext& day) {
-    day.season.StartOffseason(day);
+    BaseballSeasonOf(day).StartOffseason(day);
 }
 
 } // namespace xb

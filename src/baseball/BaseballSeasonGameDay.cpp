@@ -1,5 +1,6 @@
 #include "baseball/BaseballSeasonGameDay.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballNewsRoom.h"
@@ -76,12 +77,12 @@ std::shared_ptr<BaseballPlayer> DrawSpecial(const std::map<std::string, List>& c
 
 } // namespace
 
-BaseballSeasonGameDay::BaseballSeasonGameDay(const GameDayContext& day) : day(day), season(day.season) {}
+BaseballSeasonGameDay::BaseballSeasonGameDay(const GameDayContext& day) : day(day), season(BaseballSeasonOf(day)) {}
 
 void BaseballSeasonGameDay::FinishCurrentGameDay() {
     IPostmanEngine& postmanEngine = day.Mail();
     PlayerProfile* profile = day.profile;
-    BaseballTeam* coachTeam = day.userTeam;
+    BaseballTeam* coachTeam = BaseballUserTeamOf(day);
     const std::string& playerTeamId = day.userTeamId;
     const bool isFranchisePlayerMode = season.IsFranchisePlayerMode();
 
@@ -243,11 +244,11 @@ void BaseballSeasonGameDay::GiveSpecialPlayer() {
         Logger::Log("The special player skipped: no player catalogue is attached");
         return;
     }
-    if (!day.userTeam) {
+    if (!BaseballUserTeamOf(day)) {
         Logger::Log("The special player skipped: the user has no team in the season");
         return;
     }
-    BaseballTeam& coachTeam = *day.userTeam;
+    BaseballTeam& coachTeam = *BaseballUserTeamOf(day);
     const auto player = RandomExtension::GetRandomBool() ? DrawSpecial(catalogue->GetExistingBatters())
                                                          : DrawSpecial(catalogue->GetExistingPitchers());
     if (!player) {

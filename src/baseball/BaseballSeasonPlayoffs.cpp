@@ -1,6 +1,7 @@
 #include "baseball/BaseballSeasonPlayoffs.h"
 
 #include "baseball/BaseballAwarder.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/IFranchiseEngines.h"
@@ -35,7 +36,7 @@ void BaseballSeasonPlayoffs::StartNextPlayoffsStep() {
 
 void BaseballSeasonPlayoffs::FinishPlayoffs(const GameDayContext& day) {
     PlayerProfile* player = day.profile;
-    BaseballTeam* coachTeam = day.userTeam;
+    BaseballTeam* coachTeam = BaseballUserTeamOf(day);
     Logger::Log("Finishing playoffs");
     const int required = BaseballPlayoffsEngine::RequiredWins(season, BaseballPlayoffsEngine::SERIES_WINS);
     const auto& finale = season.ListPlayoffsFinaleTeamIds;

@@ -1,6 +1,7 @@
 #include "baseball/BaseballSportController.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonDayEngine.h"
@@ -13,6 +14,7 @@
 #include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
@@ -51,7 +53,7 @@ std::vector<std::string> LeagueTeamIds() {
 
 void SettleHomeGame(const GameDayContext& day, IStadiumEngine& stadiums, const std::string& gameDayId,
                     const BaseballGameScore& gameScore) {
-    auto& season = day.season;
+    auto& season = BaseballSeasonOf(day);
     const auto home = season.GetBaseballTeamById(gameScore.homeTeamId);
     if (!home) return;
     const auto visitor = season.GetBaseballTeamById(gameScore.visitorTeamId);
@@ -71,7 +73,7 @@ void SettleHomeGame(const GameDayContext& day, IStadiumEngine& stadiums, const s
 }
 
 void SendStadiumWelcome(const GameDayContext& day, IStadiumEngine& stadiums) {
-    const auto team = day.season.GetBaseballTeamById(day.profile->TeamId);
+    const auto team = BaseballSeasonOf(day).GetBaseballTeamById(day.profile->TeamId);
     const auto stadium = stadiums.GetStadiumOfTeam(day.profile->TeamId);
     if (!team || !stadium) {
         Logger::LogWarning("No stadium welcome letter: the user's team or its stadium is missing");
@@ -96,7 +98,7 @@ bool SettleStadiums(const GameDayContext& day) {
         const auto list = stadiums->GetListStadiums();
         if (!list || list->empty()) return false;
 
-        auto& season = day.season;
+        auto& season = BaseballSeasonOf(day);
         const int currentDay = season.CurrentDay;
         if (const auto gameDay = season.CurrentGameDay())
             for (const auto& gameScore : gameDay->listGameScores)
@@ -172,7 +174,7 @@ void RunBaseballDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender
 
 } // namespace
 
-void VornEngine::ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
+void BaseballVornEngine::ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     try {
         const auto gathered = GatherDay(season, analyticsSender);
         if (SettleStadiums(gathered->Context())) gathered->Context().stadiums->SaveListStadiums();
@@ -182,9 +184,15 @@ void VornEngine::ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyt
 }
 
 void BaseballSportController::LoadDataAssets(VornEngine& controller) {
+    auto& keeper = *BaseballDataContainer::Instance();
+    keeper.InGameMessages = std::make_shared<const BaseballInGameMessages>(
+        JsonConverter::FromResFile<BaseballInGameMessages>(BaseballInGameMessages::RESOURCE_PATH));
     if (!controller.WorldMetadatas)
         controller.WorldMetadatas = std::make_shared<const WorldMetadatas>(
             JsonConverter::FromResFile<WorldMetadatas>(WorldMetadatas::RESOURCE_PATH));
+    keeper.GoalMetadatas = std::make_shared<const BaseballGoalMetadatas>(
+        JsonConverter::FromResFile<BaseballGoalMetadatas>(BaseballGoalMetadatas::RESOURCE_PATH));
+    PlayerGoalsEngine::GetInstance().InitMetadata(GameType::Baseball, ShareGoalMetadatas(keeper.GoalMetadatas));
 }
 
 void BaseballSportController::Init(const VornEngine& controller) {

@@ -1,5 +1,6 @@
 #include "baseball/BaseballTrader.h"
 
+#include "baseball/BaseballDayContext.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/StaleTradeOffers.h"
@@ -192,7 +193,7 @@ std::shared_ptr<TradeOffer> BaseballTrader::GenerateTradeOffer(const SportsPlaye
 
 void BaseballTrader::AcceptTrade(const GameDayContext& day, const TradeOffer& tradeOffer,
                                  BaseballTeam& firstTeam, BaseballTeam& secondTeam) {
-    const BaseballSeason& season = day.season;
+    const BaseballSeason& season = BaseballSeasonOf(day);
     const PlayerList received = PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
     const PlayerList sent = PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
     if (received.empty() || sent.empty()) {

@@ -1,6 +1,7 @@
 #include "baseball/SeasonTransition.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonHistory.h"
@@ -189,10 +190,10 @@ void RollBack(const std::shared_ptr<BaseballSeason>& season, const InPlaceSnapsh
 void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& season,
                                        const GameDayContext& day, const CollectableRings& collectableRings) {
     if (!season || &day.season != season.get()) throw std::logic_error("There is no season to carry on");
-    if (!day.userTeam) throw std::logic_error("The coach's team is not a club of the season");
+    if (!BaseballUserTeamOf(day)) throw std::logic_error("The coach's team is not a club of the season");
     if (!day.profile) throw std::logic_error("The current save slot has no player profile");
 
-    const Transition change{season, day, *season, *day.userTeam, *day.profile, collectableRings};
+    const Transition change{season, day, *season, *BaseballUserTeamOf(day), *day.profile, collectableRings};
     const auto seasonBefore = InPlaceSnapshot::Of(*season);
     const auto profileBefore = InPlaceSnapshot::Of(*day.profile);
     DataContainer::Instance().Saver().CopySaveFolder();

@@ -2,12 +2,13 @@
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballVornEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "state/VornEngine.h"
 
 namespace xb {
 
-std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<BaseballSeason> season,
+std::shared_future<void> BaseballVornEngine::LevelUpFavoritePlayer(std::shared_ptr<BaseballSeason> season,
                                                            SportsTeam& coachTeam, SportsPlayer& favoritePlayer) {
     auto& goals = PlayerGoalsEngine::GetInstance();
     goals.LevelUpPlayer(coachTeam, favoritePlayer);
@@ -18,7 +19,7 @@ std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<Baseb
         else if (level == 2)
             player->AddOrRemoveHitsBonus(1);
     }
-    return SaveSeasonAndPlayerAsync(std::move(season), true);
+    return VornEngine::SaveSeasonAndPlayerAsync(std::move(season), true);
 }
 
 } // namespace xb

@@ -7,6 +7,7 @@
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/BaseballVornEngine.h"
 #include "baseball/LegendPool.h"
 #include "baseball/PackagedPlayers.h"
 #include "model/GlobalPlayerProfile.h"
@@ -48,7 +49,7 @@ void VornEngine::AddTrainingPoints(SportsTeam& team, int amount, const std::stri
         analytics->OnTrainingPointsSpent(-amount, source);
 }
 
-std::shared_ptr<BaseballPlayer> VornEngine::AddLegendaryPlayerToTeam(BaseballTeam& team, bool isFromShop,
+std::shared_ptr<BaseballPlayer> BaseballVornEngine::AddLegendaryPlayerToTeam(BaseballTeam& team, bool isFromShop,
                                                                      bool mustBePitcher,
                                                                      const std::string& position,
                                                                      const std::string& specificLegendId) {
@@ -57,7 +58,7 @@ std::shared_ptr<BaseballPlayer> VornEngine::AddLegendaryPlayerToTeam(BaseballTea
     return AddLegendaryPlayerToTeam(team, std::move(legend), isFromShop);
 }
 
-std::shared_ptr<BaseballPlayer> VornEngine::AddLegendaryPlayerToTeam(BaseballTeam& team,
+std::shared_ptr<BaseballPlayer> BaseballVornEngine::AddLegendaryPlayerToTeam(BaseballTeam& team,
                                                                      std::shared_ptr<BaseballPlayer> player,
                                                                      bool isFromShop) {
     if (!player) return nullptr;
@@ -74,7 +75,7 @@ std::shared_ptr<BaseballPlayer> VornEngine::AddLegendaryPlayerToTeam(BaseballTea
     return player;
 }
 
-std::shared_ptr<BaseballPlayer> VornEngine::AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
+std::shared_ptr<BaseballPlayer> BaseballVornEngine::AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
                                                            BaseballTeam& coachTeam,
                                                            const MpEventPlayer& eventPlayer) {
     if (!season) return nullptr;
@@ -96,7 +97,7 @@ std::shared_ptr<BaseballPlayer> VornEngine::AddEventPlayer(const std::shared_ptr
     player->CurrentContract = std::make_shared<SportsContract>(EVENT_PLAYER_YEARS, 0, false, false);
     auto& hub = DataContainer::Instance();
     if (const auto global = hub.GetGlobalPlayerProfile()) global->OnEventPlayerPurchased(eventPlayer.EventId);
-    SaveSeasonAndPlayer(season, false);
+    VornEngine::SaveSeasonAndPlayer(season, false);
     hub.SaveGlobalPlayerProfile();
     return player;
 }

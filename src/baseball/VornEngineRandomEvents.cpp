@@ -3,6 +3,7 @@
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/BaseballVornEngine.h"
 #include "franchise/RandomEventRewards.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/WillEngine.h"
@@ -64,18 +65,18 @@ std::optional<std::string> AnswerRandomEvent(RandomEvent& randomEvent, int choic
 } // namespace
 
 std::optional<std::string>
-VornEngine::ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
+BaseballVornEngine::ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
                                     const std::shared_ptr<BaseballSeason>& season) {
     const auto followUp = AnswerRandomEvent(randomEvent, choiceIndex, season);
-    SaveSeasonAndPlayer(season, false);
+    VornEngine::SaveSeasonAndPlayer(season, false);
     return followUp;
 }
 
-VornEngine::RandomEventAnswer
-VornEngine::ApplyRandomEventRewardsAsync(RandomEvent& randomEvent, int choiceIndex,
+BaseballVornEngine::RandomEventAnswer
+BaseballVornEngine::ApplyRandomEventRewardsAsync(RandomEvent& randomEvent, int choiceIndex,
                                          const std::shared_ptr<BaseballSeason>& season) {
     auto followUp = AnswerRandomEvent(randomEvent, choiceIndex, season);
-    return {std::move(followUp), SaveSeasonAndPlayerAsync(season, false)};
+    return {std::move(followUp), VornEngine::SaveSeasonAndPlayerAsync(season, false)};
 }
 
 } // namespace xb

@@ -36,7 +36,7 @@ std::string NewCoachSurname() {
 
 } // namespace
 
-void VornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season,
+void BaseballVornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season,
                                         BaseballTeam& coachTeam, BaseballTeam& newTeam) {
     ScoutingEngine::GetInstance().ChangeTeamInCareerMode<BaseballPlayer>();
     FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
@@ -49,21 +49,21 @@ void VornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& s
     newTeam.CoachName = coachTeam.CoachName;
     if (std::string surname = NewCoachSurname(); !surname.empty()) coachTeam.CoachName = std::move(surname);
     if (const auto profile = hub.GetPlayer()) profile->ChangeTeamInCareerMode(newTeam.Id);
-    SaveSeasonAndPlayer(season, false);
+    VornEngine::SaveSeasonAndPlayer(season, false);
     if (const auto mail = hub.GetPostmanEngine()) {
         mail->SendNewCoachTeamWelcomeCareerModeMessage(coachTeam, newTeam);
         mail->SendCoachChangedTeamCareerModeMessage(coachTeam, newTeam);
     }
 }
 
-std::shared_future<void> VornEngine::UnlockLogo(const std::shared_ptr<BaseballSeason>& season,
+std::shared_future<void> BaseballVornEngine::UnlockLogo(const std::shared_ptr<BaseballSeason>& season,
                                                 PlayerProfile& player, SportsTeam& team,
                                                 const TeamName& logoToUnlock) {
     if (player.HasUnlockedLogo(logoToUnlock) || team.TrainingPoints() < logoToUnlock.LogoPrice)
         return DoneTask();
     team.AddTrainingPoints(-logoToUnlock.LogoPrice);
     player.UnlockLogo(logoToUnlock);
-    return SaveSeasonAndPlayerAsync(season, false);
+    return VornEngine::SaveSeasonAndPlayerAsync(season, false);
 }
 
 void VornEngine::ImportNames(const ImportData& importData) {

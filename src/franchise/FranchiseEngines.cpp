@@ -43,9 +43,8 @@ void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata> me
     EpicEngine::GetInstance().Init(std::move(metadata), std::move(coachSkills));
 }
 
-void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
-                                       std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas) {
-    PlayerGoalsEngine::GetInstance().InitMetadata(std::move(genericMetadatas), std::move(goalMetadatas));
+void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas) {
+    PlayerGoalsEngine::GetInstance().InitMetadata(std::move(genericMetadatas));
 }
 
 void FranchiseEngines::InitChallenges(std::shared_ptr<const ChallengeModels> challengeModels,

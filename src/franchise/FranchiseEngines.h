@@ -26,8 +26,7 @@ public:
     void SetMirelMetadata(std::shared_ptr<const MirelMetadata> metadata) override;
     void InitEpicTiers(std::shared_ptr<const EpicTiersMetadata> metadata,
                        std::shared_ptr<const MinorCoachSkillMetadatas> coachSkills) override;
-    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
-                         std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas) override;
+    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas) override;
     void InitChallenges(std::shared_ptr<const ChallengeModels> challengeModels,
                         std::shared_ptr<const ChallengeModels> starterChallengeModels) override;
 

@@ -16,7 +16,6 @@ namespace xb {
 class Achievements;
 class DraftClass;
 class DraftScouts;
-class BaseballGoalMetadatas;
 class ChallengeModels;
 class EpicTiersMetadata;
 struct GameDayContext;
@@ -43,8 +42,7 @@ public:
     virtual void SetMirelMetadata(std::shared_ptr<const MirelMetadata> metadata) = 0;
     virtual void InitEpicTiers(std::shared_ptr<const EpicTiersMetadata> metadata,
                                std::shared_ptr<const MinorCoachSkillMetadatas> coachSkills) = 0;
-    virtual void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
-                                 std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas) = 0;
+    virtual void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas) = 0;
     // Binds both template sets and starts loading the current slot's challenges;
     // returns before that load has finished.
     virtual void InitChallenges(std::shared_ptr<const ChallengeModels> challengeModels,

@@ -6,8 +6,8 @@
 // The whole map is one record of the current slot, loaded on first use.
 
 #include "franchise/IAwardPersonalities.h"
-#include "franchise/IBaseballGamePersonalities.h"
 #include "franchise/IContractPersonalities.h"
+#include "franchise/IGamePersonalities.h"
 #include "franchise/IPersonalityEvents.h"
 #include "franchise/IPersonalityRecords.h"
 #include "franchise/IPlayerMemories.h"
@@ -26,7 +26,7 @@ class SeasonConfig;
 class SportsPlayer;
 class SportsTeam;
 
-class MirelEngine : public IBaseballGamePersonalities,
+class MirelEngine : public IGamePersonalities,
                     public IPersonalityEvents,
                     public IAwardPersonalities,
                     public IContractPersonalities,
@@ -34,8 +34,6 @@ class MirelEngine : public IBaseballGamePersonalities,
                     public IPersonalityRecords {
 public:
     static constexpr const char* PREFS_MIREL_PER = "PREFS_MIREL_PER";
-    // A baseball loss by this many runs or more is a humiliation.
-    static constexpr int BASEBALL_HUMILIATION_MARGIN = 8;
     // The chance, on a d100 at most this, that a teammate envies an award.
     static constexpr int AWARD_ENVY_CHANCE = 9;
 
@@ -76,9 +74,7 @@ public:
     // A tie changes nothing and saves nothing.
     void OnGamePlayed(const SeasonConfig* seasonConfig, const SportsTeam& coachTeam,
                       const SportsTeam& secondTeam, int coachTeamScore, int aiTeamScore,
-                      int humiliationThreshold);
-    void OnBaseballGamePlayed(const SeasonConfig& seasonConfig, const BaseballGame& game,
-                              const BaseballTeam& team, const BaseballTeam& otherTeam) override;
+                      int humiliationThreshold) override;
     void OnSeasonEnded(const SportsTeam& coachTeam, bool hasWonCup);
     void OnAwardWon(const SportsTeam& coachTeam, const SportsPlayer& awardedPlayer) override;
     void OnPlayerScoring(const SportsTeam& coachTeam, const SportsPlayer& player) override;

@@ -24,14 +24,4 @@ void from_json(const nlohmann::json& json, PlayerGoalMetadata& metadata) {
     JsonRead(json, "IsEnabled", metadata.IsEnabled);
 }
 
-void from_json(const nlohmann::json& json, BaseballPlayerGoalMetadata& metadata) {
-    from_json(json, static_cast<PlayerGoalMetadata&>(metadata));
-    JsonRead(json, "Type", metadata.Type);
-    JsonRead(json, "IsForBatters", metadata.IsForBatters);
-}
-
-void from_json(const nlohmann::json& json, BaseballGoalMetadatas& metadatas) {
-    JsonRead(json, "ListGoalMetadatas", metadatas.ListGoalMetadatas);
-}
-
 } // namespace xb

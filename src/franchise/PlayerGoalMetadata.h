@@ -1,6 +1,6 @@
 #pragma once
 // The packaged tuning of the favourite player's goals: the shared prices and
-// maximum level, and the goal templates of each sport a goal is drawn from.
+// maximum level, and the goal template every sport's templates build on.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace xb {
+
+class SportsPlayer;
 
 class PlayerGoalGenericMetadatas {
 public:
@@ -32,32 +34,27 @@ public:
     // The drawn target is multiplied by the player's level + 1.
     bool CanRangeBeMultipliedByLevel = true;
     bool IsEnabled = true;
+
+    // Whether a goal of this template may be drawn for the player.
+    virtual bool SuitsPlayer(const SportsPlayer& /*player*/) const { return true; }
 };
 
-// The templates of a sport whose goals suit every one of its players, each
-// entry of the sport's own class.
+// A sport's goal templates, each entry of the sport's own class.
 using SportGoalMetadatas = std::vector<std::shared_ptr<const PlayerGoalMetadata>>;
 
-class BaseballPlayerGoalMetadata : public PlayerGoalMetadata {
-public:
-    enum class GoalType : int { HR = 0, HITS = 1, MVP = 2, STEALS = 3, K = 4, INNINGS = 5, WINS = 6 };
-
-    GoalType Type = GoalType::HR;
-    // False for a pitcher's template.
-    bool IsForBatters = true;
-};
-
-class BaseballGoalMetadatas {
-public:
-    static constexpr const char* RESOURCE_PATH = "Data/Scriptables/BaseballGoalMetadatas";
-
-    std::vector<BaseballPlayerGoalMetadata> ListGoalMetadatas;
-};
+// A catalogue's templates as the favourite-goal engine keeps them; they share
+// the catalogue's life.
+template <class Catalogue>
+SportGoalMetadatas ShareGoalMetadatas(const std::shared_ptr<const Catalogue>& catalogue) {
+    SportGoalMetadatas shared;
+    if (!catalogue) return shared;
+    for (const auto& metadata : catalogue->ListGoalMetadatas)
+        shared.emplace_back(catalogue, &metadata);
+    return shared;
+}
 
 void from_json(const nlohmann::json& json, PlayerGoalGenericMetadatas& metadatas);
 // The fields every sport's template shares.
 void from_json(const nlohmann::json& json, PlayerGoalMetadata& metadata);
-void from_json(const nlohmann::json& json, BaseballPlayerGoalMetadata& metadata);
-void from_json(const nlohmann::json& json, BaseballGoalMetadatas& metadatas);
 
 } // namespace xb

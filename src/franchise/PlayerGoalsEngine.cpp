@@ -21,10 +21,8 @@ PlayerGoalsEngine& PlayerGoalsEngine::GetInstance() {
     return instance;
 }
 
-void PlayerGoalsEngine::InitMetadata(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
-                                     std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas) {
+void PlayerGoalsEngine::InitMetadata(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas) {
     playerGoalGenericMetadatas = std::move(genericMetadatas);
-    baseballGoalMetadatas = std::move(goalMetadatas);
 }
 
 void PlayerGoalsEngine::InitMetadata(GameType sport, SportGoalMetadatas goalMetadatas) {
@@ -65,18 +63,11 @@ void PlayerGoalsEngine::DesignateAsFavoritePlayer(const SportsPlayer& favoritePl
 void PlayerGoalsEngine::GenerateGoalForPlayer(PlayerGoalData& data, const SportsPlayer& player) {
     if (!playerGoalGenericMetadatas)
         throw std::logic_error("You need to init the PlayerGoalsEngine before using init");
-    const GameType sport = DataContainer::Instance().Type;
-    if (sport != GameType::Baseball) {
-        const auto templates = sportGoalMetadatas.find(sport);
-        if (templates != sportGoalMetadatas.end() && !templates->second.empty())
-            AssignGoal(data, player, *ListExtensions::Sample(templates->second));
-        return;
-    }
-    if (!baseballGoalMetadatas) return;
-    const bool isBatter = player.GetPlayerGroup() == SportsPlayer::PlayerGroup::Field;
-    std::vector<const BaseballPlayerGoalMetadata*> candidates;
-    for (const auto& metadata : baseballGoalMetadatas->ListGoalMetadatas)
-        if (metadata.IsForBatters == isBatter) candidates.push_back(&metadata);
+    const auto templates = sportGoalMetadatas.find(DataContainer::Instance().Type);
+    if (templates == sportGoalMetadatas.end()) return;
+    std::vector<const PlayerGoalMetadata*> candidates;
+    for (const auto& metadata : templates->second)
+        if (metadata->SuitsPlayer(player)) candidates.push_back(metadata.get());
     if (!candidates.empty()) AssignGoal(data, player, *ListExtensions::Sample(candidates));
 }
 
@@ -101,10 +92,11 @@ const PlayerGoal* PlayerGoalsEngine::GetPlayerGoal(const SportsPlayer& player) {
     return found == goals.end() ? nullptr : &found->second;
 }
 
-const BaseballPlayerGoalMetadata* PlayerGoalsEngine::GetPlayerGoalMetadata(const PlayerGoal& goal) const {
-    if (!baseballGoalMetadatas) return nullptr;
-    for (const auto& metadata : baseballGoalMetadatas->ListGoalMetadatas)
-        if (metadata.Id == goal.MetadataId) return &metadata;
+const PlayerGoalMetadata* PlayerGoalsEngine::GetPlayerGoalMetadata(GameType sport, const PlayerGoal& goal) const {
+    const auto templates = sportGoalMetadatas.find(sport);
+    if (templates == sportGoalMetadatas.end()) return nullptr;
+    for (const auto& metadata : templates->second)
+        if (metadata->Id == goal.MetadataId) return metadata.get();
     return nullptr;
 }
 

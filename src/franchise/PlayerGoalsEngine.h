@@ -28,10 +28,9 @@ public:
     PlayerGoalsEngine(const PlayerGoalsEngine&) = delete;
     PlayerGoalsEngine& operator=(const PlayerGoalsEngine&) = delete;
 
-    void InitMetadata(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
-                      std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas);
-    // Another sport's templates, beside baseball's; its favourites draw from
-    // all of them. Replaces what the sport had.
+    void InitMetadata(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas);
+    // A sport's templates, beside the other sports'; its favourites draw from
+    // those that suit them. Replaces what the sport had.
     void InitMetadata(GameType sport, SportGoalMetadatas goalMetadatas);
 
     bool HasFavoritePlayer(const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers);
@@ -41,7 +40,8 @@ public:
     int GetPlayerCurrentLevel(const SportsPlayer& player);
     // None when the player has no goal.
     const PlayerGoal* GetPlayerGoal(const SportsPlayer& player);
-    const BaseballPlayerGoalMetadata* GetPlayerGoalMetadata(const PlayerGoal& goal) const;
+    // The sport's template the goal was drawn from; none for an unknown one.
+    const PlayerGoalMetadata* GetPlayerGoalMetadata(GameType sport, const PlayerGoal& goal) const;
     // Saves even when the player has no goal.
     void IncrementGoalCounter(const SportsPlayer& player, int count);
     bool IsLevelUpAvailable(const SportsPlayer& player);
@@ -69,7 +69,6 @@ private:
     void SaveGoals();
 
     std::shared_ptr<const PlayerGoalGenericMetadatas> playerGoalGenericMetadatas;
-    std::shared_ptr<const BaseballGoalMetadatas> baseballGoalMetadatas;
     std::map<GameType, SportGoalMetadatas> sportGoalMetadatas;
     std::shared_ptr<PlayerGoalData> playerGoalData;
 };

@@ -8,6 +8,8 @@
 
 namespace xb {
 
+GameType DefaultGameType() { return GameType::Baseball; }
+
 void RegisterSports(SportRegistry& registry) {
     RegisterBaseball(registry);
     RegisterBasketball(registry);

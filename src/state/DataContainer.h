@@ -271,7 +271,7 @@ public:
     // the article engine stay.
     void RestartGame();
 
-    GameType Type = GameType::Baseball;
+    GameType Type = DefaultGameType();
     std::shared_ptr<IStringProvider> StringProvider;
     // The team picked while a new career is being created.
     std::shared_ptr<SportsTeam> TemporaryTeam;
@@ -311,7 +311,7 @@ private:
     void SaveCache(const std::string& key, const std::shared_ptr<T>& cache, bool useGameId);
 
     std::shared_ptr<const TeamData> teamData;
-    GameType teamDataType = GameType::Baseball;
+    std::optional<GameType> teamDataType;
     std::optional<std::vector<std::string>> ListLastNames;
     std::shared_ptr<const IdleGeneratorsData> idleGeneratorsData;
     std::shared_ptr<PlayerProfile> Player;
@@ -321,7 +321,7 @@ private:
     std::shared_ptr<IPersonaEngine> personaEngine;
     std::shared_ptr<IQuilloEngine> quilloEngine;
     // The article engine outlives restarts, but each sport writes its own.
-    GameType quilloEngineType = GameType::Baseball;
+    std::optional<GameType> quilloEngineType;
     std::shared_ptr<INeverendingEngine> neverendingEngine;
     std::shared_ptr<std::map<std::string, std::string>> mapPlayerIdAndAvatars;
     std::shared_ptr<std::vector<std::shared_ptr<TransactionHistory>>> listTradeHistory;

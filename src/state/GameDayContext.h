@@ -10,11 +10,8 @@
 
 namespace xb {
 
-class BaseballSeason;
-class BaseballTeam;
 class IAnalyticsSender;
 class IAwardPersonalities;
-class IBaseballGamePersonalities;
 class IBaseballLeaderQueries;
 class ICareerEngines;
 class IChallengeProgress;
@@ -24,6 +21,7 @@ class IDifficultyDirector;
 class IFranchiseEngines;
 class IFranchisePlayerCareer;
 class IFrontOfficeEvents;
+class IGamePersonalities;
 class IInternationalScouting;
 class IMinorTeamKeeper;
 class INeverendingEngine;
@@ -44,22 +42,25 @@ class IStadiumEngine;
 class IStringProvider;
 class IUniversityRankings;
 class PlayerProfile;
+class Season;
+class SportsTeam;
 
 struct GameDayContext {
     // The user's team is the season's club under `userTeamId`, none when the
     // season holds no such club. The save's chronicle is there from the start,
     // since it always exists.
-    GameDayContext(BaseballSeason& season, PlayerProfile* profile, std::string userTeamId);
+    GameDayContext(Season& season, PlayerProfile* profile, std::string userTeamId);
 
     // The inbox and the interface's strings, for the steps that cannot go
     // without them (std::logic_error when missing).
     IPostmanEngine& Mail() const;
     const IStringProvider& Strings() const;
 
-    BaseballSeason& season;
+    // Of the sport whose day it is: its own steps read it as their own season.
+    Season& season;
     PlayerProfile* profile = nullptr;
     std::string userTeamId;
-    BaseballTeam* userTeam = nullptr;
+    SportsTeam* userTeam = nullptr;
     const IStringProvider* strings = nullptr;
     IAnalyticsSender* analytics = nullptr;
 
@@ -83,7 +84,7 @@ struct GameDayContext {
     // points and his franchise player.
     IMinorTeamKeeper* minorTeams = nullptr;
     IPersonalityEvents* gamePersonalities = nullptr;
-    IBaseballGamePersonalities* personalities = nullptr;
+    IGamePersonalities* personalities = nullptr;
     IFrontOfficeEvents* frontOffice = nullptr;
     ISkillPointsEvents* skillPoints = nullptr;
     IFranchisePlayerCareer* franchisePlayer = nullptr;

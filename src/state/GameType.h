@@ -14,4 +14,8 @@ enum class GameType : std::int32_t {
     Racing = 5
 };
 
+// The sport the game plays until a save says otherwise, whose saves also serve
+// a type no playable sport claims; defined with the sports of the build.
+GameType DefaultGameType();
+
 } // namespace xb

@@ -29,7 +29,7 @@ HubTextEngines HubTextEngines::ForSeasonChange(DataContainer& hub) {
     return engines;
 }
 
-GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> profile,
+GatheredDay::GatheredDay(Season& season, std::shared_ptr<PlayerProfile> profile,
                          const std::string& userTeamId, HubTextEngines textEngines,
                          IAnalyticsSender* analytics)
     : profile(std::move(profile)), textEngines(std::move(textEngines)), engines(ControllerEngines::Get()),

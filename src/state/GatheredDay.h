@@ -22,6 +22,7 @@ class IPersonaEngine;
 class IPostmanEngine;
 class IQuilloEngine;
 class PlayerProfile;
+class Season;
 
 // The text engines of the game type, as the state hub makes them.
 struct HubTextEngines {
@@ -40,7 +41,7 @@ struct HubTextEngines {
 class GatheredDay {
 public:
     // `userTeamId` names the user's club in the season.
-    GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> profile, const std::string& userTeamId,
+    GatheredDay(Season& season, std::shared_ptr<PlayerProfile> profile, const std::string& userTeamId,
                 HubTextEngines textEngines, IAnalyticsSender* analytics);
     // The context points into this object, which therefore stays where it is.
     GatheredDay(const GatheredDay&) = delete;

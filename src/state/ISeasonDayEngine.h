@@ -7,7 +7,7 @@
 
 namespace xb {
 
-class BaseballSeason;
+class Season;
 class WorldMetadatas;
 struct GameDayContext;
 
@@ -20,8 +20,9 @@ public:
     virtual void FinishCurrentGameDay(const GameDayContext& day) = 0;
 
     virtual void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) = 0;
-    // Sampled players of the league live a moment away from the field.
-    virtual void SimulateWorld(BaseballSeason& season) = 0;
+    // Sampled players of the league live a moment away from the field; the
+    // season is of the engine's sport.
+    virtual void SimulateWorld(Season& season) = 0;
     // Drops the world data and the continental cup cached from the save slot.
     virtual void RestartGame() = 0;
 };

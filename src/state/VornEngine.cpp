@@ -47,7 +47,6 @@
 #include "state/SportRegistry.h"
 #include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballInGameMessages.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
@@ -104,12 +103,12 @@ void RefreshSlotRecord(Season& season) {
 }
 
 // The sport whose save the current game type uses: its own sport's, or for a
-// type no playable sport claims (Racing has no league of its own) baseball's.
+// type no playable sport claims (Racing has no league of its own) the default sport's.
 SportRegistration RequireSportToSave() {
     const auto& registry = SportRegistry::Instance();
     auto sport = registry.Find(DataContainer::Instance().Type);
     if (sport && sport->controller) return std::move(*sport);
-    return registry.RequirePlayable(GameType::Baseball);
+    return registry.RequirePlayable(DefaultGameType());
 }
 
 // The game's career engines and its meta-game engines with its scouts,
@@ -143,7 +142,6 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(ScoutingMetadata, ::xb::ScoutingMetadata::RESOURCE_PATH);
     LoadAsset(QuilloData, ::xb::QuilloData::RESOURCE_PATH);
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
-    LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
     LoadAsset(SessionMapMetadatas, ::xb::SessionMapMetadatas::RESOURCE_PATH);
     EconomicsEngine::Install(JsonConverter::FromResFile<InventoryItemDefinitions>(InventoryItemDefinitions::RESOURCE));
@@ -162,7 +160,6 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(ChallengeModels, ::xb::ChallengeModels::RESOURCE_PATH);
     LoadAsset(StarterChallengeModels, ::xb::ChallengeModels::STARTER_RESOURCE_PATH);
     LoadAsset(PlayerGoalGenericMetadatas, ::xb::PlayerGoalGenericMetadatas::RESOURCE_PATH);
-    LoadAsset(BaseballGoalMetadatas, ::xb::BaseballGoalMetadatas::RESOURCE_PATH);
     if (!WillData) {
         auto traits = std::make_shared<::xb::WillData>();
         traits->RefreshTraits();
@@ -237,7 +234,7 @@ void VornEngine::Init(GameType type) {
     if (franchise) franchise->InitEpicTiers(EpicTiersMetadata, MinorCoachSkillMetadatas);
     if (careers) careers->InitHighSchoolMetadatas(HighSchoolMetadatas);
 
-    if (franchise) franchise->InitPlayerGoals(PlayerGoalGenericMetadatas, BaseballGoalMetadatas);
+    if (franchise) franchise->InitPlayerGoals(PlayerGoalGenericMetadatas);
     const auto personaEngine = hub.GetPersonaEngine();
     personaEngine->InitFlavorData(PersonaFlavorData);
 

@@ -18,11 +18,6 @@ namespace xb {
 
 class Achievements;
 class CollectableRings;
-class BaseballGoalMetadatas;
-class BaseballPlayer;
-class BaseballSeason;
-class BaseballTeam;
-class BasketballPlayer;
 class ChallengeModels;
 class CollectableRings;
 class EpicTiersMetadata;
@@ -42,13 +37,11 @@ class MirelMetadata;
 class MyPlayerMetadata;
 class MyFranchisePlayer;
 class NeverendingData;
-class BaseballInGameMessages;
 class PlayerGoalGenericMetadatas;
 class PlayerProfile;
 class ProceduralTextMetadata;
 class ProdigyMetadata;
 class QuilloData;
-class RandomEvent;
 class RandomEvents;
 class ScenarioMetadatas;
 class ScoutingMetadata;
@@ -58,12 +51,10 @@ class MpEventPlayersCollections;
 class SportsPlayer;
 class SportsTeam;
 class StadiumData;
-struct TeamName;
 class UniversityMetadatas;
 class WillData;
 class WorkerPool;
 class WorldMetadatas;
-struct MpEventPlayer;
 struct PersonaFlavorData;
 
 class VornEngine {
@@ -84,8 +75,6 @@ public:
     // left unset is handed over unset; its engine fails only when it uses it.
     std::shared_ptr<const ::xb::QuilloData> QuilloData;
     std::shared_ptr<const ::xb::NeverendingData> NeverendingData;
-    // The live commentary lines, read by the game screens.
-    std::shared_ptr<const ::xb::BaseballInGameMessages> BaseballInGameMessages;
     std::shared_ptr<const ::xb::StadiumData> StadiumData;
     std::shared_ptr<const ::xb::ChallengeModels> ChallengeModels;
     std::shared_ptr<const ::xb::ChallengeModels> StarterChallengeModels;
@@ -97,7 +86,6 @@ public:
     std::shared_ptr<const ::xb::ProceduralTextMetadata> ProceduralTextMetadata;
     std::shared_ptr<const ::xb::WillData> WillData;
     std::shared_ptr<const ::xb::PlayerGoalGenericMetadatas> PlayerGoalGenericMetadatas;
-    std::shared_ptr<const ::xb::BaseballGoalMetadatas> BaseballGoalMetadatas;
     std::shared_ptr<const ::xb::ScenarioMetadatas> ScenarioMetadatas;
     std::shared_ptr<const ::xb::SessionMapMetadatas> SessionMapMetadatas;
     // The packaged live-event players, read for the online event shop.
@@ -152,10 +140,6 @@ public:
     static std::shared_future<void> FinishGameDay(std::shared_ptr<Season> season,
                                                   std::shared_ptr<IAnalyticsSender> analyticsSender,
                                                   bool shouldSave);
-    // The stadiums' part of the day: settles every home game of the current day,
-    // gives the day's awards, prizes and sales, saves the stadiums and sends the
-    // welcome letter. A failure is logged and ends only this step.
-    static void ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyticsSender);
     // A standings streak as the stadium reads it: "W4" is 4, "L3" is -3, no
     // streak (or an unreadable one) is 0.
     static int GetStadiumStreak(const std::string& streak);
@@ -177,64 +161,14 @@ public:
     // claims, as Racing, saves as baseball.
     static void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays);
 
-    // The user's answer to a story event: the choice's rewards go to his team
-    // and the event's player, the profile remembers the answer (and a unique
-    // event as done), and season and profile are saved. Returns the id of the
-    // follow-up event the choice names, if any. A choice index out of range
-    // throws std::out_of_range before anything changes.
-    static std::optional<std::string> ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
-                                                              const std::shared_ptr<BaseballSeason>& season);
-    // The same answer for the event popup: applied on the caller's thread,
-    // with the records read at once and written on the worker pool.
-    struct RandomEventAnswer {
-        std::optional<std::string> FollowUpEventId;
-        std::shared_future<void> Saved;
-    };
-    static RandomEventAnswer ApplyRandomEventRewardsAsync(RandomEvent& randomEvent, int choiceIndex,
-                                                          const std::shared_ptr<BaseballSeason>& season);
     // The same save with the records read at once, on the caller's thread, and
     // written on the worker pool; the future carries a failed write.
     static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<Season> season,
                                                              bool saveGameDays);
 
-    // The favourite player's next level, paid by the team, with its baseball
-    // reward (a hits bonus at level 2, a defence step at level 3); the future
-    // is the save that follows.
-    static std::shared_future<void> LevelUpFavoritePlayer(std::shared_ptr<BaseballSeason> season,
-                                                          SportsTeam& coachTeam, SportsPlayer& favoritePlayer);
-    // The same for a basketball favourite: a shooting step at level 2, the
-    // one-time defence training at level 3.
-    static std::shared_future<void> LevelUpFavoritePlayer(std::shared_ptr<Season> season,
-                                                          SportsTeam& coachTeam,
-                                                          BasketballPlayer& favoritePlayer);
     // Adds (or, negative, removes) training points and reports the flow under
     // `source`; 0 is reported as 0 spent.
     static void AddTrainingPoints(SportsTeam& team, int amount, const std::string& source);
-    // A packaged legend joins the team (see LegendPool); null when the pool
-    // has none to give, and nothing changes then.
-    static std::shared_ptr<BaseballPlayer> AddLegendaryPlayerToTeam(BaseballTeam& team, bool isFromShop,
-                                                                    bool mustBePitcher,
-                                                                    const std::string& position,
-                                                                    const std::string& specificLegendId);
-    // That legend joins with a new id, maybe shiny, on a contract of 5 years
-    // from the shop or 2 otherwise; the user's collection remembers him.
-    static std::shared_ptr<BaseballPlayer> AddLegendaryPlayerToTeam(BaseballTeam& team,
-                                                                    std::shared_ptr<BaseballPlayer> player,
-                                                                    bool isFromShop);
-    // A live event's player bought in the event shop: a level-3 player of his
-    // position (an unknown one is drawn) on a 3-year contract; the season, the
-    // profile and the device's profile are saved.
-    // The career coach leaves `coachTeam` for `newTeam` at the season's end:
-    // scouts and front office start anew, the farm team follows him, the
-    // retired players' list is emptied, the two clubs swap coaches (the old
-    // one gets a new name), and the profile, season and letters follow.
-    static void ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season, BaseballTeam& coachTeam,
-                                       BaseballTeam& newTeam);
-    // Pays the logo with the team's training points and saves; nothing when
-    // it is already unlocked or the points do not reach its price.
-    static std::shared_future<void> UnlockLogo(const std::shared_ptr<BaseballSeason>& season,
-                                               PlayerProfile& player, SportsTeam& team,
-                                               const TeamName& logoToUnlock);
     // Renames the current season's players and clubs from a names document
     // (see NamesImporter) and saves; without a baseball season it throws
     // std::runtime_error. The other sports have nothing to rename here.
@@ -246,9 +180,6 @@ public:
     static bool ValidateImageUrl(const std::string& url);
     static constexpr bool IsDesktop() { return false; }
 
-    static std::shared_ptr<BaseballPlayer> AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
-                                                          BaseballTeam& coachTeam,
-                                                          const MpEventPlayer& eventPlayer);
     // The franchise player leaves coachTeam for newTeam at a season's end:
     // a cup title first when coachTeam is the champion, the skill points
     // follow him when newTeam has fewer, a new contract, and the profile's

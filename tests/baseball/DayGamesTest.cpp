@@ -8,7 +8,7 @@
 #include "baseball/DayFixtures.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
-#include "franchise/IBaseballGamePersonalities.h"
+#include "franchise/IGamePersonalities.h"
 #include "state/GameDayContext.h"
 #include "text/INeverendingEngine.h"
 
@@ -34,10 +34,9 @@ public:
     std::vector<std::string> rivals;
 };
 
-class FailingPersonalities : public IBaseballGamePersonalities {
+class FailingPersonalities : public IGamePersonalities {
 public:
-    void OnBaseballGamePlayed(const SeasonConfig&, const BaseballGame&, const BaseballTeam&,
-                              const BaseballTeam&) override {
+    void OnGamePlayed(const SeasonConfig*, const SportsTeam&, const SportsTeam&, int, int, int) override {
         throw std::runtime_error("the personalities could not be stored");
     }
 };

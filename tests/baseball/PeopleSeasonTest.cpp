@@ -4,6 +4,7 @@
 // and go, and the spring training's end forgets the players who left. Every
 // record of these engines reloads as it was saved.
 
+#include "baseball/BaseballVornEngine.h"
 #include "baseball/LeagueSeasonFixture.h"
 #include "baseball/SeasonTransition.h"
 #include "franchise/FranchiseEngines.h"
@@ -78,7 +79,7 @@ protected:
             const std::string text = event->GetTransformedText(*hub.ProceduralTextEngine, event->Text,
                                                                UserTeam(), farm.GetMinorTeam());
             EXPECT_EQ(text.find("PLAYER"), std::string::npos) << text;
-            const auto followUp = VornEngine::ApplyRandomEventRewards(*event, 0, season);
+            const auto followUp = BaseballVornEngine::ApplyRandomEventRewards(*event, 0, season);
             event = followUp ? events.GetEventById(*followUp) : nullptr;
             if (event) events.PrepareRandomEvent(*event, *profile, player);
         }

@@ -2,6 +2,7 @@
 // contracts and season changes do to his players, what it stores, and the
 // replies it finds for a talk.
 
+#include "baseball/BaseballGameResults.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "franchise/PeopleFixture.h"
 
@@ -39,7 +40,7 @@ TEST_F(MirelEngineTest, AResultIsAWinALossOrAHumiliationForTheWholeTeamAndIsStor
         {2, 10, Memory::Humiliation}, {2, 9, Memory::Loss}, {12, 1, Memory::Win}};
     for (const auto& [scored, conceded, expected] : games) {
         mirel.OnGamePlayed(nullptr, coachTeam, opponent, scored, conceded,
-                           MirelEngine::BASEBALL_HUMILIATION_MARGIN);
+                           BaseballGameResults::HUMILIATION_MARGIN);
         EXPECT_EQ(LastMemories(), std::vector<Memory>(players, expected)) << scored << "-" << conceded;
     }
     EXPECT_EQ(mirel.GetPersonnalities().size(), players);
@@ -50,7 +51,7 @@ TEST_F(MirelEngineTest, AResultIsAWinALossOrAHumiliationForTheWholeTeamAndIsStor
 }
 
 TEST_F(MirelEngineTest, ATieChangesNothingAndSavesNothing) {
-    mirel.OnGamePlayed(nullptr, coachTeam, opponent, 4, 4, MirelEngine::BASEBALL_HUMILIATION_MARGIN);
+    mirel.OnGamePlayed(nullptr, coachTeam, opponent, 4, 4, BaseballGameResults::HUMILIATION_MARGIN);
     EXPECT_TRUE(mirel.GetPersonnalities().empty());
     EXPECT_FALSE(saver->Load<MirelEngine::PersonalityMap>(MirelEngine::PREFS_MIREL_PER));
 }
@@ -68,7 +69,7 @@ TEST_F(MirelEngineTest, AnUnknownIdIsNotCreatedUnlessAskedAndARestartReadsTheSlo
 }
 
 TEST_F(MirelEngineTest, ACupIsRememberedOnceAndOutlivesTheNewSeasonWhileLeaversAreForgotten) {
-    mirel.OnGamePlayed(nullptr, coachTeam, opponent, 5, 1, MirelEngine::BASEBALL_HUMILIATION_MARGIN);
+    mirel.OnGamePlayed(nullptr, coachTeam, opponent, 5, 1, BaseballGameResults::HUMILIATION_MARGIN);
     mirel.OnSeasonEnded(coachTeam, true);
     for (const auto& player : coachTeam.GetListAllPlayers()) {
         const auto& memories = mirel.GetNpcPersonnality(*player, false)->ListMemories;

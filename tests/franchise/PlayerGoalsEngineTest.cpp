@@ -7,6 +7,7 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballFavoriteGoalProgress.h"
 #include "baseball/BaseballGame.h"
+#include "baseball/BaseballGoalMetadatas.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeam.h"
@@ -46,8 +47,9 @@ protected:
         return metadata;
     }
     void Bind() {
-        engine.InitMetadata(std::make_shared<const PlayerGoalGenericMetadatas>(tuning),
-                            std::make_shared<const BaseballGoalMetadatas>(templates));
+        engine.InitMetadata(std::make_shared<const PlayerGoalGenericMetadatas>(tuning));
+        engine.InitMetadata(GameType::Baseball,
+                            ShareGoalMetadatas(std::make_shared<const BaseballGoalMetadatas>(templates)));
     }
     // Levels the player up until he stands at `level`, finishing each goal first.
     void RaiseTo(const SportsPlayer& player, int level) {
@@ -94,7 +96,7 @@ TEST_F(PlayerGoalsEngineTest, TheTargetIsDrawnFromTheRangeOfHisRoleAndGrowsWithH
     team.SetTrainingPoints(10000);
     engine.DesignateAsFavoritePlayer(*pitcher);
     EXPECT_EQ(engine.GetPlayerGoal(*pitcher)->MetadataId, "k");
-    EXPECT_EQ(engine.GetPlayerGoalMetadata(*engine.GetPlayerGoal(*pitcher))->Type, GoalType::K);
+    EXPECT_EQ(BaseballGoalMetadataOf(engine, *engine.GetPlayerGoal(*pitcher))->Type, GoalType::K);
     engine.DesignateAsFavoritePlayer(*batter);
     RaiseTo(*batter, 2);
     std::set<int> targets;

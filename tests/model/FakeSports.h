@@ -56,6 +56,15 @@ public:
 
 class FakeTeam : public SportsTeam {
 public:
+    // A new career's club, as a stand-in sport's keeper makes it.
+    static std::shared_ptr<FakeTeam> Of(const std::string& city, const std::string& name, const std::string& color) {
+        auto team = std::make_shared<FakeTeam>();
+        team->City = city;
+        team->Name = name;
+        team->Color = color;
+        return team;
+    }
+
     std::vector<std::shared_ptr<SportsPlayer>> players;
     double payroll = 0;
 

@@ -6,6 +6,7 @@
 #include "sports/basketball/BasketGoalMetadatas.h"
 #include "sports/basketball/BasketballPlayer.h"
 #include "sports/basketball/BasketballTeam.h"
+#include "sports/basketball/BasketballVornEngine.h"
 #include "state/VornEngine.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,15 @@ protected:
         PlayerGoalGenericMetadatas tuning;
         tuning.TrainingPointsRequiredForLevelUp = {10, 10, 10, 10};
         tuning.MaxLevel = 4;
-        goals.InitMetadata(std::make_shared<const PlayerGoalGenericMetadatas>(tuning), nullptr);
+        goals.InitMetadata(std::make_shared<const PlayerGoalGenericMetadatas>(tuning));
         goals.InitMetadata(GameType::Basketball, BasketGoalMetadatas::Share(BasketGoalMetadatas::Load()));
         goals.RestartGame();
         DataContainer::Instance().Type = GameType::Basketball;
     }
     ~BasketballFavoriteLevelUpTest() override {
         DataContainer::Instance().Type = GameType::Baseball;
-        goals.InitMetadata(nullptr, nullptr);
+        goals.InitMetadata(nullptr);
+        goals.InitMetadata(GameType::Baseball, {});
         goals.InitMetadata(GameType::Basketball, {});
         goals.RestartGame();
     }
@@ -42,7 +44,7 @@ TEST_F(BasketballFavoriteLevelUpTest, TheSecondLevelTrainsShootingAndTheThirdThe
     goals.DesignateAsFavoritePlayer(favorite);
     const std::vector<std::pair<int, int>> afterEachLevel = {{0, 40}, {1, 40}, {1, 50}, {1, 50}};
     for (const auto& [shooting, defense] : afterEachLevel) {
-        VornEngine::LevelUpFavoritePlayer(nullptr, team, favorite);
+        BasketballVornEngine::LevelUpFavoritePlayer(nullptr, team, favorite);
         EXPECT_EQ(favorite.TrainingBonus, shooting) << goals.GetPlayerCurrentLevel(favorite);
         EXPECT_EQ(favorite.DefenseRating, defense) << goals.GetPlayerCurrentLevel(favorite);
     }

@@ -326,7 +326,7 @@ public:
         PlayingSeasonDay::FinishCurrentGameDay(day);
     }
     PlayerProfile* profile = nullptr;
-    BaseballTeam* userTeam = nullptr;
+    SportsTeam* userTeam = nullptr;
     IPostmanEngine* mail = nullptr;
     IPersonaEngine* feed = nullptr;
     IStadiumEngine* stadiums = nullptr;

@@ -281,11 +281,7 @@ public:
     void RestartGame() override {}
     std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
                                             const std::string& color) const override {
-        auto team = std::make_shared<test::FakeTeam>();
-        team->City = city;
-        team->Name = name;
-        team->Color = color;
-        return team;
+        return test::FakeTeam::Of(city, name, color);
     }
     std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario*) const override {
         return std::make_shared<SeasonConfig>();

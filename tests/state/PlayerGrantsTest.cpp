@@ -3,6 +3,7 @@
 // live event's player joins at a position the game knows.
 
 #include "ControllerFixture.h"
+#include "baseball/BaseballVornEngine.h"
 #include "baseball/LegendPool.h"
 #include "baseball/BaseballRosters.h"
 #include "baseball/PackagedPlayers.h"
@@ -42,7 +43,7 @@ TEST_F(PlayerGrantsTest, TrainingPointsReportTheirFlow) {
 
 TEST_F(PlayerGrantsTest, ALegendJoinsAsAYoungCopyOnTheContractOfItsSource) {
     const auto& packaged = LegendBatters();
-    const auto legend = VornEngine::AddLegendaryPlayerToTeam(UserTeam(), true, false, "CF", "");
+    const auto legend = BaseballVornEngine::AddLegendaryPlayerToTeam(UserTeam(), true, false, "CF", "");
     ASSERT_TRUE(legend);
     const auto source = std::find_if(packaged.begin(), packaged.end(),
                                      [&](const auto& batter) { return batter->UniqueId == legend->UniqueId; });
@@ -58,7 +59,7 @@ TEST_F(PlayerGrantsTest, ALegendJoinsAsAYoungCopyOnTheContractOfItsSource) {
     EXPECT_EQ(Profile().ListLegendaryPlayersCollected, std::vector<std::string>{legend->UniqueId});
 
     auto& rival = *season->ListTeams.back();
-    const auto gift = VornEngine::AddLegendaryPlayerToTeam(rival, false, true, "", "");
+    const auto gift = BaseballVornEngine::AddLegendaryPlayerToTeam(rival, false, true, "", "");
     ASSERT_TRUE(gift);
     EXPECT_TRUE(std::dynamic_pointer_cast<BaseballPitcher>(gift));
     EXPECT_EQ(gift->CurrentContract->duration, 2);
@@ -67,7 +68,7 @@ TEST_F(PlayerGrantsTest, ALegendJoinsAsAYoungCopyOnTheContractOfItsSource) {
 
 TEST_F(PlayerGrantsTest, AskedLegendWinsAndRepeatsComeOnlyWithManyLegends) {
     const auto& wanted = LegendBatters().back();
-    const auto legend = VornEngine::AddLegendaryPlayerToTeam(UserTeam(), false, false, "C", wanted->UniqueId);
+    const auto legend = BaseballVornEngine::AddLegendaryPlayerToTeam(UserTeam(), false, false, "C", wanted->UniqueId);
     ASSERT_TRUE(legend);
     EXPECT_EQ(legend->UniqueId, wanted->UniqueId);
 
@@ -109,7 +110,7 @@ TEST_F(PlayerGrantsTest, AnEventPlayerJoinsAtAKnownPosition) {
     for (const Case& c : {Case{"P", true}, Case{"SS", false}, Case{"XX", false}, Case{"", false}}) {
         SCOPED_TRACE(c.position);
         const MpEventPlayer bought{"spring-fest", "Quillan", "Sparks", 24, 88, c.position};
-        const auto player = VornEngine::AddEventPlayer(season, UserTeam(), bought);
+        const auto player = BaseballVornEngine::AddEventPlayer(season, UserTeam(), bought);
         ASSERT_TRUE(player);
         if (c.pitcher) {
             const auto pitcher = std::dynamic_pointer_cast<BaseballPitcher>(player);
@@ -131,7 +132,7 @@ TEST_F(PlayerGrantsTest, AnEventPlayerJoinsAtAKnownPosition) {
         EXPECT_EQ(player->JerseyNumber, 88);
         EXPECT_EQ(player->CurrentContract->duration, 3);
     }
-    EXPECT_FALSE(VornEngine::AddEventPlayer(nullptr, UserTeam(), {}));
+    EXPECT_FALSE(BaseballVornEngine::AddEventPlayer(nullptr, UserTeam(), {}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // are stored with the season, and the follow-up is named.
 
 #include "ControllerFixture.h"
+#include "baseball/BaseballVornEngine.h"
 #include "franchise/RandomEvent.h"
 #include "state/VornEngine.h"
 
@@ -36,10 +37,10 @@ protected:
 
 TEST_F(RandomEventAnswerTest, TheAnswerIsRewardedRememberedAndStored) {
     const int points = UserTeam().TrainingPoints();
-    EXPECT_THROW(VornEngine::ApplyRandomEventRewards(concert, 1, season), std::out_of_range);
+    EXPECT_THROW(BaseballVornEngine::ApplyRandomEventRewards(concert, 1, season), std::out_of_range);
     EXPECT_EQ(UserTeam().TrainingPoints(), points);
 
-    EXPECT_EQ(VornEngine::ApplyRandomEventRewards(concert, 0, season), "encore");
+    EXPECT_EQ(BaseballVornEngine::ApplyRandomEventRewards(concert, 0, season), "encore");
     EXPECT_EQ(UserTeam().TrainingPoints(), points + 25);
     const RandomEventSavedData remembered{"concert", "booked", {{"BAND", "Dust Bowl Parade"}}};
     EXPECT_EQ(Profile().ListUniqueEvents, std::vector<std::string>{"concert"});
@@ -55,7 +56,7 @@ TEST_F(RandomEventAnswerTest, TheAnswerIsRewardedRememberedAndStored) {
 
 TEST_F(RandomEventAnswerTest, ThePopupsAnswerIsAppliedAtOnceAndStoredOnThePool) {
     const int points = UserTeam().TrainingPoints();
-    const auto answer = VornEngine::ApplyRandomEventRewardsAsync(concert, 0, season);
+    const auto answer = BaseballVornEngine::ApplyRandomEventRewardsAsync(concert, 0, season);
     EXPECT_EQ(answer.FollowUpEventId, "encore");
     EXPECT_EQ(UserTeam().TrainingPoints(), points + 25);
     Await(answer.Saved);

@@ -235,26 +235,7 @@ std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
 // The sport-neutral files that still name a sport, each with how, until the
 // sport's part of them moves behind its registration.
 const std::vector<std::string> NAMING_NOT_YET_MOVED{
-    "franchise/FranchiseEngines.cpp:type",
-    "franchise/FranchiseEngines.h:type",
-    "franchise/IFranchiseEngines.h:type",
-    "franchise/MirelEngine.h:include",
-    "franchise/MirelEngine.h:type",
-    "franchise/PlayerGoalMetadata.cpp:type",
-    "franchise/PlayerGoalMetadata.h:type",
-    "franchise/PlayerGoalsEngine.cpp:branch",
-    "franchise/PlayerGoalsEngine.cpp:type",
-    "franchise/PlayerGoalsEngine.h:type",
     "franchise/ScoutingEngine.h:type",
-    "state/DataContainer.h:branch",
-    "state/GameDayContext.h:type",
-    "state/GatheredDay.cpp:type",
-    "state/GatheredDay.h:type",
-    "state/ISeasonDayEngine.h:type",
-    "state/VornEngine.cpp:branch",
-    "state/VornEngine.cpp:include",
-    "state/VornEngine.cpp:type",
-    "state/VornEngine.h:type",
 };
 
 std::filesystem::path SourceRoot() { return std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "src"; }

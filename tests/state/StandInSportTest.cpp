@@ -3,9 +3,12 @@
 #include "franchise/CollectableRings.h"
 #include "franchise/Trader.h"
 #include "model/FakeSeason.h"
+#include "model/PlayerProfile.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ISportController.h"
 #include "state/ISportDataContainer.h"
+#include "state/NewCareer.h"
+#include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 #include "support/KeptRegistration.h"
 
@@ -13,13 +16,35 @@ namespace xb::test {
 namespace {
 
 // The smallest sport the shared controller can play: its day moves the
-// calendar on, and every step it is asked for is written to the log.
+// calendar on, its new careers are a league of fake teams, and every step it
+// is asked for is written to the log.
 class StandInKeeper : public ISportDataContainer {
 public:
     explicit StandInKeeper(CallLog& log) : log(log) {}
     void RestartGame() override { log.Add("keeper.RestartGame"); }
+    bool SlotHoldsSeason() override { return false; }
+    std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
+                                            const std::string& color) const override {
+        return FakeTeam::Of(city, name, color);
+    }
+    std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario*) const override {
+        return std::make_shared<SeasonConfig>();
+    }
+    void SaveNewLeague(const std::shared_ptr<Season>& season) override {
+        saved = season;
+        log.Add("keeper.SaveNewLeague");
+    }
+
     CallLog& log;
+    std::shared_ptr<Season> saved;
 };
+
+std::shared_ptr<Season> CreateStandInLeague(const NewLeagueRequest& request) {
+    auto league = std::make_shared<FakeSeason>();
+    league->AddNewTeam(request.userTeam);
+    league->AddTeam("rival", 0);
+    return league;
+}
 
 class StandInController : public ISportController {
 public:
@@ -58,7 +83,7 @@ protected:
     StandInSportTest() {
         SportRegistry::Instance().Register(
             STAND_IN,
-            {.dataContainer = keeper, .controller = sport, .makeTextEngines = {}, .createLeague = {}});
+            {.dataContainer = keeper, .controller = sport, .makeTextEngines = {}, .createLeague = CreateStandInLeague});
         league->AddTeam(Profile().TeamId, 0);
         league->AddTeam("rival", 0);
     }
@@ -124,6 +149,33 @@ TEST_F(StandInSportTest, TheSeasonChangeAndTheSavesReachTheSport) {
     EXPECT_EQ(log.Calls(), (std::vector<std::string>{"sport.StartNextSeason " + Profile().TeamId,
                                                       "sport.SaveSeasonAndPlayer day 0", "sport.LoadGameSave",
                                                       "sport.SaveSeasonAsync"}));
+}
+
+TEST_F(StandInSportTest, ANewCareerIsCreatedStoredAndPlayedThroughTheSharedCode) {
+    InitStandIn();
+    hub.AddNewSave();
+    NewCareer::Choices choices;
+    choices.city = City("Portland", "logo_lamplighters", "#2F6B3A", 0);
+    choices.teamName = "Comets";
+    choices.coachName = "Ada Marsh";
+    const auto created = NewCareer::Create(choices, nullptr);
+    saver->WaitForPendingSaves();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(keeper->saved, created);
+    const auto userTeam = created->GetTeamById(Profile().TeamId);
+    ASSERT_TRUE(userTeam) << "the profile names the new club of the league";
+    EXPECT_EQ(userTeam->City, "Portland");
+    EXPECT_EQ(userTeam->CoachName, "Ada Marsh");
+
+    log.Clear();
+    const auto day = VornEngine::FinishGameDay(created, analytics, true);
+    Await(day);
+    day.get();
+    EXPECT_EQ(created->CurrentDay, 1);
+    const CollectableRings rings;
+    VornEngine::StartNextSeason(created, userTeam, rings).get();
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"sport.RunDayEnd", "sport.SaveSeasonAndPlayer day 1 with days",
+                                                      "sport.StartNextSeason " + userTeam->Id}));
 }
 
 TEST_F(StandInSportTest, TheSharedEnginesPlayTheRulesItsRegistrationFillsIn) {

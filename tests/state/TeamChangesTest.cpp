@@ -3,6 +3,7 @@
 
 #include "ControllerFixture.h"
 #include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballVornEngine.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/ImportData.h"
@@ -99,19 +100,19 @@ TEST_F(TeamChangesTest, NamesImportRenamesPlayersAndTeamsWithinTheRules) {
 TEST_F(TeamChangesTest, ALogoCostsItsExactPriceOnce) {
     const TeamName logo{"Owls", "logo_owls", true, false, 40};
     UserTeam().AddTrainingPoints(-UserTeam().TrainingPoints() + 39);
-    Await(VornEngine::UnlockLogo(season, Profile(), UserTeam(), logo));
+    Await(BaseballVornEngine::UnlockLogo(season, Profile(), UserTeam(), logo));
     EXPECT_FALSE(Profile().HasUnlockedLogo(logo)) << "one point short";
     EXPECT_EQ(UserTeam().TrainingPoints(), 39);
 
     UserTeam().AddTrainingPoints(1);
-    Await(VornEngine::UnlockLogo(season, Profile(), UserTeam(), logo));
+    Await(BaseballVornEngine::UnlockLogo(season, Profile(), UserTeam(), logo));
     EXPECT_TRUE(Profile().HasUnlockedLogo(logo));
     EXPECT_EQ(UserTeam().TrainingPoints(), 0);
     EXPECT_EQ(Saved()->getTeamById(UserTeam().Id)->TrainingPoints(), 0) << "paid and saved";
 
     UserTeam().AddTrainingPoints(100);
     const auto files = StoredFiles();
-    Await(VornEngine::UnlockLogo(season, Profile(), UserTeam(), logo));
+    Await(BaseballVornEngine::UnlockLogo(season, Profile(), UserTeam(), logo));
     EXPECT_EQ(UserTeam().TrainingPoints(), 100) << "an unlocked logo is free";
     EXPECT_EQ(StoredFiles(), files) << "and saves nothing";
 }
@@ -126,7 +127,7 @@ TEST_F(TeamChangesTest, TheCareerCoachMovesWithHisNameAndLeavesTheRetiredBehind)
     ASSERT_TRUE(farm);
     farm->City = oldTeam.City;
 
-    VornEngine::ChangeTeamInCareerMode(season, oldTeam, newTeam);
+    BaseballVornEngine::ChangeTeamInCareerMode(season, oldTeam, newTeam);
 
     EXPECT_EQ(newTeam.CoachName, "Haverty");
     EXPECT_NE(oldTeam.CoachName, "Haverty") << "the old club gets a new coach";

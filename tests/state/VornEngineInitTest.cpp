@@ -1,4 +1,5 @@
 #include "ControllerFixture.h"
+#include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/HighSchoolEngine.h"
@@ -119,7 +120,8 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.QuilloData);
     EXPECT_TRUE(loaded.NeverendingData);
     EXPECT_TRUE(loaded.ScenarioMetadatas);
-    EXPECT_TRUE(loaded.BaseballInGameMessages);
+    EXPECT_TRUE(BaseballDataContainer::Instance()->InGameMessages);
+    EXPECT_TRUE(BaseballDataContainer::Instance()->GoalMetadatas);
     EXPECT_TRUE(loaded.StadiumData);
     EXPECT_TRUE(loaded.MirelMetadata);
     ASSERT_TRUE(loaded.WillData);
@@ -210,7 +212,7 @@ TEST_F(VornEngineInitTest, ThePlayersPeopleEnginesReachTheDayAndTheStoryEventsTh
 
     const GatheredDay gathered(*season, hub.GetPlayer(), UserTeam().Id, {}, nullptr);
     const GameDayContext& day = gathered.Context();
-    EXPECT_EQ(day.personalities, static_cast<IBaseballGamePersonalities*>(&mirel));
+    EXPECT_EQ(day.personalities, static_cast<IGamePersonalities*>(&mirel));
     EXPECT_EQ(day.gamePersonalities, static_cast<IPersonalityEvents*>(&mirel));
     EXPECT_EQ(day.awardPersonalities, static_cast<IAwardPersonalities*>(&mirel));
     EXPECT_EQ(day.contractPersonalities, static_cast<IContractPersonalities*>(&mirel));

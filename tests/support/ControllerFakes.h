@@ -3,6 +3,7 @@
 // Every fake writes its calls into one shared log, so a test can check both
 // what was called and in which order; each can be told to fail at one call.
 
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
@@ -134,7 +135,7 @@ public:
     explicit PlayingSeasonDay(CallLog& log) : log(log) {}
 
     void FinishCurrentGameDay(const GameDayContext& day) override {
-        BaseballSeason& season = day.season;
+        BaseballSeason& season = BaseballSeasonOf(day);
         if (const auto gameDay = season.CurrentGameDay())
             for (const auto& gameScore : gameDay->listGameScores)
                 Play(season, *gameScore);
@@ -145,7 +146,7 @@ public:
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas>) override {
         log.Add("world.InitMetadatas");
     }
-    void SimulateWorld(BaseballSeason&) override { log.Add("world.SimulateWorld"); }
+    void SimulateWorld(Season&) override { log.Add("world.SimulateWorld"); }
     void RestartGame() override { log.Add("world.RestartGame"); }
 
     CallLog& log;
@@ -233,8 +234,7 @@ public:
                        std::shared_ptr<const MinorCoachSkillMetadatas>) override {
         log.Add("franchise.InitEpicTiers");
     }
-    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
-                         std::shared_ptr<const BaseballGoalMetadatas>) override {
+    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>) override {
         log.Add("franchise.InitPlayerGoals");
     }
     void InitChallenges(std::shared_ptr<const ChallengeModels>,

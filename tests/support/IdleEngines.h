@@ -37,8 +37,7 @@ public:
     void SetMirelMetadata(std::shared_ptr<const MirelMetadata>) override {}
     void InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
                        std::shared_ptr<const MinorCoachSkillMetadatas>) override {}
-    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
-                         std::shared_ptr<const BaseballGoalMetadatas>) override {}
+    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>) override {}
     void InitChallenges(std::shared_ptr<const ChallengeModels>,
                         std::shared_ptr<const ChallengeModels>) override {}
     std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer&, const SportsTeam*,

@@ -3,6 +3,7 @@
 // a position change paid from its sheet, the information and advanced
 // sheets for each kind of player, the traits, a talk within and past the
 // cooldown, and a favourite whose goal counts his games and MVP title.
+#include "baseball/BaseballGoalMetadatas.h"
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/MirelEngine.h"
@@ -470,7 +471,7 @@ TEST_F(PlayerCardSheetsTest, AFavouritesGoalCountsHisGameAndHisMvpCard) {
     using GoalType = BaseballPlayerGoalMetadata::GoalType;
     const auto typeOf = [&](const SportsPlayer& player) {
         const PlayerGoal* goal = goals.GetPlayerGoal(player);
-        return goal && goals.GetPlayerGoalMetadata(*goal) ? goals.GetPlayerGoalMetadata(*goal)->Type : GoalType::MVP;
+        return goal && BaseballGoalMetadataOf(goals, *goal) ? BaseballGoalMetadataOf(goals, *goal)->Type : GoalType::MVP;
     };
     for (int draw = 0; draw < 100 && (draw == 0 || typeOf(*favourite) != GoalType::HITS); ++draw)
         goals.DesignateAsFavoritePlayer(*favourite);
@@ -485,7 +486,7 @@ TEST_F(PlayerCardSheetsTest, AFavouritesGoalCountsHisGameAndHisMvpCard) {
         int count = 0;
         for (const auto& letter : DataContainer::Instance().GetPostmanEngine()->GetListAllMessages())
             count += letter->sender == favourite->Name &&
-                     letter->subject == goals.GetPlayerGoalMetadata(*goals.GetPlayerGoal(*favourite))->Name;
+                     letter->subject == BaseballGoalMetadataOf(goals, *goals.GetPlayerGoal(*favourite))->Name;
         return count;
     };
     ASSERT_EQ(letters(), 0);

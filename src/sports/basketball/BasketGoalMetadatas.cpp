@@ -39,11 +39,7 @@ void BasketGoalMetadatas::Validate() const {
 }
 
 SportGoalMetadatas BasketGoalMetadatas::Share(const std::shared_ptr<const BasketGoalMetadatas>& catalogue) {
-    SportGoalMetadatas shared;
-    if (!catalogue) return shared;
-    for (const auto& metadata : catalogue->ListGoalMetadatas)
-        shared.emplace_back(catalogue, &metadata);
-    return shared;
+    return ShareGoalMetadatas(catalogue);
 }
 
 } // namespace xb

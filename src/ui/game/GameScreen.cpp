@@ -1,6 +1,7 @@
 #include "ui/game/GameScreen.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballDayContext.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/BaseballLiveGameEnd.h"
 #include "baseball/BaseballSeason.h"
@@ -44,8 +45,7 @@ namespace {
 constexpr int CLOSE_DELAY_MS = 16;
 
 std::shared_ptr<const BaseballInGameMessages> LoadInGameMessages() {
-    if (const VornEngine* engine = SceneStart::Engine(); engine && engine->BaseballInGameMessages)
-        return engine->BaseballInGameMessages;
+    if (const auto& lines = BaseballDataContainer::Instance()->InGameMessages) return lines;
     try {
         return std::make_shared<const BaseballInGameMessages>(
             JsonConverter::FromResFile<BaseballInGameMessages>(BaseballInGameMessages::RESOURCE_PATH));
@@ -348,7 +348,7 @@ void GameScreen::CloseGame() {
     const GameDayContext& day = gatheredDay->Context();
     BaseballLiveGame::SendGameAnalytics(day, *currentGame);
     BaseballLiveGameEnd::CloseAndSave(day, *currentGame);
-    SendPlayfabStats(*current, *currentGame, day.userTeam);
+    SendPlayfabStats(*current, *currentGame, BaseballUserTeamOf(day));
     auto& hub = DataContainer::Instance();
     if (const auto global = hub.GetGlobalPlayerProfile();
         global && BaseballLiveGame::FinishTutorial(*global, current->CurrentDay))

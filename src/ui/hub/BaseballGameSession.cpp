@@ -3,6 +3,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballVornEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/PlayerProfile.h"
 #include "model/TeamData.h"
@@ -43,7 +44,7 @@ std::shared_future<void> BaseballGameSession::UnlockLogo(const std::shared_ptr<S
                                                          const std::shared_ptr<SportsTeam>& team,
                                                          const TeamName& logoToUnlock) {
     if (!profile || !team) return DoneTask();
-    return VornEngine::UnlockLogo(std::dynamic_pointer_cast<BaseballSeason>(season), *profile, *team,
+    return BaseballVornEngine::UnlockLogo(std::dynamic_pointer_cast<BaseballSeason>(season), *profile, *team,
                                   logoToUnlock);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 
 #include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballVornEngine.h"
 #include "careers/CareerNumbers.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
@@ -151,7 +152,7 @@ void MyFranchisePlayerScreen::OnBuyLegendFranchisePointsClick() {
         return;
     }
     // Paid only once a legend has joined: the pool may have none left to give.
-    const auto legend = VornEngine::AddLegendaryPlayerToTeam(*coachTeam, true, false, {}, {});
+    const auto legend = BaseballVornEngine::AddLegendaryPlayerToTeam(*coachTeam, true, false, {}, {});
     if (!legend) {
         ToastWithTranslation("my_player_legend_none");
         return;

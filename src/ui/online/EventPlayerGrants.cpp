@@ -3,6 +3,7 @@
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/BaseballVornEngine.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/SlotChanges.h"
@@ -84,7 +85,7 @@ std::shared_ptr<BaseballPlayer> EventPlayerGrants::Fulfil(const std::shared_ptr<
     const std::vector<std::string> before = MadeFrom(*team, player.EventId);
     try {
         SlotChanges changes(DataContainer::Instance().Saver());
-        auto created = VornEngine::AddEventPlayer(season, *team, player);
+        auto created = BaseballVornEngine::AddEventPlayer(season, *team, player);
         if (!created)
             throw std::runtime_error("The event player " + player.EventId + " could not be created");
         PendingEventPlayers rest = pending;

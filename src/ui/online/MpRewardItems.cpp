@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballRosters.h"
+#include "baseball/BaseballVornEngine.h"
 #include "baseball/PackagedPlayers.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -63,12 +64,12 @@ void GrantLegend(QPointer<AbstractPlayerScreen> screen, const MpRewardItems::Ite
         [screen, team, legend, saveGameDays](int) {
             const auto season = BaseballDataContainer::Instance()->GetSeason();
             if (!team || !season) return;
-            VornEngine::AddLegendaryPlayerToTeam(*team, legend, false);
+            BaseballVornEngine::AddLegendaryPlayerToTeam(*team, legend, false);
             std::vector<std::shared_ptr<BaseballTeam>> others;
             for (const auto& other : season->ListTeams)
                 if (other && other->Id != team->Id) others.push_back(other);
             if (!others.empty())
-                VornEngine::AddLegendaryPlayerToTeam(*ListExtensions::Sample(others), false, false, "", "");
+                BaseballVornEngine::AddLegendaryPlayerToTeam(*ListExtensions::Sample(others), false, false, "", "");
             if (saveGameDays) BaseballDataContainer::Instance()->SaveSeason(true);
             else if (screen) screen->SaveSeasonThen();
             if (screen)

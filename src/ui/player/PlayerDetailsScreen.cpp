@@ -11,6 +11,7 @@
 #include "baseball/WorldCupEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/MirelEngine.h"
+#include "baseball/BaseballGoalMetadatas.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
@@ -544,7 +545,7 @@ void PlayerDetailsScreen::CountFavoriteMvpGoal() {
     try {
         if (goals.GetFavoritePlayerId() != selectedPlayer->Id || goals.HasReachedMaxLevel(*selectedPlayer)) return;
         const PlayerGoal* goal = goals.GetPlayerGoal(*selectedPlayer);
-        const BaseballPlayerGoalMetadata* metadata = goal ? goals.GetPlayerGoalMetadata(*goal) : nullptr;
+        const BaseballPlayerGoalMetadata* metadata = goal ? BaseballGoalMetadataOf(goals, *goal) : nullptr;
         if (metadata && metadata->Type == BaseballPlayerGoalMetadata::GoalType::MVP && !goal->IsFinished())
             goals.IncrementGoalCounter(*selectedPlayer, 1);
     } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "ui/progress/FavoritePlayerScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballGoalMetadatas.h"
+#include "baseball/BaseballVornEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/DotNetFormat.h"
 #include "state/DataContainer.h"
@@ -96,7 +98,7 @@ void FavoritePlayerScreen::UpdateUi() {
     SetText(PlayerName, favoritePlayer->Name);
     SetText(PlayerLevelLabel, GetString("favorite_player_level_formatter", {level + 1}));
     const PlayerGoal* goal = goals.GetPlayerGoal(*favoritePlayer);
-    const BaseballPlayerGoalMetadata* metadata = goal ? goals.GetPlayerGoalMetadata(*goal) : nullptr;
+    const BaseballPlayerGoalMetadata* metadata = goal ? BaseballGoalMetadataOf(goals, *goal) : nullptr;
     const bool maxLevel = goals.HasReachedMaxLevel(*favoritePlayer);
     if (!goal || !metadata || maxLevel) {
         SetText(PlayerCurrentGoal, GetString("favorite_player_max_level"));
@@ -148,7 +150,7 @@ void FavoritePlayerScreen::OnLevelUpClick() {
     levelUpRunning = true;
     std::shared_future<void> saved;
     try {
-        saved = VornEngine::LevelUpFavoritePlayer(std::dynamic_pointer_cast<BaseballSeason>(season), *coachTeam,
+        saved = BaseballVornEngine::LevelUpFavoritePlayer(std::dynamic_pointer_cast<BaseballSeason>(season), *coachTeam,
                                                   *favoritePlayer);
     } catch (const std::exception& e) {
         Logger::LogException(e);

@@ -3,6 +3,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/BaseballVornEngine.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -90,11 +91,11 @@ void DailyBonusView::GrantBonus() {
 }
 
 void DailyBonusView::AddLegendaryPlayer(BaseballSeason& season, BaseballTeam& userTeam) {
-    const auto legend = VornEngine::AddLegendaryPlayerToTeam(userTeam, false, false, "", "");
+    const auto legend = BaseballVornEngine::AddLegendaryPlayerToTeam(userTeam, false, false, "", "");
     std::vector<std::shared_ptr<BaseballTeam>> others;
     for (const auto& team : season.ListTeams)
         if (team && team->Id != userTeam.Id) others.push_back(team);
-    if (!others.empty()) VornEngine::AddLegendaryPlayerToTeam(*ListExtensions::Sample(others), false, false, "", "");
+    if (!others.empty()) BaseballVornEngine::AddLegendaryPlayerToTeam(*ListExtensions::Sample(others), false, false, "", "");
     BaseballDataContainer::Instance()->SaveSeason(false);
     if (legend) SetText(BonusRewardLabel, GetString("daily_bonus_player_joins_team", {legend->Name}));
     if (const auto& analytics = DataContainer::Instance().AnalyticsSender)

@@ -1,6 +1,7 @@
 #include "ui/season/EndSeasonScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballVornEngine.h"
 #include "baseball/EndOfSeasonRules.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/EpicEngine.h"
@@ -247,7 +248,7 @@ void EndSeasonScreen::PickCareerTeamThenStart() {
 
 void EndSeasonScreen::ChangeCareerTeam(const std::shared_ptr<BaseballTeam>& newTeam) {
     try {
-        VornEngine::ChangeTeamInCareerMode(Season(), *coachTeam, *newTeam);
+        BaseballVornEngine::ChangeTeamInCareerMode(Season(), *coachTeam, *newTeam);
     } catch (const std::exception& e) {
         Logger::LogException(e);
         ToastWithTranslation("end_season_change_failed_title");

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/BaseballVornEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "franchise/RandomEvents.h"
@@ -137,7 +138,7 @@ void RandomEventPopup::Pick(int index) {
     if (ActionButtons.size() > 1 && ActionButtons[1]) ActionButtons[1]->setVisible(false);
 
     const auto season = BaseballDataContainer::Instance()->GetSeason();
-    const auto answer = VornEngine::ApplyRandomEventRewardsAsync(*randomEvent, index, season);
+    const auto answer = BaseballVornEngine::ApplyRandomEventRewardsAsync(*randomEvent, index, season);
     nextRandomEventId = answer.FollowUpEventId;
     UiTasks::WhenReady<void>(this, answer.Saved, [this](const std::shared_future<void>& saved) {
         try {

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballVornEngine.h"
 #include "model/Logger.h"
 #include "online/LiveOpsManager.h"
 #include "state/DataContainer.h"
@@ -68,7 +69,7 @@ void PromoCodesDialog::GiveReward(const PromoCode& promoCode) {
     const auto team = season ? season->getTeamById(DataContainer::Instance().getPlayerTeamId()) : nullptr;
     if (!team) throw std::runtime_error("No team to give the reward to");
     if (promoCode.Type == PromoCode::CodeType::EventPlayer) {
-        VornEngine::AddEventPlayer(season, *team, promoCode.EventPlayer);
+        BaseballVornEngine::AddEventPlayer(season, *team, promoCode.EventPlayer);
         Toast(GetString("settings_promo_codes_player_success", promoCode.EventPlayer.Name));
         return;
     }

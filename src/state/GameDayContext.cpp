@@ -1,6 +1,7 @@
 #include "state/GameDayContext.h"
 
-#include "baseball/BaseballSeason.h"
+#include "model/Season.h"
+#include "model/SportsTeam.h"
 #include "text/ChroniclerEngine.h"
 
 #include <stdexcept>
@@ -8,9 +9,9 @@
 
 namespace xb {
 
-GameDayContext::GameDayContext(BaseballSeason& season, PlayerProfile* profile, std::string userTeamId)
+GameDayContext::GameDayContext(Season& season, PlayerProfile* profile, std::string userTeamId)
     : season(season), profile(profile), userTeamId(std::move(userTeamId)),
-      userTeam(season.GetBaseballTeamById(this->userTeamId).get()),
+      userTeam(season.GetTeamById(this->userTeamId).get()),
       chronicle(&ChroniclerEngine::GetInstance()) {}
 
 IPostmanEngine& GameDayContext::Mail() const {

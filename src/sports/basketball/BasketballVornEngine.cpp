@@ -1,4 +1,5 @@
-// A basketball favourite's level-up and the reward each level brings.
+#include "sports/basketball/BasketballVornEngine.h"
+
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/Season.h"
 #include "sports/basketball/BasketballPlayer.h"
@@ -6,9 +7,9 @@
 
 namespace xb {
 
-std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<Season> season,
-                                                           SportsTeam& coachTeam,
-                                                           BasketballPlayer& favoritePlayer) {
+std::shared_future<void> BasketballVornEngine::LevelUpFavoritePlayer(std::shared_ptr<Season> season,
+                                                                     SportsTeam& coachTeam,
+                                                                     BasketballPlayer& favoritePlayer) {
     auto& goals = PlayerGoalsEngine::GetInstance();
     goals.LevelUpPlayer(coachTeam, favoritePlayer);
     const int level = goals.GetPlayerCurrentLevel(favoritePlayer);
@@ -16,7 +17,7 @@ std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<Seaso
         favoritePlayer.TrainDefense(false);
     else if (level == 2)
         favoritePlayer.TrainPlayer();
-    return SaveSeasonAndPlayerAsync(std::move(season), true);
+    return VornEngine::SaveSeasonAndPlayerAsync(std::move(season), true);
 }
 
 } // namespace xb

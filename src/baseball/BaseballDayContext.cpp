@@ -1,0 +1,21 @@
+#include "baseball/BaseballDayContext.h"
+
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeam.h"
+#include "state/GameDayContext.h"
+
+#include <stdexcept>
+
+namespace xb {
+
+BaseballSeason& BaseballSeasonOf(const GameDayContext& day) {
+    auto* season = dynamic_cast<BaseballSeason*>(&day.season);
+    if (!season) throw std::logic_error("The game day is not one of a baseball season");
+    return *season;
+}
+
+BaseballTeam* BaseballUserTeamOf(const GameDayContext& day) {
+    return static_cast<BaseballTeam*>(day.userTeam);
+}
+
+} // namespace xb

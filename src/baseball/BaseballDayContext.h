@@ -1,0 +1,17 @@
+#pragma once
+// A baseball day's own season and user's club, as the baseball steps read
+// them from the shared day context. The baseball controller gathers its days
+// with a baseball season, so a season of another sport is the caller's fault.
+
+namespace xb {
+
+class BaseballSeason;
+class BaseballTeam;
+struct GameDayContext;
+
+// Throws std::logic_error for a day of another sport.
+BaseballSeason& BaseballSeasonOf(const GameDayContext& day);
+// None when the season holds no club under the user's id.
+BaseballTeam* BaseballUserTeamOf(const GameDayContext& day);
+
+} // namespace xb
