@@ -1,7 +1,5 @@
 #include "ui/framework/ScreenRoutes.h"
 
-#include "sports/basketball/screens/BasketballScreens.h"
-#include "sports/football/screens/FootballScreens.h"
 #include "state/AppConsts.h"
 #include "ui/cups/AlumniCupScreen.h"
 #include "ui/cups/WorldCupScreen.h"
@@ -18,6 +16,7 @@
 #include "ui/farm/MinorTeamStandingsScreen.h"
 #include "ui/farm/TrainingScreen.h"
 #include "ui/framework/ColorsPickerScreen.h"
+#include "ui/framework/SportScreens.h"
 #include "ui/framework/WidgetGallery.h"
 #include "ui/franchise/ClubhouseScreen.h"
 #include "ui/franchise/DraftAvailableScoutsScreen.h"
@@ -307,8 +306,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<MyPlayerManagerTalkScreen>("MyPlayer/MyPlayerManagerTalk",
                                            QStringLiteral("myplayer/MyPlayerManagerTalkScreen.qml"));
         OnlineRoutes::AddTo(app);
-        BasketballScreens::AddRoutes(app);
-        FootballScreens::AddRoutes(app);
+        for (const auto& [type, sport] : AllSportScreens())
+            if (sport.addRoutes) sport.addRoutes(app);
         HubRoutes::AddTo(app);
         return app;
     }();

@@ -18,7 +18,7 @@
 namespace xb {
 namespace {
 
-constexpr int CLOSE_DELAY_MS = 32;
+constexpr int BOXSCORE_CLOSE_DELAY_MS = 32;
 constexpr int SELECTOR_FADE_MS = 350;
 
 } // namespace
@@ -52,7 +52,7 @@ void BoxscoreScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     }
     if (!found) {
         gameScore.reset();
-        UiTasks::Delay(this, CLOSE_DELAY_MS, [this] { Finish(true); });
+        UiTasks::Delay(this, BOXSCORE_CLOSE_DELAY_MS, [this] { Finish(true); });
         return;
     }
     for (int i = 0; i < 2; ++i) {

@@ -4,8 +4,6 @@
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "online/PlayfabService.h"
-#include "sports/basketball/screens/BasketballScreens.h"
-#include "sports/football/screens/FootballScreens.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AnalyticsSender.h"
 #include "state/AppConsts.h"
@@ -19,9 +17,9 @@
 #include "state/WorkerPool.h"
 #include "text/PersonaFlavorData.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/SportScreens.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
-#include "ui/hub/BaseballGameSession.h"
 #include "ui/start/QtMainThread.h"
 
 #include <QTimer>
@@ -66,20 +64,8 @@ VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
         saver->SetCurrentGameId(currentSlot);
     else if (const auto last = hub.GetLastGameSaveId())
         saver->SetCurrentGameId(*last);
-    engine->Init(GameType::Baseball);
+    engine->Init(DefaultGameType());
     return *engine;
-}
-
-// The in-game screens reach the career of the save's sport through it.
-std::shared_ptr<IGameSession> SessionOfSport(GameType type) {
-    switch (type) {
-    case GameType::Basketball:
-        return BasketballScreens::MakeSession();
-    case GameType::Football:
-        return FootballScreens::MakeSession();
-    default:
-        return std::make_shared<BaseballGameSession>();
-    }
 }
 
 } // namespace
