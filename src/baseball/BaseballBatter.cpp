@@ -385,25 +385,6 @@ double BaseballBatter::StealPercentageForRating() const {
     return StealRate(BaseSteals > 0 ? BaseSteals : Steals(), attempts);
 }
 
-double BaseballBatter::GetDoublesFactorToHit() const {
-    if (BaseDoubles <= 0) return DoubleHits();
-    const double divisor = BaseDivisor();
-    return divisor == 0 ? 0 : BaseDoubles / divisor * AtBat();
-}
-
-double BaseballBatter::GetTriplesFactorToHit() const {
-    if (BaseTriples <= 0) return TripleHits();
-    const double divisor = BaseDivisor();
-    return divisor == 0 ? 0 : BaseTriples / divisor * AtBat();
-}
-
-double BaseballBatter::GetHomerunFactorToHit() const {
-    const int trainedPower = TrainingPowerLevel / 2;
-    if (BaseHomeruns <= 0) return Homeruns() + trainedPower;
-    const double divisor = BaseDivisor();
-    return divisor == 0 ? 0 : (BaseHomeruns + trainedPower) / divisor * AtBat();
-}
-
 double BaseballBatter::GetTrueStealPercentage() const {
     const double focus = Strategy == IndividualStategy::FocusOnStealing ? 0.01 : 0;
     double rate = 0;

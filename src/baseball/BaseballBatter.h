@@ -102,7 +102,7 @@ public:
     bool IsPlayingAtUtilitySpot(const std::string& position) const;
     // Only one change is allowed, unless it comes from the player's creation.
     void ChangePosition(const std::string& position, bool isFromCreation);
-    int GetRealDefenseRating() const override;
+    int GetRealDefenseRating() const final;
     int LineupValue() const { return Morale() + 35 * PlayerLevel + Energy() + 7 * PotentialBonus; }
 
     // Titles and standing.
@@ -190,9 +190,23 @@ public:
     double SluggingAverageForRating() const;
     double CareerOpsForRating() const { return ObpForRating() + SluggingAverageForRating(); }
     double StealPercentageForRating() const;
-    double GetDoublesFactorToHit() const;
-    double GetTriplesFactorToHit() const;
-    double GetHomerunFactorToHit() const;
+    // Inline: the plate-appearance model reads all three on every hit.
+    double GetDoublesFactorToHit() const {
+        if (BaseDoubles <= 0) return DoubleHits();
+        const double divisor = BaseDivisor();
+        return divisor == 0 ? 0 : BaseDoubles / divisor * AtBat();
+    }
+    double GetTriplesFactorToHit() const {
+        if (BaseTriples <= 0) return TripleHits();
+        const double divisor = BaseDivisor();
+        return divisor == 0 ? 0 : BaseTriples / divisor * AtBat();
+    }
+    double GetHomerunFactorToHit() const {
+        const int trainedPower = TrainingPowerLevel / 2;
+        if (BaseHomeruns <= 0) return Homeruns() + trainedPower;
+        const double divisor = BaseDivisor();
+        return divisor == 0 ? 0 : (BaseHomeruns + trainedPower) / divisor * AtBat();
+    }
     double GetTrueStealPercentage() const;
 
     int initialAtBat = 0;

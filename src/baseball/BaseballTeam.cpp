@@ -185,7 +185,7 @@ int BaseballTeam::TeamDefenseRating() const {
     int fielders = 0;
     for (std::size_t i = 0; i < 9; ++i) {
         const BaseballBatter& batter = *listBatters[i];
-        if (batter.currentPosition == BaseballBatter::DH_POSITION) continue;
+        if (BaseballBatter::SamePosition(batter.currentPosition, BaseballBatter::DH_POSITION)) continue;
         total += batter.GetRealDefenseRating();
         ++fielders;
     }
@@ -201,7 +201,7 @@ std::shared_ptr<BaseballBatter> BaseballTeam::getBatterByName(const std::string&
     return FindByName(listBatters, playerName);
 }
 
-std::shared_ptr<BaseballBatter> BaseballTeam::getBatterByPosition(const std::string& position) const {
+std::shared_ptr<BaseballBatter> BaseballTeam::getBatterByPosition(std::string_view position) const {
     for (const auto& batter : listBatters)
         if (StringExtensions::EqualsIgnoringCase(batter->currentPosition, position)) return batter;
     return nullptr;
@@ -445,13 +445,17 @@ void BaseballTeam::RotateBullpen() {
 }
 
 void BaseballTeam::rotateStarters() {
-    auto starters = ListStarters();
+    // The starters ahead of the relievers, each in their order, and the first
+    // starter to the back of the rotation. Turned in place: after its first turn
+    // a staff is already in that order, and the turn comes after every game.
+    const auto isStarter = [](const auto& pitcher) { return pitcher->IsTrueStarter(); };
+    auto& pitchers = listPitchers;
+    if (!std::is_partitioned(pitchers.begin(), pitchers.end(), isStarter))
+        std::stable_partition(pitchers.begin(), pitchers.end(), isStarter);
+    const auto relievers = std::partition_point(pitchers.begin(), pitchers.end(), isStarter);
     // A staff whose starters were all moved to the bullpen has no rotation to turn.
-    if (starters.empty()) return;
-    std::rotate(starters.begin(), starters.begin() + 1, starters.end());
-    auto relievers = ListRelievers();
-    starters.insert(starters.end(), relievers.begin(), relievers.end());
-    listPitchers = std::move(starters);
+    if (relievers == pitchers.begin()) return;
+    std::rotate(pitchers.begin(), pitchers.begin() + 1, relievers);
 }
 
 void BaseballTeam::RotateBattersLineup() {

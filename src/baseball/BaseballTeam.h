@@ -15,6 +15,7 @@
 #include <cereal/types/vector.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,7 @@ public:
     std::shared_ptr<BaseballBatter> getBatterById(const std::string& playerId) const;
     std::shared_ptr<BaseballBatter> getBatterByName(const std::string& playerName) const;
     // Compares positions without regard to case.
-    std::shared_ptr<BaseballBatter> getBatterByPosition(const std::string& position) const;
+    std::shared_ptr<BaseballBatter> getBatterByPosition(std::string_view position) const;
     std::shared_ptr<BaseballPitcher> getPitcherById(const std::string& playerId) const;
     std::shared_ptr<BaseballPitcher> getPitcherByName(const std::string& playerName) const;
     std::shared_ptr<SportsPlayer> getPlayerById(const std::string& playerId) const override;
