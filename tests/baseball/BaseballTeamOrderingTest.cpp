@@ -192,6 +192,13 @@ TEST(BaseballTeamOrdering, TheRotationTurnsByOne) {
                          MakePitcher("E"), MakePitcher("R2", false)};
     team.rotateStarters();
     EXPECT_EQ(Names(team.listPitchers), (std::vector<std::string>{"B", "C", "D", "E", "A", "R1", "M", "R2"}));
+    // The next turns start from a staff already in rotation order.
+    team.rotateStarters();
+    EXPECT_EQ(Names(team.listPitchers), (std::vector<std::string>{"C", "D", "E", "A", "B", "R1", "M", "R2"}));
+    team.listPitchers[1]->IsSetAsReliever = true;
+    team.rotateStarters();
+    EXPECT_EQ(Names(team.listPitchers), (std::vector<std::string>{"E", "A", "B", "C", "D", "R1", "M", "R2"}))
+        << "a starter moved to the bullpen joins it in his place";
 
     BaseballTeam noRotation;
     noRotation.listPitchers = {MovedStarter("M1"), MakePitcher("R1", false)};
