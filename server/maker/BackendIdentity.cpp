@@ -2,6 +2,7 @@
 
 #include "frame/HttpError.h"
 
+#include <algorithm>
 #include <httplib.h>
 #include <memory>
 #include <mutex>
@@ -51,20 +52,26 @@ BackendIdentity::BackendIdentity(const ServiceConfig& config, const ServiceClock
 std::optional<Identity> BackendIdentity::Resolve(const std::string& ticket, const std::string& address,
                                                  bool fresh) {
     const std::int64_t nowMs = clock_.NowMs();
+    bool vouched = false;
     {
         std::shared_lock lock(mutex_);
         const auto found = cache_.find(ticket);
-        if (found != cache_.end() && found->second.validUntilMs > nowMs && (!fresh || !found->second.identity))
-            return found->second.identity;
+        if (found != cache_.end()) {
+            if (found->second.validUntilMs > nowMs && (!fresh || !found->second.identity))
+                return found->second.identity;
+            vouched = found->second.vouchedUntilMs > nowMs;
+        }
     }
-    if (refusals_.Spent(address, nowMs)) throw HttpError(429, "Too many refused sessions; try again in a minute");
+    // Only refusals spend the address's allowance, and only unknown tickets wait on it.
+    if (!vouched && refusals_.Spent(address, nowMs))
+        throw HttpError(429, "Too many refused sessions; try again in a minute");
     std::int64_t expiresMs = 0;
     auto identity = Ask(ticket, expiresMs);
     if (identity) {
-        Keep(ticket, identity, std::min(nowMs + CACHE_MS, expiresMs), nowMs);
+        Keep(ticket, {identity, std::min(nowMs + CACHE_MS, expiresMs), expiresMs}, nowMs);
     } else {
         refusals_.Allow(address, nowMs);
-        Keep(ticket, std::nullopt, nowMs + REFUSED_CACHE_MS, nowMs);
+        Keep(ticket, {std::nullopt, nowMs + REFUSED_CACHE_MS}, nowMs);
     }
     return identity;
 }
@@ -92,13 +99,14 @@ std::optional<Identity> BackendIdentity::Ask(const std::string& ticket, std::int
     return identity;
 }
 
-void BackendIdentity::Keep(const std::string& ticket, const std::optional<Identity>& identity, std::int64_t validUntilMs,
-                           std::int64_t nowMs) {
+void BackendIdentity::Keep(const std::string& ticket, Entry entry, std::int64_t nowMs) {
     std::unique_lock lock(mutex_);
     if (cache_.size() >= MAX_CACHED)
-        std::erase_if(cache_, [nowMs](const auto& entry) { return entry.second.validUntilMs <= nowMs; });
+        std::erase_if(cache_, [nowMs](const auto& kept) {
+            return std::max(kept.second.validUntilMs, kept.second.vouchedUntilMs) <= nowMs;
+        });
     if (cache_.size() >= MAX_CACHED) cache_.clear();
-    cache_[ticket] = {identity, validUntilMs};
+    cache_[ticket] = std::move(entry);
 }
 
 } // namespace xb::server

@@ -5,6 +5,8 @@
 // question a minute. A refused ticket is kept as refused for a while, and an
 // address whose tickets the backend keeps refusing is not heard for a while,
 // so forged tickets cost neither the backend nor the workers real players need.
+// A ticket the backend once vouched for is asked again past that address
+// limit: a real player behind the same address as a forger is still heard.
 
 #include "frame/RateLimiter.h"
 #include "frame/ServiceClock.h"
@@ -36,7 +38,8 @@ public:
     // Throws std::invalid_argument for a backend address it will not speak to.
     BackendIdentity(const ServiceConfig& config, const ServiceClock& clock);
     // None when the backend refuses the ticket; HttpError 503 when it cannot be
-    // asked, 429 when `address` has had too many tickets refused to be heard.
+    // asked, 429 when `address` has had too many tickets refused to be heard
+    // and the ticket is not one the backend vouched for before its expiry.
     // `fresh` asks the backend even when an answer is kept.
     std::optional<Identity> Resolve(const std::string& ticket, const std::string& address, bool fresh = false);
 
@@ -45,11 +48,12 @@ private:
         // None for a refused ticket.
         std::optional<Identity> identity;
         std::int64_t validUntilMs;
+        // The ticket's own expiry once the backend vouched for it; 0 for a refused one.
+        std::int64_t vouchedUntilMs = 0;
     };
 
     std::optional<Identity> Ask(const std::string& ticket, std::int64_t& expiresMs) const;
-    void Keep(const std::string& ticket, const std::optional<Identity>& identity, std::int64_t validUntilMs,
-              std::int64_t nowMs);
+    void Keep(const std::string& ticket, Entry entry, std::int64_t nowMs);
 
     const std::string backendUrl_;
     const std::string trustFile_;

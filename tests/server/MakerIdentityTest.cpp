@@ -1,6 +1,7 @@
 // The maker server while the backend that checks tickets stalls or is flooded
 // with forged ones: no write waits on the backend for another player's ticket,
-// and a refused ticket is answered without asking the backend again.
+// and a refused ticket is answered without asking the backend again, while a
+// real player on the forger's address is still heard.
 
 #include "MakerFixture.h"
 
@@ -94,6 +95,21 @@ TEST_F(MakerIdentityTest, RefusedTicketsAreAnsweredWithoutTheBackend) {
         SCOPED_TRACE(ticket.name);
         EXPECT_EQ(MeAs(ticket.ticket), ticket.status);
     }
+}
+
+TEST_F(MakerIdentityTest, AForgerOnAPlayersAddressLeavesThePlayerHeard) {
+    const Coach coach = Joined("shared", "A1B2C3D");
+    EXPECT_EQ(MeAs(coach.ticket), 200);
+    // Past the minute the player's answer is kept, so his ticket is asked again.
+    AdvanceClock(61'000);
+    int forged = 0;
+    while (forged < 100 && MeAs("forged-" + std::to_string(forged)) == 401) ++forged;
+    ASSERT_LT(forged, 100) << "the forger's address was never stopped";
+    EXPECT_EQ(MeAs("forged-next"), 429);
+
+    EXPECT_EQ(MeAs(coach.ticket), 200);
+    EXPECT_EQ(PostAs(coach.ticket, "/xb21/api/users/notified/tower"), 200);
+    EXPECT_EQ(MeAs("forged-after"), 429) << "the player's answers reopened the address to the forger";
 }
 
 } // namespace
