@@ -19,6 +19,8 @@ struct Target {
     int port = 0;
     // Empty for plain HTTP; the certificate to trust for HTTPS.
     std::string trustFile;
+    // The service's process, whose processor time a run reports; 0 for none.
+    int pid = 0;
 };
 
 // Sends request number `n` of connection `connection` and says whether its answer was right.

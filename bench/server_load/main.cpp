@@ -30,15 +30,19 @@
 #include "testing/ThrowawayPostgres.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <httplib.h>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sched.h>
+#include <sstream>
+#include <unistd.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,12 +53,14 @@ namespace {
 constexpr const char* kServerKey = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
 constexpr int kPlayers = 200;
 constexpr int kHubEntries = 200;
+// The highest value of the statistic the bests scenario posts.
+constexpr int kBestsCap = 1500;
 constexpr std::int64_t kMaxRequestsPerConnection = 2'000'000;
 // The main scenarios run again at these connections, and beside this many slow clients.
 constexpr int kMoreConnections[] = {64, 256};
 constexpr int kSlowClients = 16;
 constexpr int kForgedConnections = 15;
-const char* const kMainScenarios[] = {"around-me", "statistics posts", "maker users/me"};
+const char* const kMainScenarios[] = {"around-me", "statistics posts", "statistics bests", "maker users/me"};
 
 struct Options {
     int seconds = 5;
@@ -147,7 +153,11 @@ std::vector<Player> MakePlayers(httplib::Client& client) {
 
 using load::Scenario;
 
-std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
+// The next value each player posts as a new best, kept across a store's runs
+// so that every run's posts beat the last run's.
+using NextBests = std::shared_ptr<std::vector<std::atomic<int>>>;
+
+std::vector<Scenario> Scenarios(const std::vector<Player>& players, int connections, const NextBests& nextBests) {
     const auto of = [&players](int connection, std::int64_t n) -> const Player& {
         return players[static_cast<std::size_t>((connection * 7919 + n) % kPlayers)];
     };
@@ -161,6 +171,8 @@ std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
              const Player& player = of(c, n);
              return Ok(client.Get("/player/data", Ticket(player)), "\"" + player.teamName + "\"");
          }},
+        // The board holds the 200 players, each with a value of his own; the
+        // requests take its players in turn, every rank from 0 to 199 alike.
         {"around-me",
          [of](httplib::Client& client, int c, std::int64_t n) {
              const Player& player = of(c, n);
@@ -173,25 +185,71 @@ std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
                                    "{\"ticket\":\"" + player.ticket + "\"}", "application/json"),
                        player.playerId);
          }},
+        // As the game posts: most values beat no best, and are answered without a write.
         {"statistics posts",
          [of](httplib::Client& client, int c, std::int64_t n) {
              const std::string body = "{\"statistics\":[{\"name\":\"most_points_game\",\"value\":" +
                                       std::to_string(n % 27) + "}]}";
              return Ok(client.Post("/stats", Ticket(of(c, n)), body, "application/json"), "{}");
          }},
+        // Every post a new best, so every one is a durable write: each connection
+        // posts for players of its own (past 200 connections two share one).
+        {"statistics bests",
+         [&players, connections, nextBests](httplib::Client& client, int c, std::int64_t n) {
+             const int first = c % kPlayers;
+             const int own = (kPlayers - 1 - first) / connections + 1;
+             const int index = first + static_cast<int>(n % own) * connections;
+             const int value = std::min(kBestsCap, ++(*nextBests)[static_cast<std::size_t>(index)]);
+             const std::string body = "{\"statistics\":[{\"name\":\"season_score_hard\",\"value\":" +
+                                      std::to_string(value) + "}]}";
+             return Ok(client.Post("/stats", Ticket(players[static_cast<std::size_t>(index)]), body,
+                                   "application/json"),
+                       "{}");
+         }},
     };
 }
 
-// Prints each scenario's figures; false when any answer was wrong.
+// The machine's load over the last minute: the services share their cores
+// with whatever else runs, and a loaded machine answers the same requests later.
+double MachineLoad() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+// The processor time a process has had, user and system, in microseconds.
+double ProcessorMicroseconds(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    if (text.rfind(')') == std::string::npos) return 0;
+    // The fields after the command's name, which ends at the last parenthesis.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Prints each scenario's figures; false when any answer was wrong. Beside the
+// rate, which a loaded machine lowers, each line gives the service's own
+// processor time per request (its database's processes not counted), which
+// it does not.
 bool RunScenarios(const std::string& kind, const Options& options, const load::Target& target,
                   const std::vector<Scenario>& scenarios, int connections, const char* beside = "") {
     bool right = true;
     for (const auto& scenario : scenarios) {
+        const double cpuBefore = ProcessorMicroseconds(target.pid);
         const auto figures = load::RunLoad(target, connections, std::chrono::seconds(options.seconds),
                                            kMaxRequestsPerConnection, scenario.request);
-        std::printf("%-12s %-20s %4d conn%s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
+        const double cpuPerRequest =
+            (ProcessorMicroseconds(target.pid) - cpuBefore) / static_cast<double>(std::max<std::int64_t>(1, figures.requests));
+        std::printf("%-12s %-20s %4d conn%s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong"
+                    "   cpu %4.0f us/req   load %.1f\n",
                     kind.c_str(), scenario.name, connections, beside, figures.perSecond, figures.p50Ms,
-                    figures.p99Ms, static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
+                    figures.p99Ms, static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong),
+                    cpuPerRequest, MachineLoad());
         std::fflush(stdout);
         right = right && figures.wrong == 0 && figures.requests > 0;
     }
@@ -328,10 +386,12 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 
     testing::ChildService service(XB_BACKEND_EXE, arguments, serviceCores, (folder / "service.log").string());
     target.port = service.Port();
+    target.pid = service.Pid();
     auto setup = load::Connect(target);
     const auto players = MakePlayers(*setup);
-    const auto backendScenarios = Scenarios(players);
-    bool right = options.hubEntryOnly || RunScenarios(kind, options, target, backendScenarios, options.connections);
+    const auto nextBests = std::make_shared<std::vector<std::atomic<int>>>(kPlayers);
+    const auto backendScenarios = [&](int connections) { return Scenarios(players, connections, nextBests); };
+    bool right = options.hubEntryOnly || RunScenarios(kind, options, target, backendScenarios(options.connections), options.connections);
 
     // The maker server beside the backend, on the same kind of store, asking
     // it who each ticket is.
@@ -349,7 +409,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     arguments[1] = makerConfig.string();
     arguments[5] = (folder / "maker-data").string();
     testing::ChildService maker(XB_MAKER_EXE, arguments, serviceCores, (folder / "maker.log").string());
-    load::Target makerTarget{maker.Port(), target.trustFile};
+    load::Target makerTarget{maker.Port(), target.trustFile, maker.Pid()};
     std::vector<load::MakerPlayer> makerPlayers;
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
@@ -358,7 +418,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
         right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections),
                              options.connections) &&
                 right;
-        right = RunMoreConnections(kind, options, target, [&](int) { return backendScenarios; }) && right;
+        right = RunMoreConnections(kind, options, target, backendScenarios) && right;
         right = RunMoreConnections(kind, options, makerTarget,
                                    [&](int connections) { return load::MakerScenarios(makerPlayers, connections); }) &&
                 right;
