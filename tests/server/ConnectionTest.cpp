@@ -84,8 +84,9 @@ TEST(ConnectionRefusals, TheNextRequestOnTheConnectionIsReadFromItsOwnFirstByte)
             EXPECT_EQ(next->status, 200);
             EXPECT_EQ(next->body, R"({"status":"ok"})");
             // A client told to slow down is made to: its next request waits a moment.
-            if (refusal.status == 429)
+            if (refusal.status == 429) {
                 EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(200));
+            }
         } else {
             EXPECT_EQ(answer->Header("connection"), "close");
             EXPECT_FALSE(next) << "answered " << next->status << " " << next->body;
