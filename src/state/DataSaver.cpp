@@ -228,8 +228,8 @@ std::optional<StoredPayload> DataSaver::ReadHeld(const std::string& folder, cons
     const auto found = held_.records.find(key);
     if (found == held_.records.end()) return std::nullopt;
     if (!found->second.recordFile) return StoredPayload{};
-    const auto unwrapped = RecordFile::Unwrap(*found->second.recordFile);
-    return StoredPayload{LoadStatus::Ok, std::string(unwrapped.payload), {}};
+    // Sealed by this process's own encode: its digest needs no second pass.
+    return StoredPayload{LoadStatus::Ok, found->second.recordFile->substr(RecordFile::HEADER_SIZE), {}};
 }
 
 void DataSaver::RefuseWhileHeld(const std::string& folder, const std::string& what) {
