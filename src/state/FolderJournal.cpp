@@ -141,7 +141,7 @@ Frame FrameOf(const Changes& changes) {
     return frame;
 }
 
-std::vector<Change> Read(const std::filesystem::path& journal) {
+std::vector<Change> Read(const std::filesystem::path& journal, std::map<std::string, Change>* before) {
     const StoredPayload file = DurableFiles::ReadWhole(journal);
     if (file.status == LoadStatus::Unreadable)
         Logger::LogError("Cannot read the journal " + journal.string() + ": " + file.error);
@@ -153,8 +153,11 @@ std::vector<Change> Read(const std::filesystem::path& journal) {
             Logger::LogWarning("Dropped an unfinished commit at the end of " + journal.string());
             break;
         }
-        for (auto& change : *changes)
-            last[change.fileName] = std::move(change);
+        for (auto& change : *changes) {
+            auto& latest = last[change.fileName];
+            if (before && !latest.fileName.empty()) (*before)[change.fileName] = std::move(latest);
+            latest = std::move(change);
+        }
     }
     std::vector<Change> changes;
     changes.reserve(last.size());

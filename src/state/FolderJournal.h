@@ -1,9 +1,8 @@
 #pragma once
 // A folder's journal of record changes: each commit of the folder is one frame
-// appended to it and synced once, and only then are its records put under
-// their real names, unsynced. A start puts every record the journal names in
-// place again, durably, and empties it; so does a compaction, now and then,
-// once the records put in place since the last one are synced.
+// appended to it and synced once; its records reach their real names later,
+// when the store compacts the journal. A start puts every record the journal
+// names in place, durably, and empties it; so does a compaction.
 //
 // A frame is the magic "XB21JRNL", the length of its index, the index (a
 // record file: it names each change with the header of its record, whose
@@ -16,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +37,8 @@ struct Frame {
     std::size_t Size() const;
 };
 Frame FrameOf(const Changes& changes);
-// The last change of each record that the journal's whole frames hold, by key.
-std::vector<Change> Read(const std::filesystem::path& journal);
+// The last change of each record that the journal's whole frames hold, by key;
+// with `before`, also the change before the last of each record changed more than once.
+std::vector<Change> Read(const std::filesystem::path& journal, std::map<std::string, Change>* before = nullptr);
 
 } // namespace xb::FolderJournal

@@ -91,13 +91,18 @@ void KeepPreviousVersion(const fs::path& current, const fs::path& backup) {
     CopyRecordFile(current, backup);
 }
 
+bool IsSeasonFile(const fs::path& target) {
+    return target.filename() ==
+           fs::path(SaveManager::PREFS_SEASON_PATH).replace_extension(SaveManager::RECORD_EXTENSION);
+}
+
+fs::path SeasonBackupOf(const fs::path& target) {
+    return WithSuffix(WithSuffix(target, SaveManager::TEMPORARY_EXTENSION), SaveManager::BACKUP_EXTENSION);
+}
+
 // A save or commit replacing the season keeps its version before.
 void KeepSeasonVersion(const fs::path& target) {
-    const fs::path seasonFile =
-        fs::path(SaveManager::PREFS_SEASON_PATH).replace_extension(SaveManager::RECORD_EXTENSION);
-    if (target.filename() == seasonFile && fs::exists(target))
-        KeepPreviousVersion(target, WithSuffix(WithSuffix(target, SaveManager::TEMPORARY_EXTENSION),
-                                               SaveManager::BACKUP_EXTENSION));
+    if (IsSeasonFile(target) && fs::exists(target)) KeepPreviousVersion(target, SeasonBackupOf(target));
 }
 
 // A journal past this size is rewritten with only the last version of each
@@ -114,6 +119,14 @@ struct JournalState {
     bool exists = false;
     std::uint64_t size = 0;
     std::set<std::string> unsynced;
+    // What the journal's commits changed that is not in place yet, by the
+    // record's path: its last record file, or none for a removal. Loads read
+    // it here; a compaction puts it in place, so a day's commit writes its
+    // records once, in its frame.
+    std::map<std::string, std::optional<std::string>> waiting;
+    // The season's version before its last replacing save, when that version
+    // never reached its place; without one, the version in place is kept.
+    std::optional<std::string> seasonBefore;
 };
 
 std::mutex journalsMutex;
@@ -124,6 +137,13 @@ std::shared_ptr<JournalState> JournalOf(const fs::path& folder) {
     auto& state = journals[folder.string()];
     if (!state) state = std::make_shared<JournalState>();
     return state;
+}
+
+// None when the store has not yet met the folder's journal in this process.
+std::shared_ptr<JournalState> KnownJournalOf(const fs::path& folder) {
+    std::lock_guard guard(journalsMutex);
+    const auto found = journals.find(folder.string());
+    return found == journals.end() ? nullptr : found->second;
 }
 
 std::vector<fs::path> FoldersWithJournals() {
@@ -206,12 +226,44 @@ void Place(const std::vector<StagedChange>& staged, JournalState& journal) {
     }
 }
 
+// The commits' changes that wait in the journal, put under their real names
+// unsynced, as a compaction does before it syncs them.
+void PlaceWaiting(const fs::path& folder, JournalState& journal) {
+    if (!fs::is_directory(folder)) {
+        journal.waiting.clear();
+        journal.seasonBefore.reset();
+        return;
+    }
+    for (const auto& [path, recordFile] : journal.waiting) {
+        const fs::path target(path);
+        storedVersions.Forget(target);
+        if (!recordFile) {
+            fs::remove(target);
+            journal.unsynced.erase(path);
+            continue;
+        }
+        const fs::path temporary = WithSuffix(target, SaveManager::TEMPORARY_EXTENSION);
+        DurableFiles::WriteUnsynced(temporary, *recordFile);
+        if (IsSeasonFile(target) && journal.seasonBefore) {
+            const fs::path backup = SeasonBackupOf(target);
+            fs::remove(backup);
+            DurableFiles::WriteUnsynced(backup, *journal.seasonBefore);
+        } else {
+            KeepSeasonVersion(target);
+        }
+        fs::rename(temporary, target);
+        journal.unsynced.insert(path);
+        storedVersions.Remember(target, RecordHeader(*recordFile));
+    }
+    journal.waiting.clear();
+    journal.seasonBefore.reset();
+}
+
 // Makes every record put in place since the journal was started durable, then
 // removes it. The season's kept version is synced too: it was put in place so.
 void CompactJournal(const fs::path& folder, JournalState& journal) {
-    const fs::path seasonBackup =
-        WithSuffix(WithSuffix(RecordPath(folder, "PREFS_SEASON"), SaveManager::TEMPORARY_EXTENSION),
-                   SaveManager::BACKUP_EXTENSION);
+    PlaceWaiting(folder, journal);
+    const fs::path seasonBackup = SeasonBackupOf(RecordPath(folder, "PREFS_SEASON"));
     if (!journal.unsynced.empty() && fs::exists(seasonBackup)) journal.unsynced.insert(seasonBackup.string());
     for (const auto& path : journal.unsynced)
         if (fs::is_regular_file(fs::symlink_status(path))) DurableFiles::SyncFile(path);
@@ -228,9 +280,11 @@ void CompactJournal(const fs::path& folder, JournalState& journal) {
 // they are in place: a few syncs rather than one for each record.
 void RewriteJournal(const fs::path& folder, JournalState& journal) {
     std::vector<SlotCommit::Change> live;
+    for (const auto& [path, recordFile] : journal.waiting)
+        live.push_back({fs::path(path).stem().string(), recordFile});
     for (const auto& path : journal.unsynced) {
         const fs::path file(path);
-        if (file.extension() != SaveManager::RECORD_EXTENSION) continue;
+        if (file.extension() != SaveManager::RECORD_EXTENSION || journal.waiting.contains(path)) continue;
         StoredPayload whole = DurableFiles::ReadWhole(file);
         if (whole.status != LoadStatus::Ok) continue;
         live.push_back({file.stem().string(), std::move(whole.payload)});
@@ -263,9 +317,18 @@ void ReplayJournal(const fs::path& folder) {
     }
     const auto journal = JournalOf(folder);
     std::lock_guard guard(journal->mutex);
-    const auto changes = FolderJournal::Read(journalPath);
+    std::map<std::string, SlotCommit::Change> before;
+    const auto changes = FolderJournal::Read(journalPath, &before);
     FolderJournal::Changes all(changes.begin(), changes.end());
     Place(Stage(folder, all, true), *journal);
+    // The season's version before its last save may never have reached its place.
+    const fs::path season = RecordPath(folder, "PREFS_SEASON");
+    if (const auto found = before.find("PREFS_SEASON"); found != before.end() && found->second.recordFile &&
+                                                         !journal->waiting.contains(season.string())) {
+        const fs::path backup = SeasonBackupOf(season);
+        fs::remove(backup);
+        DurableFiles::WriteUnsynced(backup, *found->second.recordFile);
+    }
     CompactJournal(folder, *journal);
     if (!changes.empty()) storedVersions.ForgetUnder(folder);
 }
@@ -301,26 +364,49 @@ void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& c
     DurableFiles::EnsureFolder(folder);
     const auto journal = JournalOf(folder);
     std::lock_guard guard(journal->mutex);
-    const auto staged = Stage(folder, changes, false);
     const fs::path journalPath = FolderJournal::PathOf(folder);
+    const bool isNew = !journal->exists && !fs::exists(fs::symlink_status(journalPath));
+    journal->size = DurableFiles::AppendDurably(journalPath, frame.Pieces());
+    journal->exists = true;
+    journal->known = true;
+    // The new journal's name lasts before its first commit counts as made.
+    if (isNew) SyncFolder(folder.parent_path());
     try {
-        const bool isNew = !journal->exists && !fs::exists(fs::symlink_status(journalPath));
-        journal->size = DurableFiles::AppendDurably(journalPath, frame.Pieces());
-        journal->exists = true;
-        journal->known = true;
-        // The new journal's name lasts before its first commit counts as made.
-        if (isNew) SyncFolder(folder.parent_path());
-    } catch (...) {
-        RemoveStaged(staged);
-        throw;
-    }
-    try {
-        Place(staged, *journal);
+        for (const SlotCommit::Change& change : changes) {
+            const fs::path target = RecordPath(folder, change.fileName);
+            auto& waiting = journal->waiting[target.string()];
+            if (change.recordFile && IsSeasonFile(target) && waiting) journal->seasonBefore = std::move(waiting);
+            waiting = change.recordFile;
+            storedVersions.Forget(target);
+        }
         if (journal->size > MAX_JOURNAL_BYTES) RewriteJournal(folder, *journal);
     } catch (const std::exception& e) {
-        RemoveStaged(staged);
         throw SlotCommit::NotCarriedOut(std::string("A save was made but not put in place: ") + e.what());
     }
+}
+
+// Whether the change would alter what a load of its record finds: the same
+// record again, or the removal of none, would only cost a durable write.
+bool Alters(const JournalState& journal, const fs::path& target, const SlotCommit::Change& change) {
+    const std::string_view header = change.recordFile ? RecordHeader(*change.recordFile) : std::string_view{};
+    if (const auto waiting = journal.waiting.find(target.string()); waiting != journal.waiting.end()) {
+        if (!change.recordFile) return waiting->second.has_value();
+        return header.empty() || !waiting->second || RecordHeader(*waiting->second) != header;
+    }
+    if (change.recordFile) return !storedVersions.IsStored(target, header);
+    return fs::exists(fs::symlink_status(target));
+}
+
+// The record as a commit of this process left it in the journal, when it waits there.
+std::optional<StoredPayload> WaitingRecord(const fs::path& folder, const fs::path& target) {
+    const auto journal = KnownJournalOf(folder);
+    if (!journal) return std::nullopt;
+    std::lock_guard guard(journal->mutex);
+    const auto found = journal->waiting.find(target.string());
+    if (found == journal->waiting.end()) return std::nullopt;
+    if (!found->second) return StoredPayload{};
+    // Sealed by this process's own encode: its digest needs no second pass.
+    return StoredPayload{LoadStatus::Ok, found->second->substr(RecordFile::HEADER_SIZE), {}};
 }
 
 // Folders whose last commit could not be finished, to finish before the next.
@@ -395,6 +481,11 @@ void SaveManager::Init(const fs::path& persistentDataFolder) {
         std::lock_guard guard(baseMutex);
         baseSavePath = persistentDataFolder.string() + std::string(BASE_FOLDER_NAME);
     }
+    {
+        // The journals on disk are what counts from here: each is replayed below.
+        std::lock_guard guard(journalsMutex);
+        journals.clear();
+    }
     const fs::path base = fs::path(GetBaseSavePath()).parent_path();
     try {
         if (!fs::is_directory(base)) return;
@@ -458,15 +549,11 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
         }
     }
     std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
-    for (const auto& change : changes) {
-        const fs::path target = RecordPath(folder, change.fileName);
-        if (change.recordFile) {
-            // The same record again would only cost a durable write.
-            if (storedVersions.IsStored(target, RecordHeader(*change.recordFile))) continue;
-        } else if (!fs::exists(fs::symlink_status(target))) {
-            continue;
-        }
-        needed.emplace_back(change);
+    {
+        const auto journal = JournalOf(folder);
+        std::lock_guard guard(journal->mutex);
+        for (const auto& change : changes)
+            if (Alters(*journal, RecordPath(folder, change.fileName), change)) needed.emplace_back(change);
     }
     if (needed.empty()) return;
     try {
@@ -502,12 +589,23 @@ std::vector<std::string> SaveManager::ListRecords(const std::string& folderName,
         std::string key = name.substr(0, name.size() - RECORD_EXTENSION.size());
         if (StorageKey::IsValid(key)) names.push_back(std::move(key));
     }
+    // The journal's changes not yet in place count as they will be.
+    if (const auto journal = KnownJournalOf(folder)) {
+        std::lock_guard guard(journal->mutex);
+        for (const auto& [path, recordFile] : journal->waiting) {
+            std::string key = fs::path(path).stem().string();
+            if (!key.starts_with(prefix)) continue;
+            std::erase(names, key);
+            if (recordFile) names.push_back(std::move(key));
+        }
+    }
     return names;
 }
 
 StoredPayload SaveManager::Load(const std::string& fileName, const std::string& folderName) {
     const fs::path target = RecordPath(FolderPath(folderName), fileName);
     std::shared_lock folders(folderLock);
+    if (auto waiting = WaitingRecord(target.parent_path(), target)) return std::move(*waiting);
     StoredPayload result = DurableFiles::ReadChecked(target);
     if (result.status == LoadStatus::Unreadable)
         Logger::LogError("Cannot read " + target.string() + ": " + result.error);

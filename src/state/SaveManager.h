@@ -2,10 +2,11 @@
 // The file back end of the store: the folder layout under the host's data folder
 // and every file operation on it. Every write or deletion of a folder, alone or
 // in a commit of several, is one frame appended to the folder's journal and
-// synced once (FolderJournal); its records are then put in place under their
-// real names unsynced, so loads read them as ever. A start finishes what a
-// crash caught half-way from the journal, and a large journal is compacted:
-// the records are synced in place and it starts again. Folder-wide operations
+// synced once (FolderJournal); its records wait in memory, where loads find
+// them, and are written under their real names only when the journal is
+// compacted: then they are synced in place and it starts again. A start puts
+// in place what the journal holds. A large journal is first rewritten with
+// only the last version of each waiting record. Folder-wide operations
 // compact it first. A record saved again unchanged, its file untouched since,
 // is not written again. The season keeps the version before its last replacing
 // save. Folders are replaced by moving the old folder aside first, so a

@@ -78,7 +78,9 @@ TEST(BaseballCustomRosterTest, OnlySecurePictureAddressesOfSaneLengthAreAccepted
 
 class BaseballCustomRosterStoreTest : public SeasonStoreTest {
 protected:
-    bool AvatarsStored() const {
+    // In place under its name once the saves are settled.
+    bool AvatarsStored() {
+        saver->WaitForPendingSaves();
         return std::filesystem::exists(temp.Path() / "XB21" / ("Save_" + SEASON_SLOT) /
                                        "PREFS_AVATARS.binary");
     }

@@ -65,6 +65,7 @@ TEST_F(BaseballDataContainerTest, SavingNoSeasonKeepsTheStoredOne) {
     store->SaveSeason(MakeLeague(1), false);
     store->LoadGameSave(nullptr);
     store->SaveSeason(true);
+    saver->WaitForPendingSaves();
     EXPECT_TRUE(std::filesystem::exists(SlotFile("PREFS_SEASON")));
     store->SaveSeason(nullptr, false);
     store->RestartGame();
@@ -148,6 +149,7 @@ TEST_F(BaseballDataContainerTest, AYearWithoutSnapshotIsRememberedAsNone) {
     EXPECT_FALSE(store->GetSeasonStatsHistory(3));
     auto season = MakeLeague(2);
     store->SaveSeasonStatsHistory(*season, 3, season->ListTeams[0]->Id);
+    saver->WaitForPendingSaves();
     EXPECT_TRUE(std::filesystem::exists(SlotFile("PREFS_SEASON_STATS_HISTORY_3")));
     EXPECT_FALSE(store->GetSeasonStatsHistory(3));
 

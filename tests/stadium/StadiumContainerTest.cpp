@@ -42,6 +42,7 @@ TEST_F(StadiumStore, AFreshSlotHasNoStadiumsButAnEmptyMonumentList) {
     EXPECT_TRUE(Store().GetListSouvenirs().empty());
     Store().SaveListSouvenirs();
     Store().RestartGame();
+    saver->WaitForPendingSaves();
     EXPECT_TRUE(std::filesystem::exists(SlotFile(test::SLOT_A, StadiumContainer::PREFS_STADIUM_SOUVENIRS)));
     EXPECT_TRUE(Store().GetListSouvenirs().empty());
 }

@@ -120,7 +120,14 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    static void Damage(const std::filesystem::path& path) {
+    // The file as the store leaves it in place once its saves are settled.
+    std::string SettledBytes(const std::filesystem::path& path) const {
+        saver->WaitForPendingSaves();
+        return ReadBytes(path);
+    }
+    // Damages the file in place, where the saves so far were settled.
+    void Damage(const std::filesystem::path& path) const {
+        saver->WaitForPendingSaves();
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a record";
     }
@@ -269,7 +276,7 @@ TEST_F(DataContainerTest, AnUnreadableSlotListIsNeverWrittenOver) {
     EXPECT_THROW(hub.ListSave(saver->GetCurrentGameId()), std::runtime_error);
     hub.UpdateGameSaveMetadata(saver->GetCurrentGameId(), *season, *season->teams[0]);
     EXPECT_THROW(hub.DeleteGameSave(GameSaveMetadata(saver->GetCurrentGameId())).get(), std::runtime_error);
-    EXPECT_EQ(ReadBytes(GlobalFile(DataContainer::PREFS_GAME_SAVES)), damaged);
+    EXPECT_EQ(SettledBytes(GlobalFile(DataContainer::PREFS_GAME_SAVES)), damaged);
 }
 
 TEST_F(DataContainerTest, SavingANeverLoadedProfileWritesNothing) {
@@ -297,7 +304,7 @@ TEST_F(DataContainerTest, AnUnreadableProfileIsKeptAndReported) {
     EXPECT_EQ(hub.getPlayerTeamId(), "");
     hub.SavePlayer();
     hub.SavePlayerAsync().get();
-    EXPECT_EQ(ReadBytes(SlotFile(DataContainer::PREFS_PLAYER, SLOT_A)), damaged);
+    EXPECT_EQ(SettledBytes(SlotFile(DataContainer::PREFS_PLAYER, SLOT_A)), damaged);
 
     hub.SetGameSaveId(SLOT_B);
     EXPECT_FALSE(hub.HasUnreadableRecord(DataContainer::PREFS_PLAYER));
@@ -322,14 +329,14 @@ TEST_F(DataContainerTest, AFallbackRecordNeverReplacesAnUnreadableFile) {
 
     for (const char* key :
          {DataContainer::PREFS_TRADE_HISTORY, DataContainer::PREFS_WATCH_LIST, DataContainer::PREFS_AVATARS})
-        EXPECT_EQ(ReadBytes(SlotFile(key, SLOT_A)), damaged) << key;
-    EXPECT_EQ(ReadBytes(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)), damaged);
-    EXPECT_EQ(ReadBytes(GlobalFile(DataContainer::PREFS_PROMO_CODES)), damaged);
+        EXPECT_EQ(SettledBytes(SlotFile(key, SLOT_A)), damaged) << key;
+    EXPECT_EQ(SettledBytes(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)), damaged);
+    EXPECT_EQ(SettledBytes(GlobalFile(DataContainer::PREFS_PROMO_CODES)), damaged);
 
     // Handing over a record on purpose replaces the file.
     hub.SaveGlobalPlayerProfile(hub.GetGlobalPlayerProfile());
     hub.RestartGame();
-    EXPECT_NE(ReadBytes(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)), damaged);
+    EXPECT_NE(SettledBytes(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)), damaged);
     EXPECT_FALSE(hub.HasUnreadableRecord(DataContainer::PREFS_PLAYER_GLOBAL, false));
 }
 
@@ -488,6 +495,7 @@ TEST_F(DataContainerTest, RetiredPlayersAreKeptPerSlot) {
     hub.SetGameSaveId(SLOT_A);
     hub.ClearListRetiredPlayers();
     EXPECT_TRUE(hub.GetListRetiredPlayers().empty());
+    saver->WaitForPendingSaves();
     EXPECT_TRUE(std::filesystem::exists(SlotFile(DataContainer::PREFS_RETIRED_PLAYERS, SLOT_A)));
 
     // A list grown from the empty stand-in of a damaged file would lose every player in it.
@@ -531,6 +539,7 @@ TEST_F(DataContainerTest, GameDaysAreStoredByTheirId) {
     day->listGameScores[0]->homeScore = 7;
     hub.saveGameDay(day);
 
+    saver->WaitForPendingSaves();
     EXPECT_TRUE(std::filesystem::exists(SlotFile("PREFS_GAMEDAY" + test::GAME_DAY_ID, SLOT_A)));
     const auto loaded = hub.GetGameDay<test::FakeGameDay>(test::GAME_DAY_ID);
     ASSERT_TRUE(loaded);

@@ -1,6 +1,7 @@
 #include "SaveStoreFixture.h"
 #include "TestRecords.h"
 #include "model/RandomExtension.h"
+#include "state/FolderJournal.h"
 #include "state/SaveManager.h"
 
 #include <cstdint>
@@ -76,17 +77,21 @@ TEST_F(SaveStoreTest, SharedNullAndPolymorphicMembersSurvive) {
 
 TEST_F(SaveStoreTest, AnyKeyButTheSeasonKeepsOnlyItsFile) {
     saver.Save("PREFS_PLAYER", Make(MakeProspect("First", 1)));
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
     saver.Save("PREFS_PLAYER", Make(MakeProspect("Second", 1)));
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_PLAYER.binary"});
     EXPECT_EQ(saver.Load<Prospect>("PREFS_PLAYER")->name, "Second");
 }
 
 TEST_F(SaveStoreTest, SeasonKeepsTheVersionBeforeItsLastSave) {
     saver.Save("PREFS_SEASON", Make<std::string>("day 1"));
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_SEASON.binary"});
     saver.Save("PREFS_SEASON", Make<std::string>("day 2"));
     saver.Save("PREFS_SEASON", Make<std::string>("day 3"));
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()),
               (std::vector<std::string>{"PREFS_SEASON.binary", "PREFS_SEASON.binary.tmp.vknbk"}));
     EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), "day 3");
@@ -274,8 +279,9 @@ TEST_F(SaveStoreTest, InitFinishesOrUndoesAnInterruptedFolderMove) {
 
 TEST_F(SaveStoreTest, FailedSaveIsRetriedOnceThenReachesTheCallerAndKeepsTheOldRecord) {
     saver.Save("PREFS_PLAYER", Make<std::string>("old"));
-    // A temporary name that cannot be written.
-    WriteBytes(SlotFolder() / "PREFS_PLAYER.binary.tmp" / "blocker", "");
+    saver.WaitForPendingSaves();
+    // A journal that cannot be written.
+    fs::create_directories(FolderJournal::PathOf(SlotFolder()));
     LogCapture log;
     EXPECT_THROW(saver.Save("PREFS_PLAYER", Make<std::string>("new")), std::system_error);
     EXPECT_EQ(log.lines.size(), 1u);

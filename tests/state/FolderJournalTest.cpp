@@ -57,14 +57,14 @@ protected:
     }
 };
 
-// A kill while the third day's frame is appended, or after it but before its
-// records are in place, or a power cut that lost the unsynced records: the
-// start finds the second day whole, or the third once its frame is whole.
+// A kill while a day's frame is appended: the records in place are those of
+// the last settle (day 1), the journal holds the days since, and the start
+// finds the last day whose frame is whole.
 TEST_F(FolderJournalTest, AStartOpensTheSlotAsTheLastWholeFrameLeftIt) {
     CommitDay(1);
+    saver.WaitForPendingSaves();
     const auto recordsOfDay1 = SlotRecords();
     CommitDay(2);
-    const auto recordsOfDay2 = SlotRecords();
     const auto endOfDay2 = fs::file_size(Journal());
     CommitDay(3);
     const std::string journal = ReadBytes(Journal());
@@ -75,21 +75,19 @@ TEST_F(FolderJournalTest, AStartOpensTheSlotAsTheLastWholeFrameLeftIt) {
         const char* what;
         std::size_t keep;
         bool flipLastByte;
-        const std::map<std::string, std::string>* inPlace;
         int dayFound;
     };
     const Case cases[] = {
-        {"cut inside the frame's magic", endOfDay2 + 3, false, &recordsOfDay2, 2},
-        {"cut inside the frame's index", endOfDay2 + 40, false, &recordsOfDay2, 2},
-        {"cut inside its last record", endOfDay3 - 10, false, &recordsOfDay2, 2},
-        {"whole, its records not yet in place", endOfDay3, false, &recordsOfDay2, 3},
-        {"whole, a byte of its records damaged", endOfDay3, true, &recordsOfDay2, 2},
-        {"cut, the second day's records lost unsynced", endOfDay3 - 10, false, &recordsOfDay1, 2},
-        {"whole, both days' records lost unsynced", endOfDay3, false, &recordsOfDay1, 3},
+        {"cut inside the second day's frame", endOfDay2 - 10, false, 1},
+        {"cut inside the third frame's magic", endOfDay2 + 3, false, 2},
+        {"cut inside the third frame's index", endOfDay2 + 40, false, 2},
+        {"cut inside its last record", endOfDay3 - 10, false, 2},
+        {"whole", endOfDay3, false, 3},
+        {"whole, a byte of its records damaged", endOfDay3, true, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        PutBack(*c.inPlace);
+        PutBack(recordsOfDay1);
         std::string left = journal.substr(0, c.keep);
         if (c.flipLastByte) left.back() ^= 0x01;
         WriteBytes(Journal(), left);
@@ -99,16 +97,19 @@ TEST_F(FolderJournalTest, AStartOpensTheSlotAsTheLastWholeFrameLeftIt) {
     }
 }
 
-// Saving waits for nothing but its own frame: the records are in place under
-// their names at once, and the journal is gone once the saves are settled.
-TEST_F(FolderJournalTest, RecordsAreInPlaceAtOnceAndTheJournalGoesWhenSettled) {
+// Saving writes nothing but its own frame: loads find the records waiting in
+// the journal, and they are in place under their names, the journal gone,
+// once the saves are settled.
+TEST_F(FolderJournalTest, RecordsWaitInTheJournalUntilTheSavesAreSettled) {
     CommitDay(1);
     saver.Save("PREFS_INBOX", Make<std::string>("a letter"));
     EXPECT_TRUE(fs::exists(Journal()));
+    EXPECT_TRUE(FilesIn(SlotFolder()).empty());
+    EXPECT_EQ(*saver.Load<std::string>("PREFS_INBOX"), "a letter");
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_GAMEDAY1d2e3f40-5a6b-4c7d-8e9f-0000000000aa.binary",
                                                               "PREFS_INBOX.binary", "PREFS_PLAYER.binary",
                                                               "PREFS_SEASON.binary"}));
-    saver.WaitForPendingSaves();
     EXPECT_FALSE(fs::exists(Journal()));
     EXPECT_EQ(DayOnStart(), 1);
 }

@@ -54,6 +54,7 @@ protected:
 
 TEST_F(DamagedFileTest, DamagedFilesLoadAsUnreadable) {
     saver.Save("PREFS_PLAYER", Make(MakeProspect("Whole Record", 200)));
+    saver.WaitForPendingSaves();
     const std::string whole = ReadBytes(PlayerFile());
     ASSERT_GT(whole.size(), RecordFile::HEADER_SIZE + 100);
     const std::size_t payloadMiddle = RecordFile::HEADER_SIZE + (whole.size() - RecordFile::HEADER_SIZE) / 2;

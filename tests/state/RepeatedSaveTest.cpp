@@ -33,15 +33,18 @@ protected:
 TEST_F(RepeatedSaveTest, TheSameRecordAgainLeavesItsFileAloneAndAnotherReplacesIt) {
     const auto first = Make(MakeProspect("Ilya Brandt", 40));
     saver.Save("PREFS_PLAYER", first);
+    saver.WaitForPendingSaves();
     const ino_t written = InodeOf(RecordPath("PREFS_PLAYER"));
 
     saver.Save("PREFS_PLAYER", Make(MakeProspect("Ilya Brandt", 40)));
     saver.SaveAsync("PREFS_PLAYER", first).get();
+    saver.WaitForPendingSaves();
     EXPECT_EQ(InodeOf(RecordPath("PREFS_PLAYER")), written);
 
     auto changed = Make(MakeProspect("Ilya Brandt", 40));
     changed->level = 7;
     saver.Save("PREFS_PLAYER", changed);
+    saver.WaitForPendingSaves();
     EXPECT_NE(InodeOf(RecordPath("PREFS_PLAYER")), written);
     EXPECT_EQ(LevelOf("PREFS_PLAYER"), 7);
 }
@@ -87,6 +90,8 @@ TEST_F(RepeatedSaveTest, WhateverBefellTheFileTheSameRecordIsWrittenAgain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         saver.Save(c.key, record(2));
+        // In place under its name, where anything may befall it.
+        saver.WaitForPendingSaves();
         c.befall();
         ASSERT_NE(LevelOf(c.key), 2);
 

@@ -62,6 +62,7 @@ TEST_F(SaveSeasonAndPlayerTest, ABaseballSeasonSavesUnderBaseballAndRacingOnly) 
 }
 
 TEST_F(SaveSeasonAndPlayerTest, StoresGameDaysOnlyWhenAsked) {
+    saver->WaitForPendingSaves();
     const std::string dayBefore = ReadBytes(GameDayFile());
     season->CurrentGameDay()->listGameScores.front()->homeTeamScore = 7;
 

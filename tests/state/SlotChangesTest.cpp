@@ -74,6 +74,7 @@ TEST_F(SlotChangesTest, HeldWritesReachTheDiskTogetherAtCommit) {
         EXPECT_EQ(*saver.Load<std::string>("GLOBAL_NOTE", false), "not held");
         changes.Commit();
     }
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary",
                                                               "PREFS_SEASON.binary.tmp.vknbk"}));
     DataSaver fresh(temp.Path(), pool);
@@ -97,6 +98,7 @@ TEST_F(SlotChangesTest, ChangesLeftWithoutCommitAreDropped) {
     }
     EXPECT_EQ(StoredText("PREFS_SEASON"), "kept");
     // Nothing of them waits in the folder either.
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_SEASON.binary"});
 }
 
@@ -123,6 +125,7 @@ TEST_F(SlotChangesTest, InnerChangesJoinTheOuterOnes) {
     }
     EXPECT_THROW(outer.Commit(), std::logic_error);
     EXPECT_EQ(StoredText("PREFS_SEASON"), "inner");
+    saver.WaitForPendingSaves();
     EXPECT_EQ(SlotFiles(), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary"}));
     const auto commitFiles = CommitFiles();
     EXPECT_TRUE(std::none_of(commitFiles.begin(), commitFiles.end(), [](const std::string& name) {
@@ -141,6 +144,7 @@ TEST_F(SlotChangesTest, PurgesWhileHeldDeleteAtCommitAndSpareLaterWrites) {
     saver.Save(newDay, Make<std::string>("new season"));
     EXPECT_EQ(SlotFiles().size(), 2u);
     changes.Commit();
+    saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{newDay + ".binary"});
 }
 
@@ -207,11 +211,12 @@ TEST_F(SlotChangesTest, StartFinishesTheCommitsAMarkerNames) {
 }
 
 // A record that cannot be moved into place (a folder stands in its way) fails
-// the commit after it was made: what it wrote ahead stays, and the change is
+// the settle after its commit was made: the journal stays, and the change is
 // finished once the way is clear, never half undone.
 TEST_F(SlotChangesTest, ACommitMadeButNotPutInPlaceIsFinishedLater) {
     saver.Save("PREFS_PLAYER", Make<std::string>("before"));
     saver.Save(DAY_1, Make<std::string>("before"));
+    saver.WaitForPendingSaves();
     fs::remove(SlotFolder() / "PREFS_PLAYER.binary");
     fs::create_directories(SlotFolder() / "PREFS_PLAYER.binary" / "in the way");
     {
@@ -219,7 +224,9 @@ TEST_F(SlotChangesTest, ACommitMadeButNotPutInPlaceIsFinishedLater) {
         SlotChanges changes(saver);
         saver.Save(DAY_1, Make<std::string>("after"));
         saver.Save("PREFS_PLAYER", Make<std::string>("after"));
-        EXPECT_THROW(changes.Commit(), SlotCommit::NotCarriedOut);
+        changes.Commit();
+        EXPECT_EQ(StoredText("PREFS_PLAYER"), "after");
+        EXPECT_ANY_THROW(saver.WaitForPendingSaves());
     }
     fs::remove_all(SlotFolder() / "PREFS_PLAYER.binary");
     saver.Init();
