@@ -140,7 +140,8 @@ void DataSaver::CopySaveFolder() {
         return;
     }
     RefuseWhileHeld(*folder, "back up");
-    WaitForPendingSaves();
+    // The copy takes the journal along, so only the queued writes need to land.
+    writes_.WaitIdle();
     SaveManager::CopyFolder(*folder, *folder + std::string(BACKUP_SUFFIX), true);
 }
 

@@ -278,8 +278,12 @@ void CompactJournal(const fs::path& folder, JournalState& journal) {
 
 // The journal made anew of the records put in place since it was started, as
 // they are in place: a few syncs rather than one for each record.
-void RewriteJournal(const fs::path& folder, JournalState& journal) {
+// What only the journal keeps durable, by key: the changes waiting in it and
+// the records put in place unsynced, as they are in place. The season's
+// version before its last save comes first, so a replay keeps it too.
+std::vector<SlotCommit::Change> LiveChanges(const JournalState& journal) {
     std::vector<SlotCommit::Change> live;
+    if (journal.seasonBefore) live.push_back({"PREFS_SEASON", journal.seasonBefore});
     for (const auto& [path, recordFile] : journal.waiting)
         live.push_back({fs::path(path).stem().string(), recordFile});
     for (const auto& path : journal.unsynced) {
@@ -289,6 +293,11 @@ void RewriteJournal(const fs::path& folder, JournalState& journal) {
         if (whole.status != LoadStatus::Ok) continue;
         live.push_back({file.stem().string(), std::move(whole.payload)});
     }
+    return live;
+}
+
+void RewriteJournal(const fs::path& folder, JournalState& journal) {
+    const auto live = LiveChanges(journal);
     const FolderJournal::Changes changes(live.begin(), live.end());
     const auto frame = FolderJournal::FrameOf(changes);
     if (frame.Size() > MAX_JOURNAL_BYTES / 2) {
@@ -681,19 +690,48 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
         Logger::Log("Dir for copy doesn't exist: " + DetermineSavePath(sourceDirName));
         return;
     }
-    SettleJournal(source);
-    SettleJournal(target);
+    // The source's journal is copied rather than settled: a backup costs one
+    // sync for what waits in it, not one for each record it names.
+    const auto journal = JournalOf(source);
+    bool sourceKnown = false;
+    {
+        std::lock_guard guard(journal->mutex);
+        sourceKnown = journal->known;
+    }
+    // A journal not yet met in this process is put in place first, as a start would.
+    if (!sourceKnown) ReplayJournal(source);
+    // The old copy goes whole: its journal is dropped, not replayed into it.
+    const fs::path targetJournal = FolderJournal::PathOf(target);
+    if (fs::remove(targetJournal)) SyncFolder(target.parent_path());
+    ForgetJournalsUnder(target);
     if (SlotCommit::Recover(source, KeepSeasonVersion)) storedVersions.ForgetUnder(source);
     const fs::path staging = WithSuffix(target, STAGING_SUFFIX);
+    const fs::path journalCopy = WithSuffix(targetJournal, TEMPORARY_EXTENSION);
     fs::remove_all(staging);
+    fs::remove(journalCopy);
     try {
+        std::lock_guard guard(journal->mutex);
         CopyTree(source, staging, copySubDirs);
+        const auto live = LiveChanges(*journal);
+        if (!live.empty()) {
+            const FolderJournal::Changes changes(live.begin(), live.end());
+            DurableFiles::AppendDurably(journalCopy, FolderJournal::FrameOf(changes).Pieces());
+        }
         ReplaceFolder(staging, target);
+        // Without its journal the copy is the source as last settled: whole, a little older.
+        if (!live.empty()) {
+            fs::rename(journalCopy, targetJournal);
+            SyncFolder(target.parent_path());
+        }
     } catch (...) {
         std::error_code ignored;
         fs::remove_all(staging, ignored);
+        fs::remove(journalCopy, ignored);
         throw;
     }
+    // The copy's journal is read from disk when the copy is next used.
+    ForgetJournalsUnder(target);
+    storedVersions.ForgetUnder(target);
 }
 
 void SaveManager::RestoreFolder(const std::string& source, const std::string& destination) {

@@ -7,7 +7,7 @@
 // compacted: then they are synced in place and it starts again. A start puts
 // in place what the journal holds. A large journal is first rewritten with
 // only the last version of each waiting record. Folder-wide operations
-// compact it first. A record saved again unchanged, its file untouched since,
+// compact it first, but a copy of a folder takes its journal along instead. A record saved again unchanged, its file untouched since,
 // is not written again. The season keeps the version before its last replacing
 // save. Folders are replaced by moving the old folder aside first, so a
 // failure half-way loses nothing and the next Init finishes or undoes the move.
@@ -70,8 +70,9 @@ public:
     // Puts the kept previous version of `fileName` back in place of the current one.
     // False, changing nothing, when there is none or it is damaged (logged).
     static bool RestorePreviousVersion(const std::string& fileName, const std::string& folderName);
-    // Makes the destination an exact copy of the source. The copy is built beside
-    // it and swapped in, so a failure leaves the previous copy whole.
+    // Makes the destination an exact copy of the source, the changes waiting in
+    // the source's journal as the copy's journal. The copy is built beside it
+    // and swapped in, so a failure leaves the previous copy whole.
     static void CopyFolder(const std::string& sourceDirName, const std::string& destDirName,
                            bool copySubDirs);
     // Replaces the destination folder by the source folder, which is used up.

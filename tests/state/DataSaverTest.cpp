@@ -237,6 +237,9 @@ TEST_F(SaveStoreTest, BackupIsAnExactCopyOfTheSlot) {
     saver.Delete("PREFS_CURRENT_GAME");
     saver.Save("PREFS_SEASON", Make<std::string>("second"));
     saver.CopySaveFolder();
+    // The copy holds the slot's waiting changes in its own journal; a start
+    // puts each folder's journal in place.
+    saver.Init();
     const fs::path backup = Folder("Save_" + SLOT_A + "_bck");
     EXPECT_EQ(FilesIn(backup), FilesIn(SlotFolder()));
     EXPECT_EQ(ReadBytes(backup / "PREFS_SEASON.binary"), ReadBytes(SlotFolder() / "PREFS_SEASON.binary"));
