@@ -144,6 +144,7 @@ TEST_F(SagaEconomyTest, EverySaveSlotSeesTheSameWallet) {
 TEST_F(SagaEconomyTest, AnUnreadableWalletIsNeverWrittenOver) {
     engine.AddCurrency("ST", 1234);
     engine.SaveWallet();
+    saver->WaitForPendingSaves();
     std::filesystem::path file;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
         if (entry.path().filename() == "PREFS_WALLET.binary") file = entry.path();
@@ -153,6 +154,7 @@ TEST_F(SagaEconomyTest, AnUnreadableWalletIsNeverWrittenOver) {
     EXPECT_EQ(reloaded.GetCurrencyAmount("ST"), 0);
     reloaded.AddCurrency("ST", 5);
     reloaded.SaveWallet();
+    saver->WaitForPendingSaves();
     EXPECT_EQ(std::filesystem::file_size(file), 10u) << "the damaged file keeps what may still be rescued";
 }
 

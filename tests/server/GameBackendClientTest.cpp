@@ -43,9 +43,9 @@ protected:
 
     // A start of the app over `folder`: a new client, nothing in memory.
     void StartApp(const std::filesystem::path& folder) {
-        auto saver = std::make_shared<DataSaver>(folder, pool);
-        saver->Init();
-        DataContainer::Instance().DataSaver = saver;
+        appSaver = std::make_shared<DataSaver>(folder, pool);
+        appSaver->Init();
+        DataContainer::Instance().DataSaver = appSaver;
         PlayfabService::ResetInstance();
         LiveOpsManager::ResetInstance();
         GameBackendHttp::Install(Service());
@@ -87,6 +87,8 @@ protected:
     std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
     std::shared_ptr<IDataSaver> previousSaver;
     xb::test::TempDir firstDevice;
+    // After the folder, so the app's saver is gone before its folder is.
+    std::shared_ptr<DataSaver> appSaver;
 };
 
 std::filesystem::path FileOfKey(const std::filesystem::path& folder, const std::string& key) {
@@ -108,6 +110,7 @@ TEST_F(GameBackendClientTest, ANewDeviceGetsItsAccountsAndAKnownOneKeepsThem) {
     const auto data = backendClient.Get("/player/data", *Service().GetSessionId());
     EXPECT_EQ(data.body["data"]["gamerTag"], profile->Gamertag);
 
+    appSaver->WaitForPendingSaves();
     const auto file = FileOfKey(firstDevice.Path(), PlayfabProfile::PREFS_KEY);
     ASSERT_FALSE(file.empty());
     struct stat status {};
