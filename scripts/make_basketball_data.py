@@ -54,6 +54,27 @@ def legend_id(last):
     return f"legend_{last.lower().replace('-', '_')}"
 
 
+def level_coefficient(rng, level):
+    """The strength a generated player of the level is drawn with, as the game draws it."""
+    if level > 0:
+        return {1: 1.0, 2: 1.1, 3: 1.15}[level]
+    roll = rng.randint(0, 100)
+    if roll < 20:
+        return 0.85
+    if roll < 40:
+        return rng.uniform(0.85, 1.1)
+    return 1.0 if roll < 70 else 1.1 if roll < 90 else 1.15
+
+
+def defence_per_game(rng, level, position):
+    """Steals and blocks a game as the game's own player generation gives them, so that the
+    packaged players defend like the drafted ones who replace them."""
+    strength = level_coefficient(rng, level)
+    steals = strength * rng.uniform(0.9, 1.1) * 0.6 * (2 if position == 0 else 1)
+    blocks = strength * rng.uniform(0.9, 1.1) * 0.3 * {3: 5, 4: 7}.get(position, 1)
+    return steals, blocks
+
+
 def player_record(rng, first, last, position, level, age, points, nickname="", unique_id=""):
     games = rng.randint(60, 80) * max(1, age - 21) if level > 0 else rng.randint(20, 60)
     two_rate = rng.uniform(0.42, 0.56) + (0.04 if position >= 3 else 0)
@@ -68,6 +89,7 @@ def player_record(rng, first, last, position, level, age, points, nickname="", u
     free_attempts = round(per_game_attempts * free_share * 2 * games)
     rebounds = (2.0 + 1.6 * position) * rng.uniform(0.8, 1.2)
     assists = (6.5 - 1.2 * position) * rng.uniform(0.7, 1.2)
+    steals, blocks = defence_per_game(rng, level, position)
     return {
         "Id": f"bk_{last.lower().replace('-', '_')}_{first.lower()}_{rng.randint(1000, 9999)}",
         "FirstName": first,
@@ -89,10 +111,11 @@ def player_record(rng, first, last, position, level, age, points, nickname="", u
         "careerOffensiveRebounds": round(games * rebounds * 0.25),
         "careerDefensiveRebounds": round(games * rebounds * 0.75),
         "careerAssists": round(games * max(0.8, assists)),
-        "careerSteals": round(games * rng.uniform(0.4, 1.6)),
-        "careerBlocks": round(games * (0.2 + 0.35 * position) * rng.uniform(0.6, 1.3)),
+        "careerSteals": round(games * steals),
+        "careerBlocks": round(games * blocks),
         "careerTurnovers": round(games * rng.uniform(0.8, 2.4)),
-        "DefenseRating": rng.randint(30, 70),
+        # Before the steal and block bonus the game adds when it reads the roster.
+        "DefenseRating": rng.randint(10, 60),
     }
 
 

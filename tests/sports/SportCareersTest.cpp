@@ -96,11 +96,7 @@ const CareerCase CAREERS[] = {
                     return player.Position == BasketballPlayer::POSITION_CENTER;
                 }) >= 1;
      },
-     true,
-     {{Check::Scoring, "scoring climbs about a tenth over twenty seasons (84 to 94 points): the packaged players' "
-                       "defence (30 to 70, about 53 with the steal and block bonus) gives way to drafted players' "
-                       "(10 to 60, about 42), which lose 5 a season from 31, and each draftee keeps his potential "
-                       "as a shooting bonus for life"}}},
+     true},
     {"hockey", GameType::Hockey, 3 * HockeyTeam::OFFENSE_LINES + 2 * HockeyTeam::DEFENSE_PAIRS + 2, 30,
      [](const SportsTeam& team) {
          const auto& hockey = dynamic_cast<const HockeyTeam&>(team);
