@@ -188,6 +188,28 @@ TEST(BasketballTeamTest, RosterChangesKeepTheRosterSound) {
             << position;
 }
 
+// A club past its minimum that lost its only centre gets a filler centre while
+// it has room; a full roster is left as it is.
+TEST(BasketballTeamTest, AClubAtItsMinimumStillGetsAPositionNobodyPlays) {
+    struct Case {
+        int guards;
+        std::size_t expectedSize;
+    };
+    for (const Case& entry : {Case{12, 13u}, Case{15, 15u}}) {
+        SCOPED_TRACE(entry.guards);
+        RandomExtension::Seed(41);
+        BasketballTeam::Players roster;
+        for (int index = 0; index < entry.guards; ++index)
+            roster.push_back(RatedBasketballPlayerAt(index % 4, 70, "p" + std::to_string(index)));
+        auto team = TeamOf(roster);
+        team.FillEmptyPlayerSpots(kNames);
+        EXPECT_EQ(team.ListPlayers.size(), entry.expectedSize);
+        const bool hasCentre = std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
+                                           [](const auto& player) { return player->Position == P::POSITION_CENTER; });
+        EXPECT_EQ(hasCentre, entry.expectedSize > static_cast<std::size_t>(entry.guards));
+    }
+}
+
 TEST(BasketballTeamTest, ExtensionOffersStayWithinTheBudget) {
     BasketballTeam team("Tulsa", "Drillers", "#aa3300");
     team.SetTeamMoney(100);

@@ -6,6 +6,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+#include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketballGameStrategies.h"
 #include "state/DataContainer.h"
 #include "state/RecordRegistration.h"
@@ -233,14 +234,18 @@ BasketballTeam::Players BasketballTeam::RetireOldPlayers(bool isPlayerTeam) {
 }
 
 void BasketballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {
-    while (ListPlayers.size() < MIN_PLAYERS) {
-        // A filler takes a position nobody plays, when there is one: a club
-        // that cannot sign a centre would otherwise be filled without any.
+    // A filler takes a position nobody plays, when there is one, and a club
+    // with room takes one for such a position even at its minimum: a club
+    // that cannot sign a centre would otherwise be left without any.
+    while (true) {
         std::vector<int> missing;
         for (int position = 0; position < POSITIONS; ++position)
             if (std::none_of(ListPlayers.begin(), ListPlayers.end(),
                              [position](const auto& player) { return player->Position == position; }))
                 missing.push_back(position);
+        const bool isShort = ListPlayers.size() < MIN_PLAYERS;
+        const bool hasRoom = ListPlayers.size() < static_cast<std::size_t>(BasketGameConsts::MAX_PLAYERS_COUNT);
+        if (!isShort && (missing.empty() || !hasRoom)) return;
         const int position = missing.empty()
                                  ? RandomExtension::NextInt(0, POSITIONS - 1)
                                  : missing[RandomExtension::NextInt(0, static_cast<int>(missing.size()) - 1)];
