@@ -118,8 +118,12 @@ const CareerCase CAREERS[] = {
      },
      false,
      {{Check::Scoring, "scoring follows the mean of the twenty starting goalkeepers, about 3 % a point: as the "
-                       "generated keepers rated up to 90 age out, youth keepers who start with their potential "
-                       "held back take their places, and a club holding two keepers has no need to buy one"}},
+                       "generated keepers rated up to 90 age out, youth keepers who start with a fifth to a half "
+                       "of their rating held back (regained 3 a season) take their places; a club adds one only "
+                       "while its best keeper is rated 59 or less, and none ever buys one, since a club courts "
+                       "free agents only with 17 players or fewer and the yearly intake of three and a keeper "
+                       "keeps about 22; the clubs whose best keeper is rated 59 or less grow from 4 of 20 in the "
+                       "first season to 7 by the tenth and 12 to 14 by the fifteenth"}},
      // The first season's clubs that drew no goalkeeper start a filler rated 30; each gets a youth keeper
      // at the first off-season. The youth intake, three players and a keeper a club every off-season who
      // start with their potential held back, lowers the mean rating until the first intakes have grown.
