@@ -42,8 +42,10 @@ void CareerYears::ChangeSeason() {
 }
 
 void CareerYears::PlayOffseasonAndPreseason() {
-    for (int step = 0; step < sport_.offseasonSteps; ++step)
+    for (int step = 0; step < sport_.offseasonSteps; ++step) {
+        if (sport_.takeUserOffseasonTurns) sport_.takeUserOffseasonTurns(*season_);
         sport_.advanceOffseason(*season_);
+    }
     Await(sport_.endOffseason(season_));
     int days = 0;
     while (season_->IsPreseason) {

@@ -3,7 +3,8 @@
 // them, for any sport, through its registration alone: every day of the
 // season with the user's turns taken by the computer, the draft, the
 // playoffs and the awards, each day saved; the change of season; the
-// off-season step by step, each step saved; and the preseason up to the next
+// off-season step by step, the user's club extending and signing as a
+// computer club does, each step saved; and the preseason up to the next
 // opening day. The caller's thread stands for the main thread: it runs what
 // the controller's tasks post back while it waits for them.
 

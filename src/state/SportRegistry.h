@@ -54,6 +54,11 @@ struct SportRegistration {
     // own choice, for a career played without screens; none where the day
     // end asks the user nothing.
     std::function<void(const std::shared_ptr<Season>&)> takeUserTurns{};
+    // What the sport's off-season screens would have the user's club do before
+    // the off-season's next step (extend its players, court free agents),
+    // done for it as the computer does for its own clubs, for a career played
+    // without screens.
+    std::function<void(Season&)> takeUserOffseasonTurns{};
     // Drops the offers whose players have left either club; true when one
     // went. None where the sport keeps no trade offers.
     std::function<bool(Season&, std::vector<std::shared_ptr<TradeOffer>>*)> cleanTradeOffers{};

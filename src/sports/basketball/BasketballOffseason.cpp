@@ -1,6 +1,6 @@
 // The basketball off-season days with their free agency, and the preseason
 // that leads into the regular season.
-#include "franchise/FreeAgentFinder.h"
+#include "franchise/OffseasonShopping.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "sports/basketball/BasketGameConsts.h"
@@ -64,14 +64,19 @@ void BasketballSeason::AdvanceOffseason(const std::string& playerTeamId, Basketb
                                         IPostmanEngine* postmanEngine,
                                         IAnalyticsSender* /*analyticsSender*/) {
     Logger::Log("Advancing offseason");
-    const auto& pool = GetFreeAgentsTeam();
-    const FreeAgentFinder finder;
     for (const auto& team : ListTeams)
-        if (team->Id != playerTeamId && team->ListPlayers.size() <= FREE_AGENT_SEEKER_MAX_PLAYERS)
-            finder.SearchForPotentialFreeAgents(*team, pool->ListPlayers, OffseasonDay);
+        if (team->Id != playerTeamId)
+            OffseasonShopping::CourtFreeAgentsIfShort(*team, GetFreeAgentsTeam()->ListPlayers,
+                                                      FREE_AGENT_SEEKER_MAX_PLAYERS, OffseasonDay);
     ManageContractOffers(playerTeamId, postmanEngine);
     if (OffseasonDay++ == FREE_AGENCY_OPENING_OFFSEASON_DAY)
         OpenFreeAgency(*this, playerTeamId, minorTeam, postmanEngine);
+}
+
+void BasketballSeason::TakeComputerOffseasonTurns(const std::string& teamId) {
+    if (const auto team = getTeamById(teamId))
+        OffseasonShopping::TakeComputerTurns(*team, GetFreeAgentsTeam()->ListPlayers, FREE_AGENT_SEEKER_MAX_PLAYERS,
+                                             OffseasonDay);
 }
 
 void BasketballSeason::EndOffseason(const std::string& playerTeamId, BasketballMinorTeam* minorTeam,

@@ -26,6 +26,10 @@ void AdvanceBasketballOffseason(Season& season) {
     OffseasonStepRun::SaveStep([](bool days) { BasketballDataContainer::Instance()->SaveSeason(days); });
 }
 
+void TakeBasketballUserOffseasonTurns(Season& season) {
+    OffseasonStepRun::SeasonOf<BasketballSeason>(season).TakeComputerOffseasonTurns(OffseasonStepRun().UserTeamId());
+}
+
 std::shared_future<void> EndBasketballOffseason(const std::shared_ptr<Season>& season) {
     return OffseasonStepRun::EndWith(
         [&season](const OffseasonStepRun& run) {
@@ -57,6 +61,7 @@ void RegisterBasketball(SportRegistry& registry) {
          .advanceOffseason = AdvanceBasketballOffseason,
          .endOffseason = EndBasketballOffseason,
          .offseasonSteps = BasketballSeason::OFFSEASON_DAYS,
+         .takeUserOffseasonTurns = TakeBasketballUserOffseasonTurns,
          .cleanTradeOffers = BasketballTrader::CleanTradeOffers,
          .rules = BasketballRules()});
 }

@@ -155,6 +155,10 @@ public:
     // One off-season day: shopping, answers, and free agency as the third ends.
     void AdvanceOffseason(const std::string& playerTeamId, BasketballMinorTeam* minorTeam,
                           IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    // What a computer club does before an off-season day, for the club of
+    // `teamId`: the extensions it offers on the first, the free agents it
+    // courts while its roster is short.
+    void TakeComputerOffseasonTurns(const std::string& teamId);
     // Plays the remaining off-season days, places the big free agents, fills
     // the rosters and starts the preseason.
     void EndOffseason(const std::string& playerTeamId, BasketballMinorTeam* minorTeam,

@@ -1,6 +1,6 @@
 #include "sports/football/FootballOffseason.h"
 
-#include "franchise/FreeAgentFinder.h"
+#include "franchise/OffseasonShopping.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RetiredPlayer.h"
@@ -24,6 +24,12 @@ namespace {
 // In franchise-player mode the user runs no club: every club is the computer's.
 bool IsRunByUser(const FootballSeason& season, const FootballTeam& team, const std::string& userTeamId) {
     return team.Id == userTeamId && !season.IsFranchisePlayerMode();
+}
+
+void CourtFootballFreeAgentsIfShort(FootballSeason& season, FootballTeam& team) {
+    OffseasonShopping::CourtFreeAgentsIfShort(
+        team, season.GetFreeAgentsTeam()->ListPlayers,
+        static_cast<std::size_t>(FootballOffseason::FREE_AGENT_SEEKER_MAX_PLAYERS), season.OffseasonDay);
 }
 
 IPostmanEngine::PlayerList AsSportsPlayers(const FootballTeam::Players& players) {
@@ -98,14 +104,18 @@ void FootballOffseason::startOffseason(const FootballDay& day) {
 void FootballOffseason::AdvanceOffseason(const FootballDay& day, FootballMinorTeam* minorTeam) {
     FootballSeason& season = day.season;
     Logger::Log("Advancing offseason");
-    const auto pool = season.GetFreeAgentsTeam();
-    const FreeAgentFinder finder;
     for (const auto& team : season.ListTeams)
-        if (!IsRunByUser(season, *team, day.userTeamId) &&
-            team->ListPlayers.size() <= static_cast<std::size_t>(FREE_AGENT_SEEKER_MAX_PLAYERS))
-            finder.SearchForPotentialFreeAgents(*team, pool->ListPlayers, season.OffseasonDay);
+        if (!IsRunByUser(season, *team, day.userTeamId)) CourtFootballFreeAgentsIfShort(season, *team);
     FootballContracts::ManageContractOffers(day);
     if (season.OffseasonDay++ == CONTRACT_EXPIRY_DAY) SendNewFreeAgents(day, minorTeam);
+}
+
+void FootballOffseason::TakeComputerOffseasonTurns(const FootballDay& day) {
+    FootballSeason& season = day.season;
+    const auto team = season.getTeamById(day.userTeamId);
+    if (!team || !IsRunByUser(season, *team, day.userTeamId)) return;
+    if (season.OffseasonDay == 0) team->offersExtensionToBestPlayers();
+    CourtFootballFreeAgentsIfShort(season, *team);
 }
 
 void FootballOffseason::endOffseason(const FootballDay& day, FootballMinorTeam* minorTeam) {

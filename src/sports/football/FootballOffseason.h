@@ -31,6 +31,10 @@ public:
     static void startOffseason(const FootballDay& day);
     // One day of free agency and contract decisions.
     static void AdvanceOffseason(const FootballDay& day, FootballMinorTeam* minorTeam);
+    // What a computer club does before an off-season day, for the user's
+    // club: the extensions it offers on the first, the free agents it courts
+    // while its roster is short.
+    static void TakeComputerOffseasonTurns(const FootballDay& day);
     // Plays the days left up to 32, fills the rosters, sends the biggest
     // signings and opens the preseason.
     static void endOffseason(const FootballDay& day, FootballMinorTeam* minorTeam);

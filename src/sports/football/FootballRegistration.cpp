@@ -40,6 +40,10 @@ void AdvanceFootballOffseason(Season& season) {
     OffseasonStepRun::SaveStep([](bool days) { FootballDataContainer::Instance()->SaveSeason(days); });
 }
 
+void TakeFootballUserOffseasonTurns(Season& season) {
+    FootballOffseason::TakeComputerOffseasonTurns(OffseasonDay(season, OffseasonStepRun()));
+}
+
 std::shared_future<void> EndFootballOffseason(const std::shared_ptr<Season>& season) {
     return OffseasonStepRun::EndWith(
         [&season](const OffseasonStepRun& run) {
@@ -75,6 +79,7 @@ void RegisterFootball(SportRegistry& registry) {
          .advanceOffseason = AdvanceFootballOffseason,
          .endOffseason = EndFootballOffseason,
          .offseasonSteps = FootballOffseason::OFFSEASON_DAYS,
+         .takeUserOffseasonTurns = TakeFootballUserOffseasonTurns,
          .rules = FootballRules()});
 }
 

@@ -25,6 +25,10 @@ void AdvanceHockeyOffseason(Season& season) {
     OffseasonStepRun::SaveStep([](bool days) { HockeyDataContainer::Instance()->SaveSeason(days); });
 }
 
+void TakeHockeyUserOffseasonTurns(Season& season) {
+    OffseasonStepRun::SeasonOf<HockeySeason>(season).TakeComputerOffseasonTurns(OffseasonStepRun().UserTeamId());
+}
+
 std::shared_future<void> EndHockeyOffseason(const std::shared_ptr<Season>& season) {
     return OffseasonStepRun::EndWith(
         [&season](const OffseasonStepRun& run) {
@@ -47,6 +51,7 @@ void RegisterHockey(SportRegistry& registry) {
                                          .advanceOffseason = AdvanceHockeyOffseason,
                                          .endOffseason = EndHockeyOffseason,
                                          .offseasonSteps = HockeySeason::OFFSEASON_DAYS,
+                                         .takeUserOffseasonTurns = TakeHockeyUserOffseasonTurns,
                                          .cleanTradeOffers = HockeyTrader::CleanTradeOffers});
 }
 

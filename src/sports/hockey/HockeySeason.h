@@ -126,6 +126,10 @@ public:
     // One off-season day of decisions; the contracts run out on the step to day 3.
     void AdvanceOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam,
                           IPostmanEngine* postmanEngine);
+    // What a computer club does before an off-season day, for the club of
+    // `teamId`: the extensions it offers on the first, the free agents it
+    // courts while its roster is short.
+    void TakeComputerOffseasonTurns(const std::string& teamId);
     // Passes every off-season day left up to day 32, places the big free
     // agents, fills the rosters and opens the preseason.
     void EndOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam,

@@ -1,6 +1,6 @@
 // The hockey player market and the off-season days it runs on.
-#include "franchise/FreeAgentFinder.h"
 #include "franchise/LeagueMarket.h"
+#include "franchise/OffseasonShopping.h"
 #include "model/IStringProvider.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -70,14 +70,19 @@ void HockeySeason::GenerateTradeOffers(const HockeyDayEngines& day) {
     }
 }
 
+void HockeySeason::TakeComputerOffseasonTurns(const std::string& teamId) {
+    if (const auto team = getTeamById(teamId))
+        OffseasonShopping::TakeComputerTurns(*team, GetFreeAgentsTeam()->ListPlayers, FREE_AGENT_SEEKER_MAX_PLAYERS,
+                                             OffseasonDay);
+}
+
 void HockeySeason::AdvanceOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam,
                                     IPostmanEngine* postmanEngine) {
     Logger::Log("Advancing offseason");
-    const auto& pool = GetFreeAgentsTeam();
-    const FreeAgentFinder finder;
     for (const auto& team : ListTeams)
-        if (team->Id != playerTeamId && team->ListPlayers.size() <= FREE_AGENT_SEEKER_MAX_PLAYERS)
-            finder.SearchForPotentialFreeAgents(*team, pool->ListPlayers, OffseasonDay);
+        if (team->Id != playerTeamId)
+            OffseasonShopping::CourtFreeAgentsIfShort(*team, GetFreeAgentsTeam()->ListPlayers,
+                                                      FREE_AGENT_SEEKER_MAX_PLAYERS, OffseasonDay);
     auto market = Market(*this);
     market.ManageContractOffers(playerTeamId, postmanEngine);
     const int dayBefore = OffseasonDay++;
@@ -98,6 +103,7 @@ void HockeySeason::AdvanceOffseason(const std::string& playerTeamId, HockeyMinor
             postmanEngine->SendFreeAgencyOpeningMessage({});
         }
     }
+    const auto& pool = GetFreeAgentsTeam();
     IPostmanEngine::PlayerList headliners(pool->ListPlayers.begin(), pool->ListPlayers.end());
     std::stable_sort(headliners.begin(), headliners.end(), [](const auto& a, const auto& b) {
         return a->GetPlayerRating() > b->GetPlayerRating();

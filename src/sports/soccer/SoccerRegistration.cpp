@@ -40,6 +40,10 @@ void AdvanceSoccerOffseason(Season& season) {
     OffseasonStepRun::SaveStep([](bool days) { SoccerDataContainer::Instance()->SaveSeason(days); });
 }
 
+void TakeSoccerUserOffseasonTurns(Season& season) {
+    OffseasonStepRun::SeasonOf<SoccerSeason>(season).TakeComputerOffseasonTurns(OffseasonStepRun().UserTeamId());
+}
+
 std::shared_future<void> EndSoccerOffseason(const std::shared_ptr<Season>& season) {
     return OffseasonStepRun::EndWith(
         [&season](const OffseasonStepRun& run) {
@@ -71,6 +75,7 @@ void RegisterSoccer(SportRegistry& registry) {
          .advanceOffseason = AdvanceSoccerOffseason,
          .endOffseason = EndSoccerOffseason,
          .offseasonSteps = SoccerSeason::OFFSEASON_DAYS,
+         .takeUserOffseasonTurns = TakeSoccerUserOffseasonTurns,
          .cleanTradeOffers = SoccerTrader::CleanTradeOffers,
          .rules = SoccerRules()});
 }

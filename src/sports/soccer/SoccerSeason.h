@@ -172,6 +172,11 @@ public:
     void GenerateTradeOffers(const SoccerDayEngines& day);
     // One off-season day of decisions; the contracts run out on the step to day 3.
     void AdvanceOffseason(const std::string& playerTeamId, SoccerMinorTeam* minorTeam, IPostmanEngine* postmanEngine);
+    // What a computer club does before an off-season day, for the club of
+    // `teamId`: the extensions it offers on the first, the free agents it
+    // courts while its roster is short; nothing in the franchise-player mode,
+    // where the computer runs every club.
+    void TakeComputerOffseasonTurns(const std::string& teamId);
     // Passes every off-season day left up to day 32, places the big free
     // agents, fills the rosters and opens the preseason.
     void EndOffseason(const std::string& playerTeamId, SoccerMinorTeam* minorTeam, IPostmanEngine* postmanEngine);

@@ -1,8 +1,8 @@
 // The soccer player market, its transfer windows and the off-season days it
 // runs on. In the franchise-player mode the user runs no club: the market
 // writes him no letters and keeps no proposal for him.
-#include "franchise/FreeAgentFinder.h"
 #include "franchise/LeagueMarket.h"
+#include "franchise/OffseasonShopping.h"
 #include "model/IStringProvider.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -83,16 +83,21 @@ void SoccerSeason::GenerateTradeOffers(const SoccerDayEngines& day) {
     }
 }
 
+void SoccerSeason::TakeComputerOffseasonTurns(const std::string& teamId) {
+    const auto team = getTeamById(teamId);
+    if (!team || IsFranchisePlayerMode()) return;
+    OffseasonShopping::TakeComputerTurns(*team, GetFreeAgentsTeam()->ListPlayers, FREE_AGENT_SEEKER_MAX_PLAYERS,
+                                         OffseasonDay);
+}
+
 void SoccerSeason::AdvanceOffseason(const std::string& playerTeamId, SoccerMinorTeam* minorTeam,
                                     IPostmanEngine* postmanEngine) {
     Logger::Log("Advancing offseason");
     const bool isFranchisePlayerMode = IsFranchisePlayerMode();
-    const auto& pool = GetFreeAgentsTeam();
-    const FreeAgentFinder finder;
     for (const auto& team : ListTeams)
-        if ((isFranchisePlayerMode || team->Id != playerTeamId) &&
-            team->ListPlayers.size() <= FREE_AGENT_SEEKER_MAX_PLAYERS)
-            finder.SearchForPotentialFreeAgents(*team, pool->ListPlayers, OffseasonDay);
+        if (isFranchisePlayerMode || team->Id != playerTeamId)
+            OffseasonShopping::CourtFreeAgentsIfShort(*team, GetFreeAgentsTeam()->ListPlayers,
+                                                      FREE_AGENT_SEEKER_MAX_PLAYERS, OffseasonDay);
     auto market = Market(*this);
     IPostmanEngine* letters = isFranchisePlayerMode ? nullptr : postmanEngine;
     market.ManageContractOffers(playerTeamId, letters);
@@ -110,6 +115,7 @@ void SoccerSeason::AdvanceOffseason(const std::string& playerTeamId, SoccerMinor
         letters->SendNewFreeAgentsMessage(*userTeam, {});
         letters->SendFreeAgencyOpeningMessage({});
     }
+    const auto& pool = GetFreeAgentsTeam();
     IPostmanEngine::PlayerList headliners(pool->ListPlayers.begin(), pool->ListPlayers.end());
     std::stable_sort(headliners.begin(), headliners.end(),
                      [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
