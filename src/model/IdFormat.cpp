@@ -24,4 +24,20 @@ bool IsShortId(std::string_view id) {
     return id.size() == 7 && std::all_of(id.begin(), id.end(), IsHexDigit);
 }
 
+std::string FormatGuid(std::uint64_t hi, std::uint64_t lo) {
+    static constexpr char hex[] = "0123456789abcdef";
+    // Version 4, variant 1, as a random GUID has.
+    hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
+    lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
+    std::string text;
+    text.reserve(36);
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) text.push_back('-');
+        const std::uint64_t word = i < 16 ? hi : lo;
+        const int shift = 60 - 4 * (i % 16);
+        text.push_back(hex[(word >> shift) & 0xF]);
+    }
+    return text;
+}
+
 } // namespace xb::IdFormat

@@ -1,5 +1,7 @@
 #include "model/RandomExtension.h"
 
+#include "model/IdFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -85,22 +87,9 @@ int RandomExtension::RollGaussianD100() {
 }
 
 std::string RandomExtension::GenerateId() {
-    static constexpr char hex[] = "0123456789abcdef";
     auto& engine = Engine();
-    std::uint64_t hi = engine();
-    std::uint64_t lo = engine();
-    // Version 4, variant 1, as a random GUID has.
-    hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
-    lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
-    std::string text;
-    text.reserve(36);
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) text.push_back('-');
-        const std::uint64_t word = i < 16 ? hi : lo;
-        const int shift = 60 - 4 * (i % 16);
-        text.push_back(hex[(word >> shift) & 0xF]);
-    }
-    return text;
+    const std::uint64_t hi = engine();
+    return IdFormat::FormatGuid(hi, engine());
 }
 
 std::string RandomExtension::GenerateGamertag() {

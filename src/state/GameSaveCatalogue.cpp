@@ -2,9 +2,9 @@
 
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
-#include "model/RandomExtension.h"
 #include "model/Season.h"
 #include "model/SportsTeam.h"
+#include "model/StorageIdSource.h"
 #include "model/TimeUtils.h"
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
@@ -38,11 +38,19 @@ std::optional<std::vector<GameSaveMetadata>> GameSaveCatalogue::GetListGameSaves
 }
 
 std::string GameSaveCatalogue::AddNewSave() {
+    std::string gameId;
     {
         std::lock_guard lock(savesMutex);
-        ReadSaves();
+        const auto saves = ReadSaves();
+        const auto taken = [&](const std::string& id) {
+            return id == saver.GetCurrentGameId() ||
+                   std::any_of(saves->begin(), saves->end(),
+                               [&](const GameSaveMetadata& entry) { return entry.GameId == id; });
+        };
+        do {
+            gameId = StorageIdSource::NextGuid();
+        } while (taken(gameId));
     }
-    const std::string gameId = RandomExtension::GenerateId();
     saver.SetCurrentGameId(gameId);
     return gameId;
 }

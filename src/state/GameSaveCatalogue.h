@@ -26,7 +26,8 @@ public:
 
     // In creation order; none on a device that never created a career.
     std::optional<std::vector<GameSaveMetadata>> GetListGameSaves();
-    // Opens a slot with a new id, makes it current and returns its id. The list
+    // Opens a slot with a new id (one no listed or current slot has, drawn
+    // apart from the game's stream), makes it current and returns it. The list
     // names it, and it becomes the last slot, only once its career is stored
     // (ListSave), so a crash before leaves no listed slot without a career.
     // Throws std::runtime_error, changing nothing, when the stored list cannot

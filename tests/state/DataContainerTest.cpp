@@ -8,13 +8,16 @@
 #include "model/GameSaveMetadata.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "model/RetiredPlayer.h"
+#include "model/StorageIdSource.h"
 #include "model/TransactionHistory.h"
 #include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
+#include "state/StorageKey.h"
 #include "support/ControllerFakes.h"
 #include "support/ListedSave.h"
 #include "text/BasePersonaEngine.h"
@@ -188,6 +191,31 @@ TEST_F(DataContainerTest, NewCareersAreListedInCreationOrder) {
     EXPECT_EQ((*saves)[1].LastModificationDate, 0);
     EXPECT_EQ(saver->GetCurrentGameId(), second);
     EXPECT_EQ(hub.GetLastGameSaveId(), second);
+}
+
+// Each slot here starts one fixed sequence of ids again, so its first draws
+// are the ids of the slots made before it (listed, or current and unlisted).
+TEST_F(DataContainerTest, ANewSlotNeverTakesTheIdOfAListedOrCurrentSlot) {
+    const auto addInFixedSequence = [&](bool list) {
+        const StorageIdSource::FixedSequence fixed(7);
+        return list ? AddListedSave(hub) : hub.AddNewSave();
+    };
+    const std::string listed = addInFixedSequence(true);
+    const std::string current = addInFixedSequence(false);
+    const std::string next = addInFixedSequence(false);
+    EXPECT_NE(current, listed);
+    EXPECT_NE(next, listed);
+    EXPECT_NE(next, current);
+    EXPECT_TRUE(StorageKey::IsGuid(next));
+    EXPECT_EQ(saver->GetCurrentGameId(), next);
+}
+
+TEST_F(DataContainerTest, ANewSlotLeavesTheGamesRandomStreamWhereItWas) {
+    RandomExtension::Seed(5);
+    const std::string next = RandomExtension::GenerateId();
+    RandomExtension::Seed(5);
+    hub.AddNewSave();
+    EXPECT_EQ(RandomExtension::GenerateId(), next);
 }
 
 TEST_F(DataContainerTest, RefreshingASlotSummary) {

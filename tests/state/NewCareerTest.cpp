@@ -9,6 +9,7 @@
 #include "model/JsonConverter.h"
 #include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -17,6 +18,7 @@
 #include "state/SportRegistry.h"
 #include "state/WorkerPool.h"
 #include "support/KeptRegistration.h"
+#include "support/RecordFingerprint.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 
@@ -250,6 +252,46 @@ TEST_F(NewCareerCreation, SavesTheProfileTheLeagueAndTheSlotSummary) {
     EXPECT_GT(saves->front().LastModificationDate, 0);
     EXPECT_EQ(analytics.events,
               (std::vector<std::string>{"EVENT_HARD_MODE", "EVENT_MODE_CAREER", "EVENT_ENABLE_INJURIES"}));
+}
+
+// Slot ids are not the game's to draw: two careers of one seed keep a slot
+// each, and the league a seed makes does not hang on the slots made before it
+// (the second career comes after two slots left without one).
+TEST_F(NewCareerCreation, CareersOfOneSeedKeepTheirOwnSlotsAndTheSameLeague) {
+    const auto createSeeded = [&](int slotsBefore) {
+        RandomExtension::Seed(2024);
+        for (int i = 0; i < slotsBefore; ++i) hub.AddNewSave();
+        const std::string slot = hub.AddNewSave();
+        NewCareer::Create(Valid(), nullptr);
+        saver->WaitForPendingSaves();
+        return slot;
+    };
+    const std::vector<std::string> slots{createSeeded(0), createSeeded(2)};
+    ASSERT_NE(slots[0], slots[1]);
+    const auto listed = hub.GetListGameSaves();
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 2u);
+
+    std::vector<std::uint64_t> leagues;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(slots[i]);
+        EXPECT_EQ((*listed)[i].GameId, slots[i]);
+        hub.SetGameSaveId(slots[i]);
+        hub.RestartGame();
+        BaseballDataContainer::Instance()->RestartGame();
+        const auto profile = hub.GetPlayer();
+        const auto season = BaseballDataContainer::Instance()->GetSeason();
+        ASSERT_TRUE(profile);
+        ASSERT_TRUE(season);
+        const auto team = season->GetBaseballTeamById(profile->TeamId);
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->CoachName, "Ada Marsh");
+        EXPECT_TRUE(saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM));
+        test::RecordFingerprint league;
+        league.Add(*season);
+        leagues.push_back(league.Value());
+    }
+    EXPECT_EQ(leagues[0], leagues[1]);
 }
 
 TEST_F(NewCareerCreation, ARefusedCareerCreatesNothing) {
