@@ -117,6 +117,13 @@ TEST_F(HubShortcutsTest, AWaitingScoutIsAnnouncedOnTheHubAndHisReportWrittenFrom
     scene.Advance(400);
     ASSERT_TRUE(scene.Hub());
     Redraw();
+    // Other scouts may have come to wait over the days the league played: the
+    // tile stays while any of them does and goes with the last.
+    const auto scouts = scouting.GetListScouts();
+    EXPECT_FALSE(scouts.front()->IsWaitingADecision) << "his decision is taken";
+    EXPECT_EQ(scene.IsShown("InternationalButton"), scouting.IsAnyScoutWaiting());
+    for (const auto& scout : scouts) scout->IsWaitingADecision = false;
+    Redraw();
     EXPECT_FALSE(scene.IsShown("InternationalButton")) << "nobody waits any more";
 }
 
