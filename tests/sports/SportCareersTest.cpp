@@ -11,7 +11,6 @@
 // "long" label), two without it.
 
 #include "model/DraftClass.h"
-#include "model/IdFormat.h"
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
 #include "model/SportsContract.h"
@@ -29,6 +28,7 @@
 #include "sports/soccer/SoccerPlayer.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "support/LeagueFigures.h"
+#include "support/SlotFilePath.h"
 #include "support/SportCareerSlot.h"
 #include "support/TestEnvironment.h"
 
@@ -40,7 +40,6 @@
 #include <iostream>
 #include <map>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -274,19 +273,13 @@ TEST_P(SportCareer, TheLeagueKeepsItsShapeSeasonAfterSeason) {
 
 // The records of the career's slot and its backup, by their path with the
 // slot's id left out: the slot list of the global folder keeps the time of
-// each save, the commit marker's name is new on every commit and the slot's id
-// is drawn afresh for every slot, so none of them is the career's.
+// each save and the commit marker's name is new on every commit, so neither is
+// the career's.
 std::map<std::string, std::string> SlotRecords(const std::map<std::string, std::string>& files) {
-    constexpr std::string_view slotMark = "/Save_";
     std::map<std::string, std::string> records;
-    for (const auto& [path, bytes] : files) {
-        const auto slot = path.find(slotMark);
-        if (slot == std::string::npos || !path.ends_with(".binary")) continue;
-        std::string key = path;
-        const auto id = slot + slotMark.size();
-        if (IdFormat::IsGuid(std::string_view(key).substr(id, 36))) key.erase(id, 36);
-        records.emplace(std::move(key), bytes);
-    }
+    for (const auto& [path, bytes] : files)
+        if (path.find("/Save_") != std::string::npos && path.ends_with(".binary"))
+            records.emplace(test::WithoutSlotId(path), bytes);
     return records;
 }
 

@@ -14,6 +14,7 @@
 #include "state/DataContainer.h"
 #include "state/SettingsService.h"
 #include "state/SlotCommit.h"
+#include "support/SlotFilePath.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/SeasonRoad.h"
 #include "ui/UiTestSupport.h"
@@ -39,8 +40,8 @@ constexpr std::uint64_t SEED = 20261228;
 // The day the trade before the deadline is made on.
 constexpr int TRADE_DAY = 40;
 
-// Every file of the slots under `folder`, by its path there; the settings
-// of the app, which hold the look, stay out.
+// Every file of the slots under `folder`, by its path there with the slot's
+// id left out; the settings of the app, which hold the look, stay out.
 std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -52,7 +53,7 @@ std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folde
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        files[name] = bytes.str();
+        files[test::WithoutSlotId(name)] = bytes.str();
     }
     return files;
 }
