@@ -10,6 +10,7 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -37,8 +38,26 @@ int FranchisePointsOf(const RandomEventChoice& choice) {
     return points;
 }
 
+// The career's catalogue with a career event due on every day it may come, so
+// that the test does not wait on the league's chances; the catalogue comes back after.
+class EveryDayCareerEvents {
+public:
+    EveryDayCareerEvents() : previous_(MyPlayerEngine::GetInstance().MyPlayerMetadata) {
+        auto certain = std::make_shared<MyPlayerMetadata>(*previous_);
+        certain->ProbabilityOfRandomEvent = 100;
+        MyPlayerEngine::GetInstance().MyPlayerMetadata = std::move(certain);
+    }
+    ~EveryDayCareerEvents() { MyPlayerEngine::GetInstance().MyPlayerMetadata = previous_; }
+    EveryDayCareerEvents(const EveryDayCareerEvents&) = delete;
+    EveryDayCareerEvents& operator=(const EveryDayCareerEvents&) = delete;
+
+private:
+    std::shared_ptr<const MyPlayerMetadata> previous_;
+};
+
 TEST(FranchisePlayerEventTest, GameDaysFromTheHubBringACareerEventAboutThePlayer) {
     HubCareer career;
+    const EveryDayCareerEvents everyDay;
     career.season->SeasonConfig->IsMyFranchisePlayerMode = true;
     auto& engine = MyPlayerEngine::GetInstance();
     const auto me = career.UserTeam().listBatters.front();
