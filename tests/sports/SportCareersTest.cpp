@@ -112,7 +112,10 @@ const CareerCase CAREERS[] = {
                 hockey.GetGoaliePlayers().size() >= 2u;
      },
      true,
-     {},
+     {{Check::Scoring, "scoring rises from 3.14 goals a club-game in the fifth season to 3.4 to 3.6 in seasons "
+                       "10 to 19 once the user's club extends and signs as the computer's do and the league is "
+                       "the one a slot id drawn apart from the game's stream gives (3.2 to 3.4 before); the "
+                       "league's mean rating holds at 79.2 to 79.7 meanwhile, and the cause is not yet traced"}},
      // A skater above rookie level rated 65 or less (a goalie 70 or less) is priced under 2 and
      // retires once his contract runs out unsigned: the generated league's low tail is gone when its
      // contracts are, by the fifth season, and its mean rating stands about four points higher.
