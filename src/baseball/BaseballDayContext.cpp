@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/IBaseballLeaderQueries.h"
 #include "state/GameDayContext.h"
 
 #include <stdexcept>
@@ -16,6 +17,10 @@ BaseballSeason& BaseballSeasonOf(const GameDayContext& day) {
 
 BaseballTeam* BaseballUserTeamOf(const GameDayContext& day) {
     return static_cast<BaseballTeam*>(day.userTeam);
+}
+
+IBaseballLeaderQueries* BaseballLeadersOf(const GameDayContext& day) {
+    return dynamic_cast<IBaseballLeaderQueries*>(day.leaders);
 }
 
 } // namespace xb

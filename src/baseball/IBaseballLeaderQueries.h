@@ -5,6 +5,7 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "state/ISeasonLeaders.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ namespace xb {
 
 class BaseballSeason;
 
-class IBaseballLeaderQueries {
+class IBaseballLeaderQueries : public ISeasonLeaders {
 public:
     using Batter = std::shared_ptr<BaseballBatter>;
     using Pitcher = std::shared_ptr<BaseballPitcher>;

@@ -53,8 +53,8 @@ void AddHistoryRow(const Transition& change, const std::shared_ptr<BaseballMinor
         profile.SeasonsCount, season.PlayoffsChampionTeamId,
         std::find(playoffTeams.begin(), playoffTeams.end(), profile.TeamId) != playoffTeams.end(),
         profile.TeamId, coachStats ? coachStats->Wins : 0, coachStats ? coachStats->Loses : 0);
-    if (change.day.leaders)
-        row->SetSeasonStats(season, *change.day.leaders);
+    if (auto* leaders = BaseballLeadersOf(change.day))
+        row->SetSeasonStats(season, *leaders);
     else
         ControllerEngines::LogSkipped("The season's leaders in its history row", "statistics engine");
     auto history = hub.GetSeasonHistory<BaseballSeasonHistory>();

@@ -10,12 +10,12 @@
 
 namespace xb {
 
-class IBaseballLeaderQueries;
 class ICareerEngines;
 class IFranchiseEngines;
 class IInternationalScouting;
 class ISeasonDayEngine;
 class ISeasonEndEngine;
+class ISeasonLeaders;
 class IStadiumEngine;
 
 struct ControllerEngines {
@@ -25,7 +25,7 @@ struct ControllerEngines {
     std::shared_ptr<IFranchiseEngines> franchise{};
     std::shared_ptr<ISeasonEndEngine> seasonEnd{};
     // The statistics a finished season's history row is filled with.
-    std::shared_ptr<IBaseballLeaderQueries> leaders{};
+    std::shared_ptr<ISeasonLeaders> leaders{};
     // The scouts abroad, who work the late days of the regular season.
     std::shared_ptr<IInternationalScouting> internationalScouting{};
 

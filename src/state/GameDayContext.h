@@ -12,7 +12,6 @@ namespace xb {
 
 class IAnalyticsSender;
 class IAwardPersonalities;
-class IBaseballLeaderQueries;
 class ICareerEngines;
 class IChallengeProgress;
 class IChronicleRecorder;
@@ -33,6 +32,7 @@ class IPlayerTraits;
 class IPostmanEngine;
 class IQuilloEngine;
 class ISeasonEndEngine;
+class ISeasonLeaders;
 class ISeasonStartPersonalities;
 class ISkillBonusSource;
 class ISkillPointsEvents;
@@ -77,7 +77,7 @@ struct GameDayContext {
     ICareerEngines* careers = nullptr;
     IFranchiseEngines* franchise = nullptr;
     // The statistics a finished season's history row is filled with.
-    IBaseballLeaderQueries* leaders = nullptr;
+    ISeasonLeaders* leaders = nullptr;
 
     // What the day's games report to: the user's farm team, the deeds of his
     // players during a game, his finished games, his front office, his skill

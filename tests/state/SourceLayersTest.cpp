@@ -199,11 +199,11 @@ std::optional<std::string_view> SportOfWord(std::string_view word) {
 }
 
 // Every sport a sport-neutral file names beyond what it may: a header of a
-// sport's folder or a neutral header named for a sport, a sport's type, a
-// sport's game type.
+// sport's folder or a neutral header named for a sport, a sport's type (an
+// interface's too, behind its "I"), a sport's game type.
 std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
     static const std::regex includeLine(R"re(^\s*#\s*include\s*["<]([^">]+)[">])re");
-    static const std::regex sportType(R"(\b(Baseball|Football|Basketball|Basket|Hockey|Soccer)[A-Z_]\w*)");
+    static const std::regex sportType(R"(\bI?((Baseball|Football|Basketball|Basket|Hockey|Soccer)[A-Z_]\w*))");
     static const std::regex sportGameType(R"(\bGameType::(Baseball|Football|Basketball|Hockey|Soccer)\b)");
     std::vector<SportNaming> namings;
     for (const auto& source : sources) {
@@ -221,7 +221,7 @@ std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
             }
             for (auto it = std::sregex_iterator(code.begin(), code.end(), sportType); it != std::sregex_iterator();
                  ++it)
-                if (!MayName(source.file, SportOfWord(it->str())))
+                if (!MayName(source.file, SportOfWord((*it)[1].str())))
                     namings.push_back({source.file, line, Naming::Type, it->str()});
             for (auto it = std::sregex_iterator(code.begin(), code.end(), sportGameType);
                  it != std::sregex_iterator(); ++it)
@@ -285,7 +285,8 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
                            "   BaseballTeam */ class HockeyPlayer; class BasketGameStats;\n"
                            "const char* text = \"FootballGame \\\" BasketballTeam\";\n"
                            "if (type == GameType::Football) return; // GameType::Soccer\n"
-                           "GameType::Racing; OnBaseballGamePlayed(); SportsTeam team;\n";
+                           "GameType::Racing; OnBaseballGamePlayed(); SportsTeam team;\n"
+                           "class IBaseballLeaderQueries; IInternationalScouting* scouts;\n";
     std::string read;
     for (const auto& naming : SportNamingsOf(SourcesUnder(temp.Path())))
         read += std::to_string(naming.line) + " " + NameOf(naming.naming) + " " + naming.what + "\n";
@@ -293,7 +294,8 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
                     "2 include text/SoccerWords.h\n"
                     "5 type HockeyPlayer\n"
                     "5 type BasketGameStats\n"
-                    "7 branch GameType::Football\n");
+                    "7 branch GameType::Football\n"
+                    "9 type IBaseballLeaderQueries\n");
 }
 
 TEST(SourceLayers, NoSportNeutralFileNamesASportBeyondTheListNotYetMoved) {
