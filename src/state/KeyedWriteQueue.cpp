@@ -6,22 +6,19 @@
 #include <mutex>
 
 namespace xb {
-namespace {
-
-struct Job {
-    std::function<void()> work;
-    std::promise<void> done;
-};
-
-struct Strand {
-    std::deque<std::shared_ptr<Job>> jobs;
-    bool draining = false;
-    bool scheduled = false;
-};
-
-} // namespace
 
 struct KeyedWriteQueue::State {
+    struct Job {
+        std::function<void()> work;
+        std::promise<void> done;
+    };
+
+    struct Strand {
+        std::deque<std::shared_ptr<Job>> jobs;
+        bool draining = false;
+        bool scheduled = false;
+    };
+
     std::mutex mutex;
     std::condition_variable strandClosed;
     std::map<std::string, Strand> strands;
@@ -65,13 +62,13 @@ KeyedWriteQueue::~KeyedWriteQueue() {
 }
 
 std::shared_future<void> KeyedWriteQueue::Post(const std::string& key, std::function<void()> work) {
-    auto job = std::make_shared<Job>();
+    auto job = std::make_shared<State::Job>();
     job->work = std::move(work);
     auto future = job->done.get_future().share();
     bool schedule = false;
     {
         std::lock_guard lock(state_->mutex);
-        Strand& strand = state_->strands[key];
+        State::Strand& strand = state_->strands[key];
         strand.jobs.push_back(std::move(job));
         schedule = !strand.draining && !strand.scheduled;
         strand.scheduled = strand.scheduled || schedule;
@@ -88,12 +85,12 @@ std::shared_future<void> KeyedWriteQueue::Post(const std::string& key, std::func
 }
 
 void KeyedWriteQueue::Run(const std::string& key, std::function<void()> work) {
-    auto job = std::make_shared<Job>();
+    auto job = std::make_shared<State::Job>();
     job->work = std::move(work);
     auto future = job->done.get_future();
     {
         std::unique_lock lock(state_->mutex);
-        Strand& strand = state_->strands[key];
+        State::Strand& strand = state_->strands[key];
         strand.jobs.push_back(std::move(job));
         if (!strand.draining) state_->Drain(lock, key);
     }
