@@ -92,11 +92,7 @@ const CareerCase CAREERS[] = {
                     return player.playerPosition == FootballPlayer::POSITION_QUATERBACK;
                 }) >= 1;
      },
-     true,
-     {{Check::Scoring, "scoring climbs from 20.5 points in the first season to 22 to 24 once the user's club "
-                       "extends and signs as the computer's do (19.7 to 22.2 while it did neither); either step "
-                       "alone gives the climb, the league's mean rating moves alike with or without them, and "
-                       "the cause is not yet traced further"}}},
+     true},
     {"basketball", GameType::Basketball, BasketGameConsts::MIN_PLAYERS_COUNT, BasketGameConsts::MAX_PLAYERS_COUNT,
      [](const SportsTeam& team) {
          return CountOf<BasketballPlayer>(team, [](const BasketballPlayer& player) {
@@ -112,10 +108,10 @@ const CareerCase CAREERS[] = {
                 hockey.GetGoaliePlayers().size() >= 2u;
      },
      true,
-     {{Check::Scoring, "scoring rises from 3.14 goals a club-game in the fifth season to 3.4 to 3.6 in seasons "
-                       "10 to 19 once the user's club extends and signs as the computer's do and the league is "
-                       "the one a slot id drawn apart from the game's stream gives (3.2 to 3.4 before); the "
-                       "league's mean rating holds at 79.2 to 79.7 meanwhile, and the cause is not yet traced"}},
+     {{Check::Scoring, "scoring rises from 3.31 goals a club-game in the fifth season to 3.4 to 3.7 in seasons "
+                       "8 to 16 while the league's mean rating holds at 78.9 to 80.2; the user's club plays every "
+                       "game for real goals, and the other clubs' games alone climb alike, so the climb is the "
+                       "league's own and its cause is not yet traced"}},
      // A skater above rookie level rated 65 or less (a goalie 70 or less) is priced under 2 and
      // retires once his contract runs out unsigned: the generated league's low tail is gone when its
      // contracts are, by the fifth season, and its mean rating stands about four points higher.

@@ -1,6 +1,7 @@
 #include "sports/football/FootballRegistration.h"
 
 #include "careers/MyPlayerFootballEngine.h"
+#include "model/PlayerProfile.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballGenerator.h"
@@ -13,6 +14,7 @@
 #include "state/NewLeagueRequest.h"
 #include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"
+#include "state/VornEngine.h"
 
 namespace xb {
 namespace {
@@ -38,6 +40,14 @@ void AdvanceFootballOffseason(Season& season) {
     const OffseasonStepRun run;
     FootballOffseason::AdvanceOffseason(OffseasonDay(season, run), run.MinorTeam<FootballMinorTeam>().get());
     OffseasonStepRun::SaveStep([](bool days) { FootballDataContainer::Instance()->SaveSeason(days); });
+}
+
+// Without screens nobody sets the user's depth chart: the computer's own order,
+// as its clubs take after each game, so injured, retired and newly signed
+// players do not keep a stale lineup on the field.
+void TakeFootballUserTurns(const std::shared_ptr<Season>& season) {
+    auto& football = OffseasonStepRun::SeasonOf<FootballSeason>(*season);
+    if (const auto team = football.getTeamById(VornEngine::RequireProfile()->TeamId)) team->OrganizePositions();
 }
 
 void TakeFootballUserOffseasonTurns(Season& season) {
@@ -79,6 +89,7 @@ void RegisterFootball(SportRegistry& registry) {
          .advanceOffseason = AdvanceFootballOffseason,
          .endOffseason = EndFootballOffseason,
          .offseasonSteps = FootballOffseason::OFFSEASON_DAYS,
+         .takeUserTurns = TakeFootballUserTurns,
          .takeUserOffseasonTurns = TakeFootballUserOffseasonTurns,
          .rules = FootballRules()});
 }

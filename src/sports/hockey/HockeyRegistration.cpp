@@ -1,5 +1,6 @@
 #include "sports/hockey/HockeyRegistration.h"
 
+#include "model/PlayerProfile.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGenerator.h"
 #include "sports/hockey/HockeyMinorTeam.h"
@@ -9,6 +10,7 @@
 #include "state/NewLeagueRequest.h"
 #include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"
+#include "state/VornEngine.h"
 
 namespace xb {
 namespace {
@@ -23,6 +25,14 @@ void AdvanceHockeyOffseason(Season& season) {
     OffseasonStepRun::SeasonOf<HockeySeason>(season).AdvanceOffseason(
         run.UserTeamId(), run.MinorTeam<HockeyMinorTeam>().get(), run.Mail());
     OffseasonStepRun::SaveStep([](bool days) { HockeyDataContainer::Instance()->SaveSeason(days); });
+}
+
+// Without screens nobody sets the user's lines: the computer's own order, as
+// its clubs take after each game.
+void TakeHockeyUserTurns(const std::shared_ptr<Season>& season) {
+    auto& hockey = OffseasonStepRun::SeasonOf<HockeySeason>(*season);
+    if (const auto team = hockey.getTeamById(VornEngine::RequireProfile()->TeamId))
+        team->OrganizePositions(true, false);
 }
 
 void TakeHockeyUserOffseasonTurns(Season& season) {
@@ -51,6 +61,7 @@ void RegisterHockey(SportRegistry& registry) {
                                          .advanceOffseason = AdvanceHockeyOffseason,
                                          .endOffseason = EndHockeyOffseason,
                                          .offseasonSteps = HockeySeason::OFFSEASON_DAYS,
+                                         .takeUserTurns = TakeHockeyUserTurns,
                                          .takeUserOffseasonTurns = TakeHockeyUserOffseasonTurns,
                                          .cleanTradeOffers = HockeyTrader::CleanTradeOffers});
 }
