@@ -199,7 +199,7 @@ void DataSaver::WaitForPendingSaves() {
 
 void DataSaver::DeleteAllStartingWith(const std::string& folder, std::string_view prefix) {
     // What is still queued may add records of the prefix.
-    WaitForPendingSaves();
+    writes_.WaitIdle();
     std::lock_guard lock(heldMutex_);
     if (held_.depth == 0 || held_.folder != folder) {
         SaveManager::DeleteAllStartingWith(folder, prefix);

@@ -39,7 +39,8 @@ public:
     void RestoreSaveFolder() override;
     // Also makes `gameId` the current slot.
     void DeleteSaveFolder(const std::string& gameId) override;
-    // Every file of the slot folder whose name begins "PREFS_GAMEDAY"; errors reach the caller.
+    // Every file of the slot folder whose name begins "PREFS_GAMEDAY", the
+    // records removed in one commit; errors reach the caller.
     void DeleteAllGameDays() override;
 
     void BeginSlotChanges() override;

@@ -9,6 +9,7 @@
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
+#include "state/SlotChanges.h"
 
 #include <exception>
 #include <map>
@@ -62,17 +63,27 @@ public:
             if (day && changedIds.contains(id)) saver.SaveAsync(DataContainer::PREFS_GAMEDAY + id, day);
     }
 
-    // Forgets the cache and deletes every stored day of `calendarIds`; one
-    // failed deletion is logged and the others still go.
+    // Forgets the cache and deletes every stored day of `calendarIds` in one
+    // commit, a sync rather than one for each day; a day that cannot be named
+    // is logged and the others still go.
     void DeleteAll(const std::vector<std::string>& calendarIds) {
         cache.clear();
         changedIds.clear();
-        for (const auto& id : calendarIds) {
-            try {
-                DataContainer::Instance().DeleteGameDay(id);
-            } catch (const std::exception& e) {
-                Logger::LogException(e);
+        auto& hub = DataContainer::Instance();
+        try {
+            // Without a slot there is nothing stored to delete.
+            if (hub.Saver().GetCurrentGameId().empty()) return;
+            SlotChanges removals(hub.Saver());
+            for (const auto& id : calendarIds) {
+                try {
+                    hub.DeleteGameDay(id);
+                } catch (const std::exception& e) {
+                    Logger::LogException(e);
+                }
             }
+            removals.Commit();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
         }
     }
 

@@ -481,6 +481,89 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// The keys of the records in `folder` whose names begin with `prefix`, the
+// journal's changes not yet in place counted as they will be.
+std::vector<std::string> RecordsStartingWith(const fs::path& folder, std::string_view prefix) {
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !name.starts_with(prefix) ||
+            !EndsWith(name, SaveManager::RECORD_EXTENSION))
+            continue;
+        std::string key = name.substr(0, name.size() - SaveManager::RECORD_EXTENSION.size());
+        if (StorageKey::IsValid(key)) names.push_back(std::move(key));
+    }
+    if (const auto journal = KnownJournalOf(folder)) {
+        std::lock_guard guard(journal->mutex);
+        for (const auto& [path, recordFile] : journal->waiting) {
+            std::string key = fs::path(path).stem().string();
+            if (!key.starts_with(prefix)) continue;
+            std::erase(names, key);
+            if (recordFile) names.push_back(std::move(key));
+        }
+    }
+    return names;
+}
+
+// Removes the files of `folder` beginning with `prefix` that are no record,
+// such as what a failed save left staged; nothing ever reads them.
+void RemoveLeftoversStartingWith(const fs::path& folder, std::string_view prefix) {
+    if (!fs::is_directory(folder)) return;
+    // A compaction stages its records under these names while it holds the journal.
+    const auto journal = JournalOf(folder);
+    std::lock_guard guard(journal->mutex);
+    std::vector<fs::path> leftovers;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.starts_with(prefix) && !EndsWith(name, SaveManager::RECORD_EXTENSION))
+            leftovers.push_back(entry.path());
+    }
+    for (const auto& path : leftovers)
+        fs::remove(path);
+}
+
+// One commit of the changes `makeChanges` returns, made while no other commit
+// of the folder runs, so that what it reads of the folder stays true.
+template <class MakeChanges> void CommitInFolder(const fs::path& folder, const MakeChanges& makeChanges) {
+    // Other folders' writes go on meanwhile; the store's adapter keeps writes
+    // of the committed keys in order.
+    std::shared_lock folders(folderLock);
+    const auto commitLock = PathLock(folder);
+    std::lock_guard oneCommitAtATime(*commitLock);
+    if (TakeFolderToRecover(folder)) {
+        try {
+            RecoverCommit(folder);
+        } catch (...) {
+            MarkFolderToRecover(folder);
+            throw;
+        }
+    }
+    const auto& changes = makeChanges();
+    std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
+    {
+        const auto journal = JournalOf(folder);
+        std::lock_guard guard(journal->mutex);
+        for (const auto& change : changes)
+            if (Alters(*journal, RecordPath(folder, change.fileName), change)) needed.emplace_back(change);
+    }
+    if (needed.empty()) return;
+    try {
+        WriteThroughJournal(folder, needed);
+    } catch (const SlotCommit::NotCarriedOut& e) {
+        // Made but not put in place: finished now, or before the next commit
+        // or by the next start.
+        Logger::LogException(e);
+        MarkFolderToRecover(folder);
+        try {
+            RecoverCommit(folder);
+        } catch (const std::exception&) {
+            throw e;
+        }
+        TakeFolderToRecover(folder);
+    }
+}
+
 } // namespace
 
 void SaveManager::Init(const fs::path& persistentDataFolder) {
@@ -543,42 +626,7 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
 }
 
 void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
-    const fs::path folder = FolderPath(folderName);
-    // Other folders' writes go on meanwhile; the store's adapter keeps writes
-    // of the committed keys in order.
-    std::shared_lock folders(folderLock);
-    const auto commitLock = PathLock(folder);
-    std::lock_guard oneCommitAtATime(*commitLock);
-    if (TakeFolderToRecover(folder)) {
-        try {
-            RecoverCommit(folder);
-        } catch (...) {
-            MarkFolderToRecover(folder);
-            throw;
-        }
-    }
-    std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
-    {
-        const auto journal = JournalOf(folder);
-        std::lock_guard guard(journal->mutex);
-        for (const auto& change : changes)
-            if (Alters(*journal, RecordPath(folder, change.fileName), change)) needed.emplace_back(change);
-    }
-    if (needed.empty()) return;
-    try {
-        WriteThroughJournal(folder, needed);
-    } catch (const SlotCommit::NotCarriedOut& e) {
-        // Made but not put in place: finished now, or before the next commit
-        // or by the next start.
-        Logger::LogException(e);
-        MarkFolderToRecover(folder);
-        try {
-            RecoverCommit(folder);
-        } catch (const std::exception&) {
-            throw e;
-        }
-        TakeFolderToRecover(folder);
-    }
+    CommitInFolder(FolderPath(folderName), [&]() -> const std::vector<RecordChange>& { return changes; });
 }
 
 void SaveManager::SettleJournals() {
@@ -590,25 +638,7 @@ void SaveManager::SettleJournals() {
 std::vector<std::string> SaveManager::ListRecords(const std::string& folderName, std::string_view prefix) {
     const fs::path folder = FolderPath(folderName);
     std::shared_lock folders(folderLock);
-    std::vector<std::string> names;
-    if (!fs::is_directory(folder)) return names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || !name.starts_with(prefix) || !EndsWith(name, RECORD_EXTENSION)) continue;
-        std::string key = name.substr(0, name.size() - RECORD_EXTENSION.size());
-        if (StorageKey::IsValid(key)) names.push_back(std::move(key));
-    }
-    // The journal's changes not yet in place count as they will be.
-    if (const auto journal = KnownJournalOf(folder)) {
-        std::lock_guard guard(journal->mutex);
-        for (const auto& [path, recordFile] : journal->waiting) {
-            std::string key = fs::path(path).stem().string();
-            if (!key.starts_with(prefix)) continue;
-            std::erase(names, key);
-            if (recordFile) names.push_back(std::move(key));
-        }
-    }
-    return names;
+    return RecordsStartingWith(folder, prefix);
 }
 
 StoredPayload SaveManager::Load(const std::string& fileName, const std::string& folderName) {
@@ -639,19 +669,18 @@ void SaveManager::DeleteAll(const std::string& folderName) {
 
 std::size_t SaveManager::DeleteAllStartingWith(const std::string& folderName, std::string_view prefix) {
     const fs::path folder = FolderPath(folderName);
-    std::unique_lock folders(folderLock);
-    if (!fs::is_directory(folder)) return 0;
-    SettleJournal(folder);
-    std::vector<fs::path> matching;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().filename().string().starts_with(prefix))
-            matching.push_back(entry.path());
-    for (const auto& path : matching) {
-        storedVersions.Forget(path);
-        fs::remove(path);
-    }
-    if (!matching.empty()) SyncFolder(folder);
-    return matching.size();
+    std::size_t removed = 0;
+    // One frame of removals: a purge costs a sync or two, not the settling of
+    // every record the journal keeps, and a crash leaves all or none removed.
+    CommitInFolder(folder, [&] {
+        std::vector<RecordChange> removals;
+        for (auto& key : RecordsStartingWith(folder, prefix))
+            removals.push_back({std::move(key), std::nullopt});
+        removed = removals.size();
+        RemoveLeftoversStartingWith(folder, prefix);
+        return removals;
+    });
+    return removed;
 }
 
 void SaveManager::DeleteFolder(const std::string& folderName) {

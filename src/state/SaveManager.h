@@ -7,8 +7,9 @@
 // compacted: then they are synced in place and it starts again. A start puts
 // in place what the journal holds. A large journal is first rewritten with
 // only the last version of each waiting record. Folder-wide operations
-// compact it first, but a copy of a folder takes its journal along instead. A record saved again unchanged, its file untouched since,
-// is not written again. The season keeps the version before its last replacing
+// compact it first, but a copy of a folder takes its journal along instead
+// and a purge of records by prefix is a commit of their removals. A record
+// saved again unchanged, its file untouched since, is not written again. The season keeps the version before its last replacing
 // save. Folders are replaced by moving the old folder aside first, so a
 // failure half-way loses nothing and the next Init finishes or undoes the move.
 //
@@ -62,7 +63,8 @@ public:
     static void Delete(const std::string& fileName, const std::string& folderName);
     // Every file directly in the folder; throws when the folder does not exist.
     static void DeleteAll(const std::string& folderName);
-    // Every file directly in the folder whose name begins with `prefix`; returns how many.
+    // Every record of the folder whose name begins with `prefix`, removed in one
+    // commit, and any other file so named; returns how many records.
     static std::size_t DeleteAllStartingWith(const std::string& folderName, std::string_view prefix);
     // The folder and everything in it; nothing happens when it does not exist.
     static void DeleteFolder(const std::string& folderName);

@@ -3,6 +3,7 @@
 #include "model/RandomExtension.h"
 #include "state/FolderJournal.h"
 #include "state/SaveManager.h"
+#include "state/StorageKey.h"
 
 #include <cstdint>
 #include <functional>
@@ -182,29 +183,51 @@ TEST_F(SaveStoreTest, KeysAndIdsThatCouldLeaveTheFolderAreRefused) {
     EXPECT_EQ(FilesIn(temp.Path() / "XB21"), std::vector<std::string>{"Save_" + SLOT_A});
 }
 
+// A purge is seen at once by loads and listings, and a start's replay of the
+// journal leaves it on disk.
 TEST_F(SaveStoreTest, GameDayPurgeRemovesEveryGameDayAndNothingElse) {
     const std::string id = "0123abcd-0000-4000-8000-";
+    std::vector<std::string> days;
     for (int i = 0; i < 150; ++i) {
         char suffix[13];
         std::snprintf(suffix, sizeof suffix, "%012d", i);
-        saver.Save("PREFS_GAMEDAY" + id + suffix, Make(i));
+        days.push_back("PREFS_GAMEDAY" + id + suffix);
+        saver.Save(days.back(), Make(i));
     }
     WriteBytes(SlotFolder() / ("PREFS_GAMEDAY" + GAME_DAY_ID + ".binary.tmp"), "left by a failed save");
     saver.Save("PREFS_SEASON", Make<std::string>("season"));
     saver.Save("NOTES_PREFS_GAMEDAY", Make<std::string>("not a game day"));
     saver.DeleteAllGameDays();
+    for (const auto& day : {days.front(), days[75], days.back()})
+        EXPECT_EQ(saver.TryLoad<int>(day).status, LoadStatus::Missing) << day;
+    EXPECT_TRUE(SaveManager::ListRecords("Save_" + SLOT_A, StorageKey::GAME_DAY_PREFIX).empty());
+    EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), "season");
+    EXPECT_EQ(*saver.Load<std::string>("NOTES_PREFS_GAMEDAY"), "not a game day");
+
+    DataSaver restarted(temp.Path(), pool);
+    restarted.Init();
     EXPECT_EQ(FilesIn(SlotFolder()),
               (std::vector<std::string>{"NOTES_PREFS_GAMEDAY.binary", "PREFS_SEASON.binary"}));
 }
 
 TEST_F(SaveStoreTest, ArticlePurgeRemovesEveryArticle) {
-    for (int i = 0; i < 210; ++i)
-        saver.Save("quillo_" + RandomExtension::GenerateId(), Make(i));
+    std::vector<std::string> articles;
+    for (int i = 0; i < 210; ++i) {
+        articles.push_back("quillo_" + RandomExtension::GenerateId());
+        saver.Save(articles.back(), Make(i));
+    }
     saver.Save("PREFS_CHRONICLES", Make(1));
     LogCapture log;
     saver.DeleteAllQuilloArticles();
-    EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_CHRONICLES.binary"});
+    for (const auto& article : {articles.front(), articles.back()})
+        EXPECT_EQ(saver.TryLoad<int>(article).status, LoadStatus::Missing) << article;
+    EXPECT_TRUE(SaveManager::ListRecords("Save_" + SLOT_A, StorageKey::ARTICLE_PREFIX).empty());
+    EXPECT_EQ(*saver.Load<int>("PREFS_CHRONICLES"), 1);
     EXPECT_TRUE(log.Contains("Quillo cleared in save" + SaveManager::DetermineSavePath("Save_" + SLOT_A)));
+
+    DataSaver restarted(temp.Path(), pool);
+    restarted.Init();
+    EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_CHRONICLES.binary"});
 }
 
 TEST_F(SaveStoreTest, HardRestoreWithoutBackupChangesNothing) {

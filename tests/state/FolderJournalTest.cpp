@@ -4,10 +4,13 @@
 
 #include "SaveStoreFixture.h"
 #include "state/FolderJournal.h"
+#include "state/SaveManager.h"
 #include "state/SlotChanges.h"
+#include "state/StorageKey.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace xb::test {
 namespace {
@@ -94,6 +97,42 @@ TEST_F(FolderJournalTest, AStartOpensTheSlotAsTheLastWholeFrameLeftIt) {
         LogCapture quiet;
         EXPECT_EQ(DayOnStart(), c.dayFound);
         EXPECT_FALSE(fs::exists(Journal())) << "the start leaves a journal to replay again";
+    }
+}
+
+// A purge of the game days is one frame of removals: a kill while it is
+// appended leaves every old day, and once it is whole a start finds none.
+TEST_F(FolderJournalTest, AGameDayPurgeIsOneFrameAStartTakesWholeOrNotAtAll) {
+    const std::vector<std::string> days = {JOURNAL_DAY, "PREFS_GAMEDAY1d2e3f40-5a6b-4c7d-8e9f-0000000000bb",
+                                           "PREFS_GAMEDAY1d2e3f40-5a6b-4c7d-8e9f-0000000000cc"};
+    for (const auto& day : days)
+        saver.Save(day, Make<std::string>("a day of the old season"));
+    saver.Save("PREFS_SEASON", Make<std::string>("the new season"));
+    saver.WaitForPendingSaves();
+    const auto recordsBefore = SlotRecords();
+    saver.DeleteAllGameDays();
+    const std::string journal = ReadBytes(Journal());
+
+    struct Case {
+        const char* what;
+        std::size_t keep;
+        std::size_t daysFound;
+    };
+    const Case cases[] = {
+        {"cut inside its magic", 3, days.size()},
+        {"cut inside its index", journal.size() - 10, days.size()},
+        {"whole", journal.size(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutBack(recordsBefore);
+        WriteBytes(Journal(), journal.substr(0, c.keep));
+        LogCapture quiet;
+        DataSaver fresh(temp.Path(), pool);
+        fresh.Init();
+        fresh.SetCurrentGameId(SLOT_A);
+        EXPECT_EQ(SaveManager::ListRecords("Save_" + SLOT_A, StorageKey::GAME_DAY_PREFIX).size(), c.daysFound);
+        EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), "the new season");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "state/DurableFiles.h"
 #include "state/RecordCodec.h"
 #include "state/RecordFile.h"
+#include "state/SaveManager.h"
 #include "state/SlotChanges.h"
 #include "state/SlotCommit.h"
 
@@ -142,9 +143,21 @@ TEST_F(SlotChangesTest, PurgesWhileHeldDeleteAtCommitAndSpareLaterWrites) {
     saver.DeleteAllQuilloArticles();
     const std::string newDay = "PREFS_GAMEDAY1d2e3f40-5a6b-4c7d-8e9f-000000000003";
     saver.Save(newDay, Make<std::string>("new season"));
-    EXPECT_EQ(SlotFiles().size(), 2u);
+    const auto listed = [] {
+        auto keys = SaveManager::ListRecords("Save_" + SLOT_A, "");
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    // Nothing is stored before the commit: another start would still find the old records.
+    EXPECT_EQ(listed(), (std::vector<std::string>{DAY_1, "quillo_abcdef1"}));
     changes.Commit();
-    saver.WaitForPendingSaves();
+    for (const auto& key : {DAY_1, DAY_2, std::string("quillo_abcdef1")})
+        EXPECT_EQ(StoredText(key), "(none)") << key;
+    EXPECT_EQ(StoredText(newDay), "new season");
+    EXPECT_EQ(listed(), std::vector<std::string>{newDay});
+
+    DataSaver restarted(temp.Path(), pool);
+    restarted.Init();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{newDay + ".binary"});
 }
 
