@@ -29,6 +29,11 @@ std::optional<std::string> MostRecentlyPlayed(const GameSaves& saves) {
     return best->GameId;
 }
 
+bool IsListedSave(const GameSaves& saves, const std::string& gameId) {
+    return std::any_of(saves.begin(), saves.end(),
+                       [&](const GameSaveMetadata& entry) { return entry.GameId == gameId; });
+}
+
 } // namespace
 
 std::optional<std::vector<GameSaveMetadata>> GameSaveCatalogue::GetListGameSaves() {
@@ -43,9 +48,7 @@ std::string GameSaveCatalogue::AddNewSave() {
         std::lock_guard lock(savesMutex);
         const auto saves = ReadSaves();
         const auto taken = [&](const std::string& id) {
-            return id == saver.GetCurrentGameId() ||
-                   std::any_of(saves->begin(), saves->end(),
-                               [&](const GameSaveMetadata& entry) { return entry.GameId == id; });
+            return id == saver.GetCurrentGameId() || IsListedSave(*saves, id);
         };
         do {
             gameId = StorageIdSource::NextGuid();
@@ -59,9 +62,7 @@ void GameSaveCatalogue::ListSave(const std::string& gameId) {
     {
         std::lock_guard lock(savesMutex);
         const auto saves = ReadSaves();
-        const bool listed = std::any_of(saves->begin(), saves->end(),
-                                        [&](const GameSaveMetadata& entry) { return entry.GameId == gameId; });
-        if (!listed) {
+        if (!IsListedSave(*saves, gameId)) {
             saves->emplace_back(gameId);
             saver.Save(DataContainer::PREFS_GAME_SAVES, saves, false);
         }
