@@ -141,8 +141,13 @@ TEST_F(MyPlayerFriendsTest, ALetterIsListedUnderItsFriendOnlyAndOutlivesARestart
 }
 
 TEST_F(MyPlayerFriendsTest, FriendsListCatalogueAndCustomFriendsByNameInOneStableOrder) {
-    MyPlayerFriend zed{.Id = "Z", .Name = "Zed"};
-    MyPlayerFriend amy{.Id = "A", .Name = "Amy", .BecomeFriendMessage = "Glad you're here."};
+    MyPlayerFriend zed;
+    zed.Id = "Z";
+    zed.Name = "Zed";
+    MyPlayerFriend amy;
+    amy.Id = "A";
+    amy.Name = "Amy";
+    amy.BecomeFriendMessage = "Glad you're here.";
     metadata->ListFriends = {zed, amy};
     StartCareer("ME");
     engine.AddFriend("Z");
@@ -464,7 +469,9 @@ TEST(MyPlayerHomeRunContestTest, TwentyOneRoundsNeverEndLevel) {
     RandomExtension::Seed(7);
     BaseballBatter weak;
     ASSERT_LE(BaseballRatingHelper::GetPowerRating(weak), 3);
-    MyPlayerFriend slugger{.Name = "Slugger", .Stat2 = 400};
+    MyPlayerFriend slugger;
+    slugger.Name = "Slugger";
+    slugger.Stat2 = 400;
     const auto strong = BaseballHomeRunContest::MakeFriendBatter(slugger);
     ASSERT_GE(BaseballRatingHelper::GetPowerRating(*strong), 202);
     EXPECT_EQ(strong->Name, "Slugger");

@@ -152,7 +152,9 @@ TEST_F(FootballSeasonEndTest, FailingComputerClubsChangeCoachAndWinnersStopRebui
         const std::string label = test.team + " with " + std::to_string(test.wins) + " wins";
         EXPECT_EQ(team.CoachName != "Old", test.changesCoach) << label;
         // A new coach draws his own economy, rebuilding or not.
-        if (!test.changesCoach) EXPECT_EQ(team.EconomyIsRebuilding, test.stillRebuilding) << label;
+        if (!test.changesCoach) {
+            EXPECT_EQ(team.EconomyIsRebuilding, test.stillRebuilding) << label;
+        }
         EXPECT_EQ(season.getTeamStatsById(test.team)->Wins, 0) << label;
     }
 }

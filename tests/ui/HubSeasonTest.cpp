@@ -166,7 +166,9 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), champion ? "SCREEN_VICTORY" : "SCREEN_END_SEASON");
     EXPECT_EQ(scene.stack.StackSize(), champion ? 3 : 2) << "the end of the season replaces the hub";
     // Playoff days left to a club that is out are played under the overlay.
-    if (playedWhileOut) EXPECT_TRUE(sawPlayoutOverlay);
+    if (playedWhileOut) {
+        EXPECT_TRUE(sawPlayoutOverlay);
+    }
     career.saver->WaitForPendingSaves();
     BaseballDataContainer::Instance()->RestartGame();
     const auto stored = BaseballDataContainer::Instance()->GetSeason();

@@ -120,8 +120,8 @@ private:
     struct Line {
         const std::string* text = nullptr;
         const std::string* second = nullptr;
-        std::vector<std::pair<const char*, std::string>> names;
-        std::vector<std::pair<const char*, int>> numbers;
+        std::vector<std::pair<const char*, std::string>> names = {};
+        std::vector<std::pair<const char*, int>> numbers = {};
     };
 
     const std::string& Draw(const OnFieldData::Templates& templates) const;

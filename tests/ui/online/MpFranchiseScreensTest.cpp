@@ -100,7 +100,9 @@ TEST_F(MpFranchiseScreensTest, AUserJoinsTheFranchisePresentedAndLeavesItFromIts
         Click("MenuButton");
         scene.Advance(300);
         EXPECT_EQ(IsLeaveDialogShown(), gate.confirms) << gate.points;
-        if (!gate.confirms) EXPECT_EQ(TakenToast(), Tr("mp_franchise_leave_too_much_points"));
+        if (!gate.confirms) {
+            EXPECT_EQ(TakenToast(), Tr("mp_franchise_leave_too_much_points"));
+        }
     }
     scene.ScreenshotsInPlace("mp_franchise_leave");
     Click("ValidateLeaveButton");

@@ -200,8 +200,9 @@ TEST_F(MpLiveShopScreensTest, CoinsBuyTheFeaturedPlayerIntoTheTeamAndHisCardOpen
         if (map.value("isSection").toBool()) continue;
         const QVariantMap cell = map.value("cell").toMap();
         EXPECT_FALSE(cell.value("showPrice").toBool()) << "the album sells nothing";
-        if (cell.value("name").toString().startsWith("Silas"))
+        if (cell.value("name").toString().startsWith("Silas")) {
             EXPECT_TRUE(cell.value("isCollected").toBool());
+        }
     }
     scene.ScreenshotsInPlace("mp_live_collection");
 }
@@ -225,7 +226,9 @@ TEST_F(MpLiveShopScreensTest, TheBalanceGatesAPurchaseAndEveryFailureToasts) {
         shop->currentMpProfile->LiveCurrency = gate.localCoins;
         TapCell(gate.cell);
         EXPECT_EQ(IsConfirmShown(), gate.confirms) << gate.localCoins;
-        if (!gate.toast.isEmpty()) EXPECT_EQ(TakenToast(), gate.toast);
+        if (!gate.toast.isEmpty()) {
+            EXPECT_EQ(TakenToast(), gate.toast);
+        }
         if (IsConfirmShown()) Click("CancelButton");
         scene.Advance(400);
         EXPECT_FALSE(shop->IsPurchasing()) << "a declined confirmation frees the buttons";
