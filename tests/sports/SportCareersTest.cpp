@@ -116,24 +116,26 @@ const CareerCase CAREERS[] = {
      // retires once his contract runs out unsigned: the generated league's low tail is gone when its
      // contracts are, by the fifth season, and its mean rating stands about four points higher.
      5},
-    // A club fills each line to its minimum.
+    // A club fills each line to its minimum. The rules set no ceiling on a squad, nor does the sport as
+    // a whole: a real league registers 25 players over 21 beside any number of younger ones. A club here
+    // keeps whom its payroll lets it extend, and over sixty seasons none holds more than 22 players over
+    // 21 or 34 in all; 40 is that senior list of 25 with a youth squad of 15 beside it.
     {"soccer", GameType::Soccer, SoccerTeam::POSITION_MINIMA[0] + SoccerTeam::POSITION_MINIMA[1] +
-                                     SoccerTeam::POSITION_MINIMA[2] + SoccerTeam::POSITION_MINIMA[3], 30,
+                                     SoccerTeam::POSITION_MINIMA[2] + SoccerTeam::POSITION_MINIMA[3], 40,
      [](const SportsTeam& team) {
          return CountOf<SoccerPlayer>(team, [](const SoccerPlayer& player) { return player.IsGoalie(); }) >= 1;
      },
      false,
-     {{Check::RosterCeiling, "the rules set no ceiling on a club's roster: every off-season each computer club takes "
-                             "three youth players, a youth keeper while its best is rated 59 or less, and one more "
-                             "after the international pick, whatever its size, so a club whose players keep "
-                             "signing on passes 30"},
-      {Check::Scoring, "scoring follows the mean of the twenty starting goalkeepers, about 3 % a point: as the "
-                       "generated keepers rated up to 90 age out, youth keepers who start with a fifth to a half "
-                       "of their rating held back (regained 3 a season) take their places; a club adds one only "
-                       "while its best keeper is rated 59 or less, and none ever buys one, since a club courts "
-                       "free agents only with 17 players or fewer and the yearly intake of three and a keeper "
-                       "keeps about 22; the clubs whose best keeper is rated 59 or less grow from 4 of 20 in the "
-                       "first season to 7 by the tenth and 12 to 14 by the fifteenth"}},
+     {{Check::Scoring, "scoring follows the gap between the starting attackers' shooting and the starting "
+                       "keepers' goalkeeping, about 2.5 % a point (+4 gives 1.41 goals a club-game, -8 gives 0.84, "
+                       "-12 gives 0.65), and the keepers come in cohorts: a generated keeper is a Gaussian d100 "
+                       "plus 30 within 50 to 90, a youth keeper the same draw with a fifth to a half held back "
+                       "and regained 3 a season, taken only while the club's best is rated 59 or less, before "
+                       "that off-season's retirements; no club gains one any other way, since two keepers make "
+                       "the need nil and clubs of 19 to 25 court no free agents. The generated keepers decline "
+                       "from 31 and retire at 38 together, the youth keepers who replace them rise and age "
+                       "together, so the starting keepers' goalkeeping swings from 74 to 61 and back to 77 over "
+                       "about 35 seasons and scoring from 0.65 to 1.28 and back to 0.63: the rules' own cycle"}},
      // The first season's clubs that drew no goalkeeper start a filler rated 30; each gets a youth keeper
      // at the first off-season. The youth intake, three players and a keeper a club every off-season who
      // start with their potential held back, lowers the mean rating until the first intakes have grown.
