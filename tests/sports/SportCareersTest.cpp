@@ -108,10 +108,18 @@ const CareerCase CAREERS[] = {
                 hockey.GetGoaliePlayers().size() >= 2u;
      },
      true,
-     {{Check::Scoring, "scoring rises from 3.31 goals a club-game in the fifth season to 3.4 to 3.7 in seasons "
-                       "8 to 16 while the league's mean rating holds at 78.9 to 80.2; the user's club plays every "
-                       "game for real goals, and the other clubs' games alone climb alike, so the climb is the "
-                       "league's own and its cause is not yet traced"}},
+     {{Check::Scoring, "scoring follows the shooting of the forwards who take the shots: a generated forward's "
+                       "base shooting share is his drawn goals over his separately drawn shots, so one in eight "
+                       "shoots 0.20 or better and one in 26 0.30 or better, and against a goalie saving 0.92 a "
+                       "shot goes in 5.6 % of the time at 0.12, 11.7 % at 0.20 and 19.8 % at 0.30; a forward's "
+                       "rating is his points a game, so such shooters score their way onto the first lines and "
+                       "past the extension bar of 84, while the others fall under a price of 2 or go unsigned "
+                       "when their contracts run out. Their share of the league's shots grows from 14 % in the "
+                       "first season to 23 % in the fifth and 29 % in the tenth and thirteenth (24 % in the "
+                       "twentieth), the first six forwards' shot-weighted shooting from 0.15 to 0.25, the goal "
+                       "chance of the league's shots against a 0.92 goalie from 7.0 % to 8.3 %, 9.1 % and 9.6 % "
+                       "(8.8 %), while the shots hold at 41 to 42 a club-game and the starting goalies' save "
+                       "share at 0.915 to 0.926: scoring stands 11 % above the fifth season in the thirteenth"}},
      // A skater above rookie level rated 65 or less (a goalie 70 or less) is priced under 2 and
      // retires once his contract runs out unsigned: the generated league's low tail is gone when its
      // contracts are, by the fifth season, and its mean rating stands about four points higher.
