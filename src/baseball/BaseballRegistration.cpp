@@ -3,6 +3,7 @@
 #include "baseball/BaseballComputerTurns.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballNewCareer.h"
+#include "baseball/BaseballScouting.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSportController.h"
 #include "baseball/BaseballTextEngineFactory.h"
@@ -64,7 +65,8 @@ void RegisterBaseball(SportRegistry& registry) {
          .cleanTradeOffers = BaseballTrader::CleanTradeOffers,
          .rules = BaseballRules(),
          .frontOffice = &FrontOfficeEngine::GetInstance(),
-         .highSchool = &HighSchoolEngine::GetInstance()});
+         .highSchool = &HighSchoolEngine::GetInstance(),
+         .scouting = BaseballScouting::Scouting()});
 }
 
 } // namespace xb

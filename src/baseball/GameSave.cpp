@@ -1,6 +1,7 @@
 #include "baseball/GameSave.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballScoutedProspects.h"
 #include "baseball/FrontOfficeEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
@@ -58,8 +59,9 @@ GameSave::GameSave(std::shared_ptr<::xb::PlayerProfile> playerProfile, std::shar
     ListScouts = scouting.GetListScouts();
     ListScoutingReports = scouting.GetListScoutingReports();
     scouting.LoadProspects();
-    ListScoutedBatters = scouting.ListScoutedBatters();
-    ListScoutedPitchers = scouting.ListScoutedPitchers();
+    const auto& baseballProspects = BaseballScoutedProspects::Of(scouting);
+    ListScoutedBatters = baseballProspects.Batters();
+    ListScoutedPitchers = baseballProspects.Pitchers();
     ProdigyCharacter = ProdigyEngine::GetInstance().GetCharacter();
     ListRetiredPlayers = hub.GetListRetiredPlayers();
     BaseballCoaches = FrontOfficeEngine::GetInstance().GetCoaches();

@@ -38,7 +38,7 @@ std::string NewCoachSurname() {
 
 void BaseballVornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season,
                                         BaseballTeam& coachTeam, BaseballTeam& newTeam) {
-    ScoutingEngine::GetInstance().ChangeTeamInCareerMode<BaseballPlayer>();
+    ScoutingEngine::GetInstance().ChangeTeamInCareerMode(GameType::Baseball);
     FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
     auto& hub = DataContainer::Instance();
     if (const auto minorTeam = std::dynamic_pointer_cast<BaseballMinorTeam>(hub.FindMinorTeam())) {

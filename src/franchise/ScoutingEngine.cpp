@@ -3,7 +3,6 @@
 
 #include "franchise/ScoutingEngine.h"
 
-#include "franchise/ScoutingEngineProspects.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
@@ -172,14 +171,13 @@ std::shared_future<void> ScoutingEngine::CloseScoutingSeason(std::shared_ptr<Sco
                     scout->CloseScoutingSeason();
             SaveListScoutsSync();
             LoadProspects();
-            ClearBaseballProspects();
+            for (const auto& sport : SportsProspects())
+                sport.second->Clear();
             SaveListProspects();
             GetListScoutingReports().clear();
             SaveListScoutingReports();
         })
         .share();
 }
-
-template std::vector<std::shared_ptr<SportsPlayer>> ScoutingEngine::GetListAllProspects<SportsPlayer>();
 
 } // namespace xb

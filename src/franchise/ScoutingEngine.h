@@ -8,16 +8,19 @@
 // seasons. New scouts, and the farm and front-office coaches, get their bios
 // here.
 //
-// Six records of the current save slot are cached, each loaded on first use
+// The records of the current save slot are cached, each loaded on first use
 // and written back whole under its own key: the scouts, their reports, the
-// draft staff and the prospects found (batters, pitchers, other sports).
+// draft staff and the prospects found, in a sport's own records or in the
+// list of the other sports.
 
 #include "franchise/IInternationalScouting.h"
+#include "franchise/IScoutedProspects.h"
 #include "franchise/IScoutingStaff.h"
 #include "model/DraftScouts.h"
 #include "model/Scout.h"
 #include "model/ScoutingMetadata.h"
 #include "model/ScoutingReport.h"
+#include "state/GameType.h"
 
 #include <future>
 #include <memory>
@@ -28,14 +31,10 @@
 
 namespace xb {
 
-class BaseballBatter;
-class BaseballPitcher;
-class BaseballPlayer;
 class DraftClass;
 class IPersonaEngine;
 class IPostmanEngine;
 class MinorCoach;
-class SoccerPlayer;
 class SportsPlayer;
 class SportsTeam;
 class WorkerPool;
@@ -44,8 +43,6 @@ class ScoutingEngine : public IInternationalScouting, public IScoutingStaff {
 public:
     static constexpr const char* PREFS_SCOUTS = "PREFS_SCOUTS";
     static constexpr const char* PREFS_SCOUTING_REPORTS = "PREFS_SCOUTING_REPORTS";
-    static constexpr const char* PREFS_SCOUTING_BATTERS = "PREFS_SCOUTING_BATTERS";
-    static constexpr const char* PREFS_SCOUTING_PITCHERS = "PREFS_SCOUTING_PITCHERS";
     static constexpr const char* PREFS_SCOUTING_PLAYERS = "PREFS_SCOUTING_PLAYERS_GENERIC";
     static constexpr const char* PREFS_SCOUTING_DRAFT = "PREFS_SCOUTING_DRAFT";
     // Every sport's prospects abroad are this old.
@@ -61,8 +58,6 @@ public:
     using Accuracy = ScoutingReport::ScoutingReportAccuracy;
     using ScoutList = std::vector<std::shared_ptr<Scout>>;
     using ReportList = std::vector<ScoutingReport>;
-    using BatterList = std::vector<std::shared_ptr<BaseballBatter>>;
-    using PitcherList = std::vector<std::shared_ptr<BaseballPitcher>>;
     using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
 
     static ScoutingEngine& GetInstance();
@@ -92,12 +87,15 @@ public:
                                  const std::string& nickname) const;
     std::string GenerateCoachBio(const MinorCoach& coach, const std::string& bio) const;
 
+    // The day end's scouting finds the default sport's prospects, whichever
+    // sport the season plays.
     void GenerateScoutingDay(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, int seasonDay,
                              int seasonLength) override;
-    template <class T>
-    void GenerateScoutingDayOf(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, int seasonDay,
-                               int seasonLength);
-    template <class T> std::shared_ptr<T> GenerateNewProspect(const Continent& continent) const;
+    // One scouting day for the sport's prospects; std::logic_error, drawing
+    // nothing, for a sport whose scouts find nobody.
+    void GenerateScoutingDay(GameType sport, SportsTeam& coachTeam, IPostmanEngine* postmanEngine,
+                             int seasonDay, int seasonLength);
+    std::shared_ptr<SportsPlayer> GenerateNewProspect(GameType sport, const Continent& continent) const;
 
     // The scout's estimate of the prospect at that accuracy, and the random
     // multiplier it was drawn with.
@@ -110,25 +108,23 @@ public:
     std::string GetRatingQualifier(double ratingOver80) const;
     std::optional<ScoutingReport> GetReportForProspect(const SportsPlayer& prospect);
 
-    template <class T> std::vector<std::shared_ptr<T>> GetListAllProspects();
-    // Every prospect no scout follows.
-    template <class T> std::vector<std::shared_ptr<T>> GetListAvailableProspectsAsGeneric();
-    std::vector<std::shared_ptr<BaseballPlayer>> GetListAvailableProspects();
-    template <class T> std::shared_ptr<T> GetScoutProspectAsGeneric(const Scout& scout);
-    std::shared_ptr<BaseballPlayer> GetScoutProspect(const Scout& scout);
+    // The sport's prospects: its own records, or the list of the other sports.
+    std::vector<std::shared_ptr<SportsPlayer>> GetListAllProspects(GameType sport);
+    // Every prospect of the sport no scout follows.
+    std::vector<std::shared_ptr<SportsPlayer>> GetListAvailableProspectsAsGeneric(GameType sport);
+    std::shared_ptr<SportsPlayer> GetScoutProspectAsGeneric(GameType sport, const Scout& scout);
     bool IsAnyScoutBusy();
     bool IsAnyScoutWaiting();
 
     // The user's choice for a waiting scout: LOW reports at once, MEDIUM and
     // HIGH keep the scout on the prospect. The caller saves the scouts.
-    template <class T>
-    void SetScoutingDecision(const SportsTeam& coachTeam, Scout& scout, Accuracy accuracy,
+    void SetScoutingDecision(GameType sport, const SportsTeam& coachTeam, Scout& scout, Accuracy accuracy,
                              IPostmanEngine* postmanEngine);
     // Sets the level on every scout and saves them, on the pool.
     std::shared_future<void> SetMinSkillLevel(Scout::MinPlayerLevel level, WorkerPool& pool);
     // After the pick day's choice: credits the scout whose prospect was signed
     // (none when nobody was), frees every scout and clears this season's
-    // baseball prospects and the reports, on the pool.
+    // prospects kept in a sport's own records and the reports, on the pool.
     std::shared_future<void> CloseScoutingSeason(std::shared_ptr<Scout> scoutWithPick,
                                                  IPostmanEngine* postmanEngine, WorkerPool& pool);
 
@@ -150,9 +146,8 @@ public:
                                                          const SportsTeam* coachTeam,
                                                          IPostmanEngine* postmanEngine);
     // The leader compares his reports on the user's draftees with their true ratings.
-    template <class T>
     void GeneratePostDraftScoutingReport(const SportsTeam& coachTeam, const DraftClass& draftClass,
-                                         const std::vector<std::shared_ptr<T>>& listDraftedPlayers,
+                                         const std::vector<std::shared_ptr<SportsPlayer>>& listDraftedPlayers,
                                          IPostmanEngine* postmanEngine);
     void AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine);
     void RetireDraftScout(const std::shared_ptr<DraftScout>& scout);
@@ -165,25 +160,26 @@ public:
     ReportList& GetListScoutingReports();
     // Loads every prospect list not cached yet; a list with nothing stored starts empty.
     void LoadProspects();
-    // None before LoadProspects.
-    const std::shared_ptr<BatterList>& ListScoutedBatters() const { return listScoutedBatters; }
-    const std::shared_ptr<PitcherList>& ListScoutedPitchers() const { return listScoutedPitchers; }
+    // The other sports' list, none before LoadProspects.
     const std::shared_ptr<PlayerList>& ListScoutedPlayers() const { return listScoutedPlayers; }
+    // The records the sport keeps its prospects in; none where it shares the other sports' list.
+    IScoutedProspects* ProspectsOf(GameType sport);
     void SaveListScoutsSync();
     // The same save on the save adapter's pool; done at once with no scouts cached.
     std::shared_future<void> SaveListScouts();
     void SaveListScoutingReports();
-    // Batters, pitchers and other sports, in that order; an uncached list deletes its key.
+    // The sports' own records in the order of their game types, then the other
+    // sports' list; an uncached list deletes its key.
     void SaveListProspects();
-    // Drops the six caches: the next access reads the current save slot.
+    // Drops every cache: the next access reads the current save slot.
     void RestartGame();
-    // Replaces the international side (the other sports' prospects stay) and
-    // stores it, all before returning; a failed save is thrown.
-    void ImportGameSave(ScoutList scouts, ReportList reports, BatterList batters, PitcherList pitchers);
+    // Replaces the scouts and their reports and stores them before returning;
+    // a failed save is thrown. The prospects are the sport's to import.
+    void ImportGameSave(ScoutList scouts, ReportList reports);
     void ImportDraftGameSave(std::shared_ptr<DraftScouts> draftScouts);
     // A new club in the franchise-player career: no draft staff, new scouts,
     // and the prospects of that sport and the reports cleared in memory.
-    template <class T> void ChangeTeamInCareerMode();
+    void ChangeTeamInCareerMode(GameType sport);
 
 private:
     std::shared_ptr<DraftScout> GenerateDraftCandidate(const std::vector<std::string>& listNames,
@@ -192,27 +188,19 @@ private:
     // The state hub's feed, none while the hub makes no text engines.
     static IPersonaEngine* Feed();
     std::shared_ptr<ScoutList> Scouts();
+    // Into the first sport's records that hold it, else the other sports' list.
     void AddProspect(const std::shared_ptr<SportsPlayer>& prospect);
-    void ClearBaseballProspects();
-    // The prospects of that sport leave their list, the other sports' stay.
-    template <class T> void ClearProspectsOf();
+    using SportProspects = std::vector<std::pair<GameType, std::unique_ptr<IScoutedProspects>>>;
+    // The records of every registered sport that keeps its own, in the order
+    // of their game types, made on first use.
+    SportProspects& SportsProspects();
 
     std::shared_ptr<const ScoutingMetadata> metadata;
     std::shared_ptr<ScoutList> listScouts;
     std::shared_ptr<ReportList> listScoutingReports;
     std::shared_ptr<DraftScouts> draftScouts;
-    std::shared_ptr<BatterList> listScoutedBatters;
-    std::shared_ptr<PitcherList> listScoutedPitchers;
     std::shared_ptr<PlayerList> listScoutedPlayers;
+    std::optional<SportProspects> sportsProspects;
 };
-
-// Baseball's prospects are its batters and pitchers, kept in lists of their
-// own; soccer's are field players and goalkeepers.
-template <>
-std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
-template <> std::vector<std::shared_ptr<BaseballPlayer>> ScoutingEngine::GetListAllProspects();
-template <> void ScoutingEngine::ClearProspectsOf<BaseballPlayer>();
-template <>
-std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
 
 } // namespace xb

@@ -2,7 +2,6 @@
 // revealed draft prospects, the post-draft letter and the season change.
 
 #include "franchise/ScoutingEngine.h"
-#include "franchise/ScoutingEngineProspects.h"
 #include "model/DraftClass.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
@@ -26,6 +25,8 @@ constexpr int kLeadershipPerLevel = 5;
 constexpr int kSpecialtyPerLevel = 7;
 constexpr int kMvpLeadership = 10;
 constexpr int kMvpSpecialty = 16;
+// The post-draft letter praises the staff when its average misses by less.
+constexpr int kPostDraftLetterPositiveBelow = 8;
 
 using ScoutType = DraftScouts::ScoutType;
 
@@ -178,7 +179,30 @@ void ScoutingEngine::OnSeasonEnds(const std::vector<std::string>& listNames,
     SaveDraftScouts();
 }
 
-template void ScoutingEngine::GeneratePostDraftScoutingReport<SportsPlayer>(
-    const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<SportsPlayer>>&, IPostmanEngine*);
+void ScoutingEngine::GeneratePostDraftScoutingReport(
+    const SportsTeam& coachTeam, const DraftClass& draftClass,
+    const std::vector<std::shared_ptr<SportsPlayer>>& listDraftedPlayers, IPostmanEngine* postmanEngine) {
+    const auto leader = GetDraftScouts()->LeaderScout;
+    if (!leader || !postmanEngine) return;
+    int reportedTotal = 0;
+    int trueTotal = 0;
+    int count = 0;
+    for (const auto& player : listDraftedPlayers) {
+        if (!player) continue;
+        const auto report = draftClass.GetProspectScoutingReport(*player);
+        if (!report || report->Rating < 1) continue;
+        reportedTotal += report->Rating;
+        trueTotal += player->GetDraftRating();
+        ++count;
+    }
+    if (reportedTotal < 1 || trueTotal < 1 || count < 1) return;
+    const int trueAverage = trueTotal / count;
+    int reportedAverage = reportedTotal / count;
+    if (trueAverage == reportedAverage) --reportedAverage;
+    postmanEngine->SendPostDraftScoutingReport(coachTeam, leader->GetCompleteName(),
+                                               std::abs(trueAverage - reportedAverage) <
+                                                   kPostDraftLetterPositiveBelow,
+                                               trueAverage, reportedAverage);
+}
 
 } // namespace xb

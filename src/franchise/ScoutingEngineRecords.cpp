@@ -1,9 +1,9 @@
 // The scouting records of the save slot: loading on first use, saving under
-// their keys, restart and import; baseball's prospect lists are kept by its
-// own scouting file.
+// their keys, restart and import; the prospects' own records are loaded and
+// saved beside the scouting day.
 
 #include "franchise/ScoutingEngine.h"
-#include "franchise/ScoutingEngineProspects.h"
+#include "franchise/ScoutingRecordLoad.h"
 #include "state/DataContainer.h"
 
 #include <future>
@@ -56,8 +56,8 @@ void ScoutingEngine::RestartGame() {
     listScouts.reset();
     listScoutingReports.reset();
     draftScouts.reset();
-    listScoutedBatters.reset();
-    listScoutedPitchers.reset();
+    for (const auto& sport : SportsProspects())
+        sport.second->Reset();
     listScoutedPlayers.reset();
 }
 

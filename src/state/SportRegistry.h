@@ -4,6 +4,7 @@
 // engines reach a sport only through it, so a sport plugs in with its folder
 // and one registration.
 
+#include "franchise/ProspectScouting.h"
 #include "state/GameType.h"
 #include "state/SportRules.h"
 
@@ -68,6 +69,8 @@ struct SportRegistration {
     IFrontOfficeEvents* frontOffice = nullptr;
     // The sport's school championship, which sends its graduates to the draft; none where it has none.
     IHighSchool* highSchool = nullptr;
+    // What the sport's scouts abroad find and where its prospects are kept.
+    ProspectScouting scouting{};
 };
 
 class SportRegistry {

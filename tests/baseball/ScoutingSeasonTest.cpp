@@ -5,6 +5,7 @@
 // and the pick day signs a scouted prospect. Every scouting record reloads as
 // it was saved.
 
+#include "baseball/BaseballScouting.h"
 #include "baseball/DraftClassManager.h"
 #include "baseball/LeagueSeasonFixture.h"
 #include "baseball/SeasonTransition.h"
@@ -72,14 +73,14 @@ protected:
         for (const auto& scout : engine.GetListScouts()) {
             if (!scout->IsWaitingADecision) continue;
             const auto accuracy = static_cast<Accuracy>(decisions++ % 3);
-            engine.SetScoutingDecision<BaseballPlayer>(UserTeam(), *scout, accuracy, postman.get());
+            engine.SetScoutingDecision(GameType::Baseball, UserTeam(), *scout, accuracy, postman.get());
             decided = true;
         }
         if (decided) engine.SaveListScoutsSync();
     }
 
     void PickInternationalProspect() override {
-        const auto prospects = engine.GetListAvailableProspects();
+        const auto prospects = BaseballScouting::GetListAvailableProspects(engine);
         pickedProspect = prospects.empty() ? nullptr : prospects.front();
         std::shared_ptr<Scout> finder;
         if (pickedProspect)
@@ -112,7 +113,7 @@ TEST_F(ScoutingSeasonTest, TheScoutsWorkTheirSeasonAndEveryRecordReloads) {
     std::optional<int> firstFindDay;
     std::shared_ptr<BaseballDraftClass> draftClassAtDraft;
     PlayToTheEnd([&] {
-        if (!firstFindDay && !engine.GetListAllProspects<BaseballPlayer>().empty())
+        if (!firstFindDay && !engine.GetListAllProspects(GameType::Baseball).empty())
             firstFindDay = season->CurrentDay;
         DecideForWaitingScouts();
         if (season->IsDraftOpen()) draftClassAtDraft = hub.GetDraftClass<BaseballDraftClass>();
@@ -137,7 +138,7 @@ TEST_F(ScoutingSeasonTest, TheScoutsWorkTheirSeasonAndEveryRecordReloads) {
         accuracies.insert(report.AccuracyLevel);
     }
     EXPECT_EQ(accuracies.size(), 3u);
-    EXPECT_GE(engine.GetListAllProspects<BaseballPlayer>().size(), reports.size());
+    EXPECT_GE(engine.GetListAllProspects(GameType::Baseball).size(), reports.size());
     ExpectScoutingReloadsEqual();
 
     // At home: the staff graded the prospects the draft class revealed, and the leader writes his letter.
@@ -167,8 +168,7 @@ TEST_F(ScoutingSeasonTest, TheScoutsWorkTheirSeasonAndEveryRecordReloads) {
         return count;
     };
     const int lettersBefore = lettersFromLeader();
-    engine.GeneratePostDraftScoutingReport<SportsPlayer>(UserTeam(), *draftClassAtDraft, userDraftees,
-                                                         postman.get());
+    engine.GeneratePostDraftScoutingReport(UserTeam(), *draftClassAtDraft, userDraftees, postman.get());
     EXPECT_EQ(lettersFromLeader(), lettersBefore + (anyReported ? 1 : 0));
 
     // The season change ages the staff and fills the pool.
@@ -191,7 +191,7 @@ TEST_F(ScoutingSeasonTest, TheScoutsWorkTheirSeasonAndEveryRecordReloads) {
     EXPECT_TRUE(UserTeam().getPlayerById(pickedProspect->Id));
     for (const auto& scout : engine.GetListScouts())
         EXPECT_FALSE(scout->IsBusy());
-    EXPECT_TRUE(engine.GetListAllProspects<BaseballPlayer>().empty());
+    EXPECT_TRUE(engine.GetListAllProspects(GameType::Baseball).empty());
     EXPECT_TRUE(engine.GetListScoutingReports().empty());
     ExpectScoutingReloadsEqual();
     ExpectReloadsEqual();

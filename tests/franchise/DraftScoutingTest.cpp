@@ -183,7 +183,7 @@ TEST_F(DraftScoutingTest, TheLeadersLetterComparesHisReportsWithTheTrueRatings) 
         ScoutingReport report("scout", batter->Id);
         report.Rating = std::max(0, trueRating + c.reportOffset);
         draftClass.AddScoutingReport(report);
-        engine.GeneratePostDraftScoutingReport<BaseballPlayer>(coachTeam, draftClass, {batter}, &letters);
+        engine.GeneratePostDraftScoutingReport(coachTeam, draftClass, {batter}, &letters);
         ASSERT_EQ(letters.postDraftLetters.size(), c.sent ? 1u : 0u);
         if (!c.sent) continue;
         const auto& letter = letters.postDraftLetters.front();
@@ -197,7 +197,7 @@ TEST_F(DraftScoutingTest, TheLeadersLetterComparesHisReportsWithTheTrueRatings) 
     Staff().LeaderScout = nullptr;
     BaseballDraftClass draftClass;
     draftClass.AddScoutingReport(ScoutingReport("scout", batter->Id));
-    engine.GeneratePostDraftScoutingReport<BaseballPlayer>(coachTeam, draftClass, {batter}, &letters);
+    engine.GeneratePostDraftScoutingReport(coachTeam, draftClass, {batter}, &letters);
     EXPECT_TRUE(letters.postDraftLetters.empty());
 }
 

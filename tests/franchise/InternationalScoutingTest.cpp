@@ -102,7 +102,7 @@ TEST_F(InternationalScoutingTest, TheDecisionSetsWhenAndHowSharplyTheScoutReport
         const std::string prospectId = *scout.ScoutedPlayerId;
         const int firstRating = scout.ScoutedPlayerBaseRating;
 
-        engine.SetScoutingDecision<BaseballPlayer>(coachTeam, scout, c.decision, &letters);
+        engine.SetScoutingDecision(GameType::Baseball, coachTeam, scout, c.decision, &letters);
         for (int day = 1; day <= c.daysToReport; ++day) {
             EXPECT_TRUE(engine.GetListScoutingReports().empty()) << "day " << day;
             ScoutingDay(kFirstScoutingDay + day);
@@ -146,7 +146,7 @@ TEST_F(InternationalScoutingTest, ScoutsWhoLevelledUpAreKeptWhenNoProspectIsStor
     ASSERT_EQ(scouts.size(), 3u);
     EXPECT_EQ(scouts[1]->Id, id);
     EXPECT_EQ(scouts[1]->Level, 4);
-    EXPECT_TRUE(engine.GetListAllProspects<BaseballPlayer>().empty());
+    EXPECT_TRUE(engine.GetListAllProspects(GameType::Baseball).empty());
 }
 
 TEST_F(InternationalScoutingTest, WithoutContinentsADayMakesAnEmptyStaffAndNothingElse) {
@@ -157,8 +157,20 @@ TEST_F(InternationalScoutingTest, WithoutContinentsADayMakesAnEmptyStaffAndNothi
     const auto stored = saver->Load<ScoutingEngine::ScoutList>(ScoutingEngine::PREFS_SCOUTS);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->empty());
-    EXPECT_FALSE(IsStored<ScoutingEngine::BatterList>(ScoutingEngine::PREFS_SCOUTING_BATTERS));
+    EXPECT_FALSE(
+        IsStored<BaseballScoutedProspects::BatterList>(BaseballScoutedProspects::PREFS_SCOUTING_BATTERS));
     EXPECT_TRUE(engine.GetListScoutingReports().empty());
+}
+
+TEST_F(InternationalScoutingTest, ASportWhoseScoutsFindNobodyHasNoScoutingDayAndDrawsNothing) {
+    RandomExtension::Seed(5);
+    EXPECT_THROW(
+        engine.GenerateScoutingDay(GameType::Hockey, coachTeam, &letters, kFirstScoutingDay, kSeasonLength),
+        std::logic_error);
+    const int drawn = RandomExtension::NextInt(0, 1'000'000);
+    RandomExtension::Seed(5);
+    EXPECT_EQ(RandomExtension::NextInt(0, 1'000'000), drawn);
+    EXPECT_TRUE(engine.GetListScouts().empty());
 }
 
 TEST_F(InternationalScoutingTest, AFreeScoutFindsNobodyInTheSeasonsLastThreeDays) {
@@ -186,10 +198,10 @@ TEST_F(InternationalScoutingTest, AScoutKeepsOnlyProspectsAboveHisMinimumLevel) 
             if (!scout.IsWaitingADecision) continue;
             ++kept;
             EXPECT_GE(scout.ScoutedPlayerBaseRating, threshold);
-            engine.SetScoutingDecision<BaseballPlayer>(coachTeam, scout, Accuracy::LOW, &letters);
+            engine.SetScoutingDecision(GameType::Baseball, coachTeam, scout, Accuracy::LOW, &letters);
         }
         // Dropped prospects leave no trace: one stored prospect per report.
-        EXPECT_EQ(engine.GetListAllProspects<BaseballPlayer>().size(), static_cast<std::size_t>(kept));
+        EXPECT_EQ(engine.GetListAllProspects(GameType::Baseball).size(), static_cast<std::size_t>(kept));
         if (level == Scout::MinPlayerLevel::MEDIUM) {
             EXPECT_GT(kept, 0);
         }
@@ -202,7 +214,7 @@ TEST_F(InternationalScoutingTest, ANewProspectComesFromTheScoutsContinentWithout
     tuning.ListContinents[0].ListCities = {"Castamar"};
     UseTuning();
     ScoutingDay();
-    const auto prospect = engine.GetScoutProspect(OnlyScout());
+    const auto prospect = BaseballScouting::GetScoutProspect(engine, OnlyScout());
     ASSERT_TRUE(prospect);
     EXPECT_EQ(prospect->Name, "Valtorre");
     EXPECT_EQ(prospect->OriginCity, "Castamar");
@@ -211,13 +223,13 @@ TEST_F(InternationalScoutingTest, ANewProspectComesFromTheScoutsContinentWithout
     EXPECT_LE(prospect->Age, 26);
     EXPECT_FALSE(prospect->CurrentContract);
     // A followed prospect is not available; without scouts every prospect is.
-    EXPECT_TRUE(engine.GetListAvailableProspects().empty());
+    EXPECT_TRUE(BaseballScouting::GetListAvailableProspects(engine).empty());
     EXPECT_TRUE(engine.IsAnyScoutBusy());
     EXPECT_TRUE(engine.IsAnyScoutWaiting());
     saver->Delete(ScoutingEngine::PREFS_SCOUTS);
     ScoutingEngine other;
     other.LoadProspects();
-    EXPECT_EQ(other.GetListAvailableProspects().size(), 1u);
+    EXPECT_EQ(BaseballScouting::GetListAvailableProspects(other).size(), 1u);
     EXPECT_FALSE(other.IsAnyScoutBusy());
 }
 
@@ -226,8 +238,8 @@ TEST_F(InternationalScoutingTest, ThePickDayCreditsTheScoutAndClearsTheSeasonsPr
     UseTuning();
     ScoutingDay();
     const auto scouts = engine.GetListScouts();
-    engine.SetScoutingDecision<BaseballPlayer>(coachTeam, *scouts[0], Accuracy::LOW, &letters);
-    engine.SetScoutingDecision<BaseballPlayer>(coachTeam, *scouts[1], Accuracy::HIGH, &letters);
+    engine.SetScoutingDecision(GameType::Baseball, coachTeam, *scouts[0], Accuracy::LOW, &letters);
+    engine.SetScoutingDecision(GameType::Baseball, coachTeam, *scouts[1], Accuracy::HIGH, &letters);
     engine.LoadProspects();
     auto otherSport = Prospect();
     engine.ListScoutedPlayers()->push_back(otherSport);
@@ -243,8 +255,8 @@ TEST_F(InternationalScoutingTest, ThePickDayCreditsTheScoutAndClearsTheSeasonsPr
     }
     engine.RestartGame();
     engine.LoadProspects();
-    EXPECT_TRUE(engine.ListScoutedBatters()->empty());
-    EXPECT_TRUE(engine.ListScoutedPitchers()->empty());
+    EXPECT_TRUE(BaseballScoutedProspects::Of(engine).Batters()->empty());
+    EXPECT_TRUE(BaseballScoutedProspects::Of(engine).Pitchers()->empty());
     ASSERT_EQ(engine.ListScoutedPlayers()->size(), 1u);
     EXPECT_EQ(engine.ListScoutedPlayers()->front()->Id, otherSport->Id);
     EXPECT_TRUE(engine.GetListScoutingReports().empty());

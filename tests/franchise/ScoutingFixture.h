@@ -5,6 +5,7 @@
 
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballRatingHelper.h"
+#include "baseball/BaseballScouting.h"
 #include "baseball/BaseballTeam.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/JsonConverter.h"

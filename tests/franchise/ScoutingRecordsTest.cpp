@@ -18,7 +18,7 @@ protected:
     void FillEveryRecord() {
         engine.GenerateScoutingDay(coachTeam, &letters, 50, 80);
         const auto scouts = engine.GetListScouts();
-        engine.SetScoutingDecision<BaseballPlayer>(coachTeam, *scouts[0], Accuracy::LOW, &letters);
+        engine.SetScoutingDecision(GameType::Baseball, coachTeam, *scouts[0], Accuracy::LOW, &letters);
         engine.SaveListScoutsSync();
         engine.ListScoutedPlayers()->push_back(Prospect());
         engine.SaveListProspects();
@@ -40,7 +40,7 @@ TEST_F(ScoutingRecordsTest, ANewSlotHasNoScoutsNoReportsAndAnEmptyStaffThatIsNot
     EXPECT_FALSE(staff->LeaderScout);
     EXPECT_FALSE(IsStored<DraftScouts>(ScoutingEngine::PREFS_SCOUTING_DRAFT));
     EXPECT_FALSE(IsStored<ScoutingEngine::ScoutList>(ScoutingEngine::PREFS_SCOUTS));
-    EXPECT_FALSE(engine.ListScoutedBatters());
+    EXPECT_FALSE(BaseballScoutedProspects::Of(engine).Batters());
 }
 
 TEST_F(ScoutingRecordsTest, EveryRecordReloadsAsItWasSaved) {
@@ -71,8 +71,10 @@ TEST_F(ScoutingRecordsTest, SavingTheProspectsBeforeLoadingThemDeletesTheirKeys)
     FillEveryRecord();
     engine.RestartGame();
     engine.SaveListProspects();
-    EXPECT_FALSE(IsStored<ScoutingEngine::BatterList>(ScoutingEngine::PREFS_SCOUTING_BATTERS));
-    EXPECT_FALSE(IsStored<ScoutingEngine::PitcherList>(ScoutingEngine::PREFS_SCOUTING_PITCHERS));
+    EXPECT_FALSE(
+        IsStored<BaseballScoutedProspects::BatterList>(BaseballScoutedProspects::PREFS_SCOUTING_BATTERS));
+    EXPECT_FALSE(
+        IsStored<BaseballScoutedProspects::PitcherList>(BaseballScoutedProspects::PREFS_SCOUTING_PITCHERS));
     EXPECT_FALSE(IsStored<ScoutingEngine::PlayerList>(ScoutingEngine::PREFS_SCOUTING_PLAYERS));
 }
 
@@ -82,7 +84,7 @@ TEST_F(ScoutingRecordsTest, AnImportIsStoredBeforeItReturnsAndKeepsTheOtherSport
     ScoutingReport report(scout->Id, "p1");
     report.Rating = 44;
     auto batter = Prospect();
-    engine.ImportGameSave({scout}, {report}, {batter}, {});
+    BaseballScouting::ImportGameSave(engine, {scout}, {report}, {batter}, {});
     engine.ImportDraftGameSave(nullptr);
 
     ScoutingEngine reader;
@@ -91,9 +93,9 @@ TEST_F(ScoutingRecordsTest, AnImportIsStoredBeforeItReturnsAndKeepsTheOtherSport
     EXPECT_EQ(reader.GetListScouts()[0]->Id, scout->Id);
     ASSERT_EQ(reader.GetListScoutingReports().size(), 1u);
     EXPECT_EQ(reader.GetListScoutingReports()[0].Rating, 44);
-    ASSERT_EQ(reader.ListScoutedBatters()->size(), 1u);
-    EXPECT_EQ(reader.ListScoutedBatters()->front()->Id, batter->Id);
-    EXPECT_TRUE(reader.ListScoutedPitchers()->empty());
+    ASSERT_EQ(BaseballScoutedProspects::Of(reader).Batters()->size(), 1u);
+    EXPECT_EQ(BaseballScoutedProspects::Of(reader).Batters()->front()->Id, batter->Id);
+    EXPECT_TRUE(BaseballScoutedProspects::Of(reader).Pitchers()->empty());
     EXPECT_EQ(reader.ListScoutedPlayers()->size(), 1u);
     // A null staff is no import: the stored one stays.
     EXPECT_TRUE(reader.GetDraftScouts()->LeaderScout);
@@ -106,7 +108,8 @@ TEST_F(ScoutingRecordsTest, AnImportIsStoredBeforeItReturnsAndKeepsTheOtherSport
 
 TEST_F(ScoutingRecordsTest, AnImportThatCannotBeStoredFailsItsCaller) {
     saver->SetCurrentGameId("");
-    EXPECT_THROW(engine.ImportGameSave({std::make_shared<Scout>("Imported", 1, "Perth")}, {}, {}, {}),
+    EXPECT_THROW(BaseballScouting::ImportGameSave(engine, {std::make_shared<Scout>("Imported", 1, "Perth")},
+                                                  {}, {}, {}),
                  std::logic_error);
 }
 
@@ -114,7 +117,7 @@ TEST_F(ScoutingRecordsTest, AChangeOfClubLeavesAnEmptyStaffAndFreshIdleScouts) {
     FillEveryRecord();
     const auto before = engine.GetListScouts();
 
-    engine.ChangeTeamInCareerMode<BaseballPlayer>();
+    engine.ChangeTeamInCareerMode(GameType::Baseball);
 
     EXPECT_FALSE(IsStored<DraftScouts>(ScoutingEngine::PREFS_SCOUTING_DRAFT));
     const auto staff = engine.GetDraftScouts();
@@ -126,8 +129,8 @@ TEST_F(ScoutingRecordsTest, AChangeOfClubLeavesAnEmptyStaffAndFreshIdleScouts) {
         EXPECT_NE(scouts[i]->Id, before[i]->Id);
         EXPECT_FALSE(scouts[i]->IsBusy());
     }
-    EXPECT_TRUE(engine.ListScoutedBatters()->empty());
-    EXPECT_TRUE(engine.ListScoutedPitchers()->empty());
+    EXPECT_TRUE(BaseballScoutedProspects::Of(engine).Batters()->empty());
+    EXPECT_TRUE(BaseballScoutedProspects::Of(engine).Pitchers()->empty());
     EXPECT_EQ(engine.ListScoutedPlayers()->size(), 1u);
     EXPECT_TRUE(engine.GetListScoutingReports().empty());
     // The new scouts are stored; the cleared lists wait for their next save.

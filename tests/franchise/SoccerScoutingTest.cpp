@@ -30,16 +30,24 @@ protected:
     }
 
     void ScoutingDay(int day = kFirstDay) {
-        engine.GenerateScoutingDayOf<SoccerPlayer>(coachTeam, &letters, day, kSeasonLength);
+        engine.GenerateScoutingDay(GameType::Soccer, coachTeam, &letters, day, kSeasonLength);
     }
     Scout& OnlyScout() {
         const auto scouts = engine.GetListScouts();
         EXPECT_EQ(scouts.size(), 1u);
         return *scouts.front();
     }
+    // The prospects as the soccer players they are.
+    static std::vector<std::shared_ptr<SoccerPlayer>>
+    AsSoccerPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& prospects) {
+        std::vector<std::shared_ptr<SoccerPlayer>> players;
+        for (const auto& prospect : prospects)
+            players.push_back(std::dynamic_pointer_cast<SoccerPlayer>(prospect));
+        return players;
+    }
     // A waiting scout's prospect reported at once.
     void ReportAtOnce() {
-        engine.SetScoutingDecision<SoccerPlayer>(coachTeam, OnlyScout(), Accuracy::LOW, &letters);
+        engine.SetScoutingDecision(GameType::Soccer, coachTeam, OnlyScout(), Accuracy::LOW, &letters);
     }
 };
 
@@ -47,7 +55,8 @@ TEST_F(SoccerScoutingTest, AProspectIsARookieOfAnyPositionFromTheScoutsContinent
     std::set<int> positions;
     for (int day = 0; day < 40; ++day) {
         ScoutingDay();
-        const auto prospect = engine.GetScoutProspectAsGeneric<SoccerPlayer>(OnlyScout());
+        const auto prospect = std::dynamic_pointer_cast<SoccerPlayer>(
+            engine.GetScoutProspectAsGeneric(GameType::Soccer, OnlyScout()));
         ASSERT_TRUE(prospect);
         positions.insert(static_cast<int>(prospect->Position));
         EXPECT_EQ(prospect->Name, "Oyelaran");
@@ -62,9 +71,9 @@ TEST_F(SoccerScoutingTest, AProspectIsARookieOfAnyPositionFromTheScoutsContinent
     EXPECT_EQ(positions, (std::set<int>{0, 1, 2, 3}));
     // Soccer prospects are kept with the other sports', never as baseball's.
     EXPECT_EQ(engine.ListScoutedPlayers()->size(), 40u);
-    EXPECT_TRUE(engine.ListScoutedBatters()->empty());
-    EXPECT_TRUE(engine.ListScoutedPitchers()->empty());
-    EXPECT_TRUE(engine.GetListAllProspects<BaseballPlayer>().empty());
+    EXPECT_TRUE(BaseballScoutedProspects::Of(engine).Batters()->empty());
+    EXPECT_TRUE(BaseballScoutedProspects::Of(engine).Pitchers()->empty());
+    EXPECT_TRUE(engine.GetListAllProspects(GameType::Baseball).empty());
 }
 
 TEST_F(SoccerScoutingTest, TheRatingDistortsTheSoccerDraftRatingAndAReportStaysWithin80) {
@@ -147,7 +156,7 @@ TEST_F(SoccerScoutingTest, TheDecisionSetsWhenTheScoutReportsOnHisSoccerProspect
         Scout& scout = OnlyScout();
         ASSERT_TRUE(scout.IsWaitingADecision);
         const std::string prospectId = *scout.ScoutedPlayerId;
-        engine.SetScoutingDecision<SoccerPlayer>(coachTeam, scout, c.decision, &letters);
+        engine.SetScoutingDecision(GameType::Soccer, coachTeam, scout, c.decision, &letters);
         for (int day = 1; day <= c.daysToReport; ++day) {
             EXPECT_TRUE(engine.GetListScoutingReports().empty()) << "day " << day;
             ScoutingDay(kFirstDay + day);
@@ -167,16 +176,16 @@ TEST_F(SoccerScoutingTest, SoccerProspectsAndTheirReportsReloadEqual) {
     UseTuning();
     ScoutingDay();
     const auto scouts = engine.GetListScouts();
-    engine.SetScoutingDecision<SoccerPlayer>(coachTeam, *scouts[0], Accuracy::LOW, &letters);
-    engine.SetScoutingDecision<SoccerPlayer>(coachTeam, *scouts[1], Accuracy::HIGH, &letters);
+    engine.SetScoutingDecision(GameType::Soccer, coachTeam, *scouts[0], Accuracy::LOW, &letters);
+    engine.SetScoutingDecision(GameType::Soccer, coachTeam, *scouts[1], Accuracy::HIGH, &letters);
     ScoutingDay(kFirstDay + 1);
     const auto before = EncodedScoutingRecords(engine);
-    const auto prospects = engine.GetListAllProspects<SoccerPlayer>();
+    const auto prospects = AsSoccerPlayers(engine.GetListAllProspects(GameType::Soccer));
     ASSERT_EQ(prospects.size(), 3u);
 
     engine.RestartGame();
     EXPECT_EQ(EncodedScoutingRecords(engine), before);
-    const auto reloaded = engine.GetListAllProspects<SoccerPlayer>();
+    const auto reloaded = AsSoccerPlayers(engine.GetListAllProspects(GameType::Soccer));
     ASSERT_EQ(reloaded.size(), prospects.size());
     for (std::size_t i = 0; i < prospects.size(); ++i) {
         EXPECT_EQ(reloaded[i]->Id, prospects[i]->Id);
@@ -185,8 +194,8 @@ TEST_F(SoccerScoutingTest, SoccerProspectsAndTheirReportsReloadEqual) {
                   SoccerRatingHelper::GetDraftRating(*prospects[i]));
     }
     // The followed prospects are found again; only the reported one is available for the pick.
-    EXPECT_TRUE(engine.GetScoutProspectAsGeneric<SoccerPlayer>(*engine.GetListScouts()[1]));
-    const auto available = engine.GetListAvailableProspectsAsGeneric<SoccerPlayer>();
+    EXPECT_TRUE(engine.GetScoutProspectAsGeneric(GameType::Soccer, *engine.GetListScouts()[1]));
+    const auto available = engine.GetListAvailableProspectsAsGeneric(GameType::Soccer);
     ASSERT_EQ(available.size(), 1u);
     EXPECT_EQ(available[0]->Id, prospects[0]->Id);
 }
@@ -194,10 +203,10 @@ TEST_F(SoccerScoutingTest, SoccerProspectsAndTheirReportsReloadEqual) {
 TEST_F(SoccerScoutingTest, AClubChangeClearsOnlyTheSoccerProspects) {
     ScoutingDay();
     ReportAtOnce();
-    engine.ListScoutedBatters()->push_back(Prospect());
-    engine.ChangeTeamInCareerMode<SoccerPlayer>();
+    BaseballScoutedProspects::Of(engine).Batters()->push_back(Prospect());
+    engine.ChangeTeamInCareerMode(GameType::Soccer);
     EXPECT_TRUE(engine.ListScoutedPlayers()->empty());
-    EXPECT_EQ(engine.ListScoutedBatters()->size(), 1u);
+    EXPECT_EQ(BaseballScoutedProspects::Of(engine).Batters()->size(), 1u);
     EXPECT_TRUE(engine.GetListScoutingReports().empty());
     EXPECT_FALSE(OnlyScout().IsBusy());
 }

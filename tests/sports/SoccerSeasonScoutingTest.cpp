@@ -58,8 +58,8 @@ TEST_F(SoccerSeasonScoutingTest, AScoutingDayRunsOnlyInTheWindowFromDayTwenty) {
         // A scouting day creates the staff, and the scout finds a soccer prospect.
         const auto scouts = engine.GetListScouts();
         EXPECT_EQ(scouts.size(), c.open ? 1u : 0u);
-        EXPECT_EQ(engine.GetListAllProspects<SoccerPlayer>().size(), c.open ? 1u : 0u);
-        EXPECT_TRUE(engine.GetListAllProspects<BaseballPlayer>().empty());
+        EXPECT_EQ(engine.GetListAllProspects(GameType::Soccer).size(), c.open ? 1u : 0u);
+        EXPECT_TRUE(engine.GetListAllProspects(GameType::Baseball).empty());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -232,12 +231,6 @@ std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
     return namings;
 }
 
-// The sport-neutral files that still name a sport, each with how, until the
-// sport's part of them moves behind its registration.
-const std::vector<std::string> NAMING_NOT_YET_MOVED{
-    "franchise/ScoutingEngine.h:type",
-};
-
 std::filesystem::path SourceRoot() { return std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "src"; }
 
 TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
@@ -298,22 +291,12 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
                     "9 type IBaseballLeaderQueries\n");
 }
 
-TEST(SourceLayers, NoSportNeutralFileNamesASportBeyondTheListNotYetMoved) {
+TEST(SourceLayers, NoSportNeutralFileNamesASport) {
     std::string found;
-    std::set<std::string> listed(NAMING_NOT_YET_MOVED.begin(), NAMING_NOT_YET_MOVED.end());
-    std::set<std::string> stillNaming;
-    for (const auto& naming : SportNamingsOf(SourcesUnder(SourceRoot()))) {
-        const std::string key = naming.file + ":" + NameOf(naming.naming);
-        stillNaming.insert(key);
-        if (!listed.count(key))
-            found += naming.file + ":" + std::to_string(naming.line) + " " + NameOf(naming.naming) + " " +
-                     naming.what + "\n";
-    }
+    for (const auto& naming : SportNamingsOf(SourcesUnder(SourceRoot())))
+        found += naming.file + ":" + std::to_string(naming.line) + " " + NameOf(naming.naming) + " " +
+                 naming.what + "\n";
     EXPECT_TRUE(found.empty()) << "Sport-neutral files naming a sport:\n" << found;
-    std::string moved;
-    for (const auto& key : listed)
-        if (!stillNaming.count(key)) moved += key + "\n";
-    EXPECT_TRUE(moved.empty()) << "Names no sport any longer; drop it from the list:\n" << moved;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The six scouting records as the engine holds them, encoded as the store
 // writes them, so a reload can be compared record by record.
 
+#include "baseball/BaseballScoutedProspects.h"
 #include "franchise/ScoutingEngine.h"
 #include "state/RecordCodec.h"
 
@@ -13,12 +14,13 @@ namespace xb::test {
 
 inline std::vector<std::string> EncodedScoutingRecords(ScoutingEngine& engine) {
     engine.LoadProspects();
-    return {RecordCodec::Encode(std::make_shared<ScoutingEngine::ScoutList>(engine.GetListScouts())),
-            RecordCodec::Encode(std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
-            RecordCodec::Encode(engine.GetDraftScouts()),
-            RecordCodec::Encode(engine.ListScoutedBatters()),
-            RecordCodec::Encode(engine.ListScoutedPitchers()),
-            RecordCodec::Encode(engine.ListScoutedPlayers())};
+    return {
+        RecordCodec::Encode(std::make_shared<ScoutingEngine::ScoutList>(engine.GetListScouts())),
+        RecordCodec::Encode(std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
+        RecordCodec::Encode(engine.GetDraftScouts()),
+        RecordCodec::Encode(BaseballScoutedProspects::Of(engine).Batters()),
+        RecordCodec::Encode(BaseballScoutedProspects::Of(engine).Pitchers()),
+        RecordCodec::Encode(engine.ListScoutedPlayers())};
 }
 
 } // namespace xb::test

@@ -2,6 +2,7 @@
 // scouted prospects, an undo within the countdown signs nobody, and the next
 // tap signs the prospect, who joins the user's team.
 #include "baseball/BaseballBatter.h"
+#include "baseball/BaseballScouting.h"
 #include "franchise/ScoutingEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -44,10 +45,11 @@ protected:
         scout->Id = "scout-okafor";
         auto& scouting = ScoutingEngine::GetInstance();
         scouting.RestartGame();
-        scouting.ImportGameSave({scout},
-                                {Report("scout-okafor", "p-ruiz", "Quick hands and a calm head at short."),
-                                 Report("gone-scout", "p-lind", "A long swing, but the ball jumps off it.")},
-                                {Prospect("p-ruiz", "Mateo Ruiz"), Prospect("p-lind", "Aksel Lind")}, {});
+        BaseballScouting::ImportGameSave(
+            scouting, {scout},
+            {Report("scout-okafor", "p-ruiz", "Quick hands and a calm head at short."),
+             Report("gone-scout", "p-lind", "A long swing, but the ball jumps off it.")},
+            {Prospect("p-ruiz", "Mateo Ruiz"), Prospect("p-lind", "Aksel Lind")}, {});
         sceneHolder = std::make_unique<HubScene>(career);
     }
     ~PickDayTest() override { ScoutingEngine::GetInstance().RestartGame(); }

@@ -4,6 +4,7 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballScouting.h"
 #include "franchise/ScoutingEngine.h"
 
 #include <memory>
@@ -13,11 +14,11 @@ namespace xb::test {
 inline std::shared_ptr<BaseballPlayer> FollowANewProspect(Scout& scout) {
     auto& scouting = ScoutingEngine::GetInstance();
     const auto& continent = scouting.Metadata().ListContinents.at(scout.CurrentContinentId);
-    const auto prospect = scouting.GenerateNewProspect<BaseballPlayer>(continent);
+    const auto prospect = BaseballScouting::GenerateNewProspect(continent);
     if (auto batter = std::dynamic_pointer_cast<BaseballBatter>(prospect))
-        scouting.ListScoutedBatters()->push_back(batter);
+        BaseballScoutedProspects::Of(scouting).Batters()->push_back(batter);
     else if (auto pitcher = std::dynamic_pointer_cast<BaseballPitcher>(prospect))
-        scouting.ListScoutedPitchers()->push_back(pitcher);
+        BaseballScoutedProspects::Of(scouting).Pitchers()->push_back(pitcher);
     scout.StartScouting(*prospect);
     return prospect;
 }

@@ -4,6 +4,7 @@
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerGenerator.h"
 #include "sports/soccer/SoccerMinorTeam.h"
+#include "sports/soccer/SoccerSeasonScouting.h"
 #include "sports/soccer/SoccerTextEngineFactory.h"
 #include "sports/soccer/SoccerTrader.h"
 #include "sports/soccer/SoccerVornEngine.h"
@@ -77,7 +78,8 @@ void RegisterSoccer(SportRegistry& registry) {
          .offseasonSteps = SoccerSeason::OFFSEASON_DAYS,
          .takeUserOffseasonTurns = TakeSoccerUserOffseasonTurns,
          .cleanTradeOffers = SoccerTrader::CleanTradeOffers,
-         .rules = SoccerRules()});
+         .rules = SoccerRules(),
+         .scouting = {.newProspect = SoccerSeasonScouting::GenerateNewProspect}});
 }
 
 } // namespace xb

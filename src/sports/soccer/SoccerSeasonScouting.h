@@ -3,12 +3,16 @@
 // baseball's, on day 20 of the regular season, and every day's end within it
 // is a scouting day for soccer prospects.
 
+#include <memory>
+
 namespace xb {
 
 class IPostmanEngine;
 class ScoutingEngine;
 class Season;
+class SoccerPlayer;
 class SportsTeam;
+struct Continent;
 
 class SoccerSeasonScouting {
 public:
@@ -22,6 +26,8 @@ public:
     // scout for.
     static void FinishCurrentGameDay(const Season& season, SportsTeam* coachTeam,
                                      IPostmanEngine* postmanEngine, ScoutingEngine& scouting);
+    // A soccer prospect of the continent, as soccer's registration hands it to the scouts.
+    static std::shared_ptr<SoccerPlayer> GenerateNewProspect(const Continent& continent);
 };
 
 } // namespace xb

@@ -1,5 +1,6 @@
 #include "ui/franchise/ScoutingProspectsScreen.h"
 
+#include "baseball/BaseballScouting.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
@@ -49,7 +50,7 @@ void ScoutingProspectsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args
         if (scouting.GetListScouts().empty()) scouting.GenerateListScouts();
         listScouts = scouting.GetListScouts();
         scouting.LoadProspects();
-        listProspects = scouting.GetListAvailableProspects();
+        listProspects = BaseballScouting::GetListAvailableProspects(scouting);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

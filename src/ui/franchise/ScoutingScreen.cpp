@@ -1,6 +1,7 @@
 #include "ui/franchise/ScoutingScreen.h"
 
 #include "baseball/BaseballPlayer.h"
+#include "baseball/BaseballScouting.h"
 #include "franchise/ScoutStaffRules.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
@@ -116,10 +117,10 @@ void ScoutingScreen::OnScoutCardClick(int index) {
     }
     auto& scouting = ScoutingEngine::GetInstance();
     const auto postman = DataContainer::Instance().GetPostmanEngine();
-    const auto prospect = scouting.GetScoutProspect(*scout);
+    const auto prospect = BaseballScouting::GetScoutProspect(scouting, *scout);
     if (!prospect) {
         // The prospect is gone: the scout closes his file without a report.
-        scouting.SetScoutingDecision<BaseballPlayer>(*coachTeam, *scout, Accuracy::LOW, postman.get());
+        scouting.SetScoutingDecision(GameType::Baseball, *coachTeam, *scout, Accuracy::LOW, postman.get());
         SaveScoutsThenRedraw();
         return;
     }
@@ -128,9 +129,9 @@ void ScoutingScreen::OnScoutCardClick(int index) {
     QPointer<ScoutingScreen> self(this);
     decisionDialog_->ShowProspect(*scout, prospect.get()).then([self, scout](int decision) {
         if (!self || decision < 0 || !self->coachTeam) return;
-        ScoutingEngine::GetInstance().SetScoutingDecision<BaseballPlayer>(
-            *self->coachTeam, *scout, static_cast<Accuracy>(decision),
-            DataContainer::Instance().GetPostmanEngine().get());
+        ScoutingEngine::GetInstance().SetScoutingDecision(GameType::Baseball, *self->coachTeam, *scout,
+                                                          static_cast<Accuracy>(decision),
+                                                          DataContainer::Instance().GetPostmanEngine().get());
         self->SaveScoutsThenRedraw();
     });
 }

@@ -330,7 +330,7 @@ bool NextGameScreen::HasProspectToSign(const BaseballSeason& current) {
     try {
         auto& scouting = ScoutingEngine::GetInstance();
         scouting.LoadProspects();
-        return !scouting.GetListAvailableProspects().empty();
+        return !scouting.GetListAvailableProspectsAsGeneric(GameType::Baseball).empty();
     } catch (const std::exception& e) {
         Logger::LogException(e);
         return false;
