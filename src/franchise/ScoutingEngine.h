@@ -95,7 +95,6 @@ public:
     // nothing, for a sport whose scouts find nobody.
     void GenerateScoutingDay(GameType sport, SportsTeam& coachTeam, IPostmanEngine* postmanEngine,
                              int seasonDay, int seasonLength);
-    std::shared_ptr<SportsPlayer> GenerateNewProspect(GameType sport, const Continent& continent) const;
 
     // The scout's estimate of the prospect at that accuracy, and the random
     // multiplier it was drawn with.

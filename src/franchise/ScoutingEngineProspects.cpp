@@ -116,11 +116,6 @@ void ScoutingEngine::GenerateScoutingDay(GameType sport, SportsTeam& coachTeam, 
     SaveListScoutsSync();
 }
 
-std::shared_ptr<SportsPlayer> ScoutingEngine::GenerateNewProspect(GameType sport,
-                                                                  const Continent& continent) const {
-    return ProspectMakerOf(sport)(continent);
-}
-
 std::vector<std::shared_ptr<SportsPlayer>> ScoutingEngine::GetListAllProspects(GameType sport) {
     LoadProspects();
     if (const auto* own = ProspectsOf(sport)) return own->List();
