@@ -61,46 +61,120 @@ public:
                            : std::get<std::string>(parameters[i]);
             values[i] = texts[i].c_str();
         }
-        Result result(PQexecPrepared(connection_, name.c_str(), static_cast<int>(values.size()), values.data(),
-                                     nullptr, nullptr, 0));
+        const int count = static_cast<int>(values.size());
+        const Result result = begin_ ? BeginWith(name, count, values.data())
+                                     : Result(PQexecPrepared(connection_, name.c_str(), count, values.data(),
+                                                             nullptr, nullptr, 0));
         Check(result, "SQL failed");
+        return AnswerOf(result.get());
+    }
+
+    void ExecuteScript(const std::string& sql) override {
+        if (begin_) {
+            const char* begin = begin_;
+            begin_ = nullptr;
+            Check(Result(PQexec(connection_, begin)), "Opening the transaction");
+        }
+        Check(Result(PQexec(connection_, sql.c_str())), "SQL failed");
+    }
+
+    // `work` in a transaction that `begin` opens. The BEGIN goes out with the
+    // transaction's first statement, and a read's COMMIT is sent without
+    // waiting for its answer, which the connection's next use takes: a read of
+    // one statement costs one round trip to the database, not three.
+    void Transaction(const char* begin, bool readOnly, const std::function<void(ITransaction&)>& work) {
+        Settle();
+        if (PQstatus(connection_) != CONNECTION_OK) Reconnect();
+        begin_ = begin;
+        try {
+            work(*this);
+            if (begin_) {
+                begin_ = nullptr;
+                return;
+            }
+            if (readOnly && PQsendQuery(connection_, "COMMIT") == 1) {
+                commitInFlight_ = true;
+                return;
+            }
+            ExecuteScript("COMMIT");
+        } catch (...) {
+            if (!begin_) Result(PQexec(connection_, "ROLLBACK"));
+            begin_ = nullptr;
+            throw;
+        }
+    }
+
+    // One statement outside any transaction block: the database gives it a
+    // snapshot and a commit of its own.
+    SqlResult Alone(const std::string& sql, const std::vector<SqlValue>& parameters) {
+        Settle();
+        if (PQstatus(connection_) != CONNECTION_OK) Reconnect();
+        return Execute(sql, parameters);
+    }
+
+private:
+    // The answers of a COMMIT sent without waiting, taken before the next command.
+    void Settle() {
+        if (!commitInFlight_) return;
+        commitInFlight_ = false;
+        while (PGresult* left = PQgetResult(connection_)) PQclear(left);
+    }
+
+    // The transaction's BEGIN and its first statement in one pipeline: one
+    // round trip. The statement's result, or the BEGIN's when it failed.
+    Result BeginWith(const std::string& name, int count, const char* const* values) {
+        const char* begin = begin_;
+        begin_ = nullptr;
+        if (PQenterPipelineMode(connection_) != 1)
+            throw StoreError(std::string("PostgreSQL refused a pipeline: ") + PQerrorMessage(connection_));
+        const bool sent = PQsendQueryParams(connection_, begin, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+                          PQsendQueryPrepared(connection_, name.c_str(), count, values, nullptr, nullptr, 0) == 1 &&
+                          PQpipelineSync(connection_) == 1;
+        Result opened;
+        Result answer;
+        if (sent) {
+            opened = NextResult();
+            answer = NextResult();
+            // The pipeline's end: its sync, whatever came before it.
+            for (Result end(PQgetResult(connection_));
+                 end && PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC; end.reset(PQgetResult(connection_))) {
+            }
+        }
+        PQexitPipelineMode(connection_);
+        if (!sent || !opened) throw StoreError(std::string("SQL failed: ") + PQerrorMessage(connection_));
+        Check(opened, "Opening the transaction");
+        return answer;
+    }
+
+    // One command's result in a pipeline, past the empty result that ends it.
+    Result NextResult() {
+        Result result(PQgetResult(connection_));
+        if (result) Result(PQgetResult(connection_));
+        return result;
+    }
+
+    static SqlResult AnswerOf(PGresult* result) {
         SqlResult answer;
-        const int rows = PQntuples(result.get());
-        const int columns = PQnfields(result.get());
+        const int rows = PQntuples(result);
+        const int columns = PQnfields(result);
         answer.rows.reserve(static_cast<std::size_t>(rows));
         for (int r = 0; r < rows; ++r) {
             SqlRow row;
             row.columns.reserve(static_cast<std::size_t>(columns));
             for (int c = 0; c < columns; ++c) {
-                if (PQgetisnull(result.get(), r, c)) row.columns.emplace_back(std::nullopt);
-                else row.columns.emplace_back(std::string(PQgetvalue(result.get(), r, c),
-                                                          static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
+                if (PQgetisnull(result, r, c)) row.columns.emplace_back(std::nullopt);
+                else row.columns.emplace_back(std::string(PQgetvalue(result, r, c),
+                                                          static_cast<std::size_t>(PQgetlength(result, r, c))));
             }
             answer.rows.push_back(std::move(row));
         }
-        const char* changed = PQcmdTuples(result.get());
+        const char* changed = PQcmdTuples(result);
         answer.changed = changed && *changed ? std::stoll(changed) : 0;
         return answer;
     }
 
-    void ExecuteScript(const std::string& sql) override {
-        Check(Result(PQexec(connection_, sql.c_str())), "SQL failed");
-    }
-
-    void Transaction(const char* begin, const std::function<void(ITransaction&)>& work) {
-        if (PQstatus(connection_) != CONNECTION_OK) Reconnect();
-        ExecuteScript(begin);
-        try {
-            work(*this);
-            ExecuteScript("COMMIT");
-        } catch (...) {
-            Result(PQexec(connection_, "ROLLBACK"));
-            throw;
-        }
-    }
-
-private:
     void Reconnect() {
+        commitInFlight_ = false;
         PQreset(connection_);
         statements_.clear();
         if (PQstatus(connection_) != CONNECTION_OK)
@@ -127,6 +201,9 @@ private:
     }
 
     PGconn* connection_;
+    // The BEGIN still to send with the transaction's first statement.
+    const char* begin_ = nullptr;
+    bool commitInFlight_ = false;
     std::unordered_map<std::string, std::string> statements_;
 };
 
@@ -136,22 +213,37 @@ PostgresStore::PostgresStore(const std::string& connectionString, int connection
 
 PostgresStore::~PostgresStore() = default;
 
-void PostgresStore::Write(const std::function<void(ITransaction&)>& work) {
-    for (int attempt = 1;; ++attempt) {
+namespace {
+
+// Runs `attempt` again, after a pause, while the database asks for that.
+template <typename Attempt> auto Retried(const Attempt& attempt) {
+    for (int tries = 1;; ++tries) {
         try {
-            auto connection = pool_.Take();
-            connection->Transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", work);
-            return;
+            return attempt();
         } catch (const StoreRetry&) {
-            if (attempt == kWriteAttempts) throw;
+            if (tries == kWriteAttempts) throw;
         }
-        std::this_thread::sleep_for(PauseBeforeTry(attempt));
+        std::this_thread::sleep_for(PauseBeforeTry(tries));
     }
+}
+
+} // namespace
+
+void PostgresStore::Write(const std::function<void(ITransaction&)>& work) {
+    Retried([&] { pool_.Take()->Transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", false, work); });
+}
+
+SqlResult PostgresStore::WriteStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    return Retried([&] { return pool_.Take()->Alone(sql, parameters); });
+}
+
+SqlResult PostgresStore::ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    return pool_.Take()->Alone(sql, parameters);
 }
 
 void PostgresStore::Read(const std::function<void(ITransaction&)>& work) {
     auto connection = pool_.Take();
-    connection->Transaction("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);
+    connection->Transaction("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", true, work);
 }
 
 } // namespace xb::server

@@ -166,6 +166,24 @@ void SqliteStore::Write(const std::function<void(ITransaction&)>& work) {
         std::lock_guard lock(writerMutex_);
         writer_->Transaction("BEGIN IMMEDIATE", work);
     }
+    Committed();
+}
+
+SqlResult SqliteStore::WriteStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    SqlResult result;
+    {
+        std::lock_guard lock(writerMutex_);
+        result = writer_->Execute(sql, parameters);
+    }
+    Committed();
+    return result;
+}
+
+SqlResult SqliteStore::ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    return readers_.Take()->Execute(sql, parameters);
+}
+
+void SqliteStore::Committed() {
     bool wake = false;
     {
         std::lock_guard lock(checkpointMutex_);

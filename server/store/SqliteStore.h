@@ -25,9 +25,13 @@ public:
 
     void Write(const std::function<void(ITransaction&)>& work) override;
     void Read(const std::function<void(ITransaction&)>& work) override;
+    SqlResult ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters) override;
+    SqlResult WriteStatement(const std::string& sql, const std::vector<SqlValue>& parameters) override;
     std::string Kind() const override { return "sqlite"; }
 
 private:
+    // A commit done: the checkpointer wakes after enough of them.
+    void Committed();
     void RunCheckpoints();
 
     std::filesystem::path file_;

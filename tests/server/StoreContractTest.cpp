@@ -2,7 +2,10 @@
 
 #include "store/Schema.h"
 
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace xb::server::test {
 namespace {
@@ -58,6 +61,48 @@ TEST_P(StoreContract, AFailedTransactionLeavesNothingBehind) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Integer(1), 1);
     EXPECT_THROW(store->Read([](ITransaction& t) { t.Execute("SELECT nothing FROM nowhere"); }), StoreError);
+}
+
+// Each way a transaction can end, then a read and a write right after it: a
+// connection the store keeps and lends again starts each one afresh.
+TEST_P(StoreContract, EveryEndOfATransactionLeavesItsConnectionReady) {
+    store->Write([](ITransaction& t) { t.Execute("INSERT INTO contract (id, n) VALUES ($1, $2)", {"a", 1}); });
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"a read of no statement", [&] { store->Read([](ITransaction&) {}); }},
+        {"a write of no statement", [&] { store->Write([](ITransaction&) {}); }},
+        {"a read whose first statement fails",
+         [&] { store->Read([](ITransaction& t) { t.Execute("SELECT nothing FROM nowhere"); }); }},
+        {"a write whose first statement conflicts",
+         [&] {
+             store->Write([](ITransaction& t) { t.Execute("INSERT INTO contract (id, n) VALUES ($1, $2)", {"a", 2}); });
+         }},
+        {"a read that throws after its statement",
+         [&] {
+             store->Read([](ITransaction& t) {
+                 t.Execute("SELECT n FROM contract");
+                 throw std::runtime_error("the handler refused");
+             });
+         }},
+        {"a read of two statements",
+         [&] {
+             store->Read([](ITransaction& t) {
+                 t.Execute("SELECT n FROM contract");
+                 t.Execute("SELECT id FROM contract");
+             });
+         }},
+    };
+    std::int64_t n = 1;
+    for (const auto& [name, end] : ends) {
+        try {
+            end();
+        } catch (const std::exception&) {
+        }
+        ++n;
+        store->Write([n](ITransaction& t) { t.Execute("UPDATE contract SET n = $1 WHERE id = 'a'", {n}); });
+        const auto rows = All();
+        ASSERT_EQ(rows.size(), 1u) << name;
+        EXPECT_EQ(rows[0].Integer(1), n) << name;
+    }
 }
 
 TEST_P(StoreContract, ChangedCountsAndAConditionalUpsertKeepTheBest) {
