@@ -5,6 +5,7 @@
 #include "frame/HttpError.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,17 +38,31 @@ struct NewBest {
     std::optional<std::int64_t> beaten;
 };
 
+using RunStatement = std::function<SqlResult(const std::string& sql, const std::vector<SqlValue>& parameters)>;
+
 // The posted values that beat the player's kept bests.
-std::vector<NewBest> NewBests(ITransaction& transaction, const std::string& playerId,
+std::vector<NewBest> NewBests(const RunStatement& run, const std::string& playerId,
                               const std::map<std::string, std::int64_t>& posted) {
     std::vector<NewBest> bests;
     for (const auto& [name, value] : posted) {
-        const auto kept = transaction.Execute("SELECT value FROM statistics WHERE player_id = $1 AND name = $2",
-                                              {playerId, name});
+        const auto kept = run("SELECT value FROM statistics WHERE player_id = $1 AND name = $2", {playerId, name});
         if (kept.rows.empty()) bests.push_back({name, value, std::nullopt});
         else if (kept.rows[0].Integer(0) < value) bests.push_back({name, value, kept.rows[0].Integer(0)});
     }
     return bests;
+}
+
+// The change of one best, guarded by the best it read: it changes no row
+// when another post of the player moved that best meanwhile.
+bool WriteBest(const RunStatement& run, const std::string& playerId, const NewBest& best, std::int64_t nowMs) {
+    const auto change =
+        best.beaten ? run("UPDATE statistics SET value = $3, updated_ms = $4 "
+                          "WHERE player_id = $1 AND name = $2 AND value = $5",
+                          {playerId, best.name, best.value, nowMs, *best.beaten})
+                    : run("INSERT INTO statistics (player_id, name, value, updated_ms) VALUES ($1, $2, $3, $4) "
+                          "ON CONFLICT (player_id, name) DO NOTHING",
+                          {playerId, best.name, best.value, nowMs});
+    return change.changed > 0;
 }
 
 // A board runs by value, highest first; a tie goes to who reached it first,
@@ -82,65 +97,61 @@ std::vector<BoardEntry> EntriesOf(const SqlResult& result) {
     return entries;
 }
 
-// The window of `max` entries around the player, the player in its middle
-// where the board allows, and full near either end.
-nlohmann::json AroundMe(ITransaction& transaction, const BoardCounts& counts, const std::string& name,
-                        const std::string& playerId, std::int64_t max) {
+// The board's top `max` entries, for a player not on it.
+nlohmann::json TopOf(IStore& store, const std::string& name, std::int64_t max) {
+    auto top = EntriesOf(store.ReadStatement(
+        "SELECT w.player_id, w.value, w.updated_ms, pl.display_name, pl.avatar_url FROM (SELECT player_id, value, "
+        "updated_ms FROM statistics WHERE name = $1 ORDER BY value DESC, updated_ms, player_id LIMIT $2) w "
+        "JOIN players pl ON pl.id = w.player_id",
+        {name, max}));
+    std::sort(top.begin(), top.end(), [](const BoardEntry& a, const BoardEntry& b) { return a.Above(b); });
     nlohmann::json entries = nlohmann::json::array();
-    // The player's place: the players on higher values, from their counts, and
-    // those who reached the same value first.
-    const auto own = transaction.Execute(
-        "SELECT s.value, s.updated_ms, "
+    for (const auto& entry : top) entries.push_back(EntryOf(entry, static_cast<std::int64_t>(entries.size())));
+    return entries;
+}
+
+// The window of `max` entries around the player, the player in its middle
+// where the board allows, and full near either end. One statement reads the
+// player's row, the ties he reached first, and up to `max` entries on each
+// side of him along the board's index (the range of his value and those
+// above, or below, it, skipping only the ties on the other side of him); the
+// window is cut from them here.
+nlohmann::json AroundMe(IStore& store, const BoardCounts& counts, const std::string& name,
+                        const std::string& playerId, std::int64_t max) {
+    const auto found = store.ReadStatement(
+        "WITH me AS (SELECT s.value, s.updated_ms, "
         "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value = s.value AND "
-        "(o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND o.player_id < s.player_id))) "
-        "FROM statistics s WHERE s.player_id = $1 AND s.name = $2",
-        {playerId, name});
-    if (own.rows.empty()) {
-        // Not on the board: its top.
-        auto top = EntriesOf(transaction.Execute(
-            "SELECT w.player_id, w.value, w.updated_ms, pl.display_name, pl.avatar_url FROM (SELECT player_id, value, "
-            "updated_ms FROM statistics WHERE name = $1 ORDER BY value DESC, updated_ms, player_id LIMIT $2) w "
-            "JOIN players pl ON pl.id = w.player_id",
-            {name, max}));
-        std::sort(top.begin(), top.end(), [](const BoardEntry& a, const BoardEntry& b) { return a.Above(b); });
-        for (const auto& entry : top) entries.push_back(EntryOf(entry, static_cast<std::int64_t>(entries.size())));
-        return entries;
-    }
-    const BoardEntry me{own.rows[0].Integer(0), own.rows[0].Integer(1), playerId, {}, {}};
-    const std::int64_t position = counts.Above(name, me.value) + own.rows[0].Integer(2);
-    // The entries next to the player, read from his place outwards along the
-    // board's index: the range of his value and those above (or below) it,
-    // skipping only the ties on the other side of him. `above` of them ahead
-    // of him, and he and up to `below` after.
-    const auto near = [&](std::int64_t above, std::int64_t below) {
-        auto found = EntriesOf(transaction.Execute(
-            "SELECT w.player_id, w.value, w.updated_ms, pl.display_name, pl.avatar_url FROM ("
-            "SELECT * FROM (SELECT player_id, value, updated_ms FROM statistics WHERE name = $1 AND value >= $2 AND "
-            "(value > $2 OR updated_ms < $3 OR (updated_ms = $3 AND player_id < $4)) "
-            "ORDER BY value, updated_ms DESC, player_id DESC LIMIT $5) a UNION ALL "
-            "SELECT * FROM (SELECT player_id, value, updated_ms FROM statistics WHERE name = $1 AND value <= $2 AND "
-            "(value < $2 OR updated_ms > $3 OR (updated_ms = $3 AND player_id >= $4)) "
-            "ORDER BY value DESC, updated_ms, player_id LIMIT $6) b) w JOIN players pl ON pl.id = w.player_id",
-            {name, me.value, me.updatedMs, playerId, above, below}));
-        std::sort(found.begin(), found.end(), [](const BoardEntry& a, const BoardEntry& b) { return a.Above(b); });
-        return found;
-    };
-    const auto aheadIn = [&me](const std::vector<BoardEntry>& found) {
-        return static_cast<std::int64_t>(
-            std::partition_point(found.begin(), found.end(), [&me](const BoardEntry& e) { return e.Above(me); }) -
-            found.begin());
-    };
+        "(o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND o.player_id < s.player_id))) AS ties "
+        "FROM statistics s WHERE s.player_id = $1 AND s.name = $2) "
+        "SELECT w.player_id, w.value, w.updated_ms, pl.display_name, pl.avatar_url, me.ties FROM ("
+        "SELECT * FROM (SELECT o.player_id, o.value, o.updated_ms FROM statistics o, me WHERE o.name = $2 AND "
+        "o.value >= me.value AND (o.value > me.value OR o.updated_ms < me.updated_ms OR "
+        "(o.updated_ms = me.updated_ms AND o.player_id < $1)) "
+        "ORDER BY o.value, o.updated_ms DESC, o.player_id DESC LIMIT $3) a UNION ALL "
+        "SELECT * FROM (SELECT o.player_id, o.value, o.updated_ms FROM statistics o, me WHERE o.name = $2 AND "
+        "o.value <= me.value AND (o.value < me.value OR o.updated_ms > me.updated_ms OR "
+        "(o.updated_ms = me.updated_ms AND o.player_id >= $1)) "
+        "ORDER BY o.value DESC, o.updated_ms, o.player_id LIMIT $3) b) w "
+        "JOIN players pl ON pl.id = w.player_id CROSS JOIN me",
+        {playerId, name, max});
+    // None on the board is the player himself: he is not on it.
+    auto near = EntriesOf(found);
+    const auto own = std::find_if(near.begin(), near.end(), [&playerId](const BoardEntry& e) { return e.playerId == playerId; });
+    if (own == near.end()) return TopOf(store, name, max);
+    const BoardEntry me = *own;
+    const std::int64_t position = counts.Above(name, me.value) + found.rows[0].Integer(5);
+    std::sort(near.begin(), near.end(), [](const BoardEntry& a, const BoardEntry& b) { return a.Above(b); });
+    const std::int64_t above = std::partition_point(near.begin(), near.end(), [&me](const BoardEntry& e) {
+                                   return e.Above(me);
+                               }) - near.begin();
+    const std::int64_t from = static_cast<std::int64_t>(near.size()) - above;
     // Half the window above the player; near either end of the board the
     // window reaches further the other way, so that it stays full.
-    const std::int64_t half = max / 2;
-    auto window = near(half, max - half);
-    std::int64_t ahead = aheadIn(window);
-    const std::int64_t behind = static_cast<std::int64_t>(window.size()) - ahead;
-    if (ahead < half && behind == max - half) window = near(ahead, max - ahead);
-    else if (behind < max - half && ahead == half) window = near(max - behind, behind);
-    ahead = aheadIn(window);
-    for (std::size_t i = 0; i < window.size(); ++i)
-        entries.push_back(EntryOf(window[i], position - ahead + static_cast<std::int64_t>(i)));
+    const std::int64_t ahead = std::min(above, std::max(max / 2, max - from));
+    const std::int64_t behind = std::min(from, max - ahead);
+    nlohmann::json entries = nlohmann::json::array();
+    for (std::int64_t i = above - ahead; i < above + behind; ++i)
+        entries.push_back(EntryOf(near[static_cast<std::size_t>(i)], position - above + i));
     return entries;
 }
 
@@ -165,32 +176,35 @@ void AddLeaderboardRoutes(Backend& backend) {
         }
         // The bests the post beats are read first: most posts beat none and
         // are answered from that read, leaving the writer to those that do.
-        // Each change is guarded by the best it read, so that the counts move
-        // exactly as the rows did; should another post of the player have
-        // moved one meanwhile, the rest are read again inside the write.
-        std::vector<NewBest> bests;
-        backend.store.Read([&](ITransaction& transaction) { bests = NewBests(transaction, playerId, posted); });
-        for (const bool readInside : {false, true}) {
-            if (bests.empty()) break;
+        // Each change is one statement guarded by the best it read, so that
+        // the counts move exactly as the rows did; should another post of the
+        // player have moved one meanwhile, the rest are read again and written
+        // in one transaction.
+        const RunStatement read = [&backend](const std::string& sql, const std::vector<SqlValue>& parameters) {
+            return backend.store.ReadStatement(sql, parameters);
+        };
+        const RunStatement write = [&backend](const std::string& sql, const std::vector<SqlValue>& parameters) {
+            return backend.store.WriteStatement(sql, parameters);
+        };
+        std::vector<NewBest> left;
+        for (const auto& best : NewBests(read, playerId, posted)) {
+            if (WriteBest(write, playerId, best, backend.NowMs())) counts->Move(best.name, best.beaten, best.value);
+            else left.push_back(best);
+        }
+        if (!left.empty()) {
             std::vector<NewBest> written;
             backend.store.Write([&](ITransaction& transaction) {
-                if (readInside) bests = NewBests(transaction, playerId, posted);
+                const RunStatement inside = [&transaction](const std::string& sql,
+                                                           const std::vector<SqlValue>& parameters) {
+                    return transaction.Execute(sql, parameters);
+                };
                 written.clear();
-                for (const auto& best : bests) {
-                    const auto change =
-                        best.beaten
-                            ? transaction.Execute("UPDATE statistics SET value = $3, updated_ms = $4 "
-                                                  "WHERE player_id = $1 AND name = $2 AND value = $5",
-                                                  {playerId, best.name, best.value, backend.NowMs(), *best.beaten})
-                            : transaction.Execute(
-                                  "INSERT INTO statistics (player_id, name, value, updated_ms) VALUES ($1, $2, $3, $4) "
-                                  "ON CONFLICT (player_id, name) DO NOTHING",
-                                  {playerId, best.name, best.value, backend.NowMs()});
-                    if (change.changed > 0) written.push_back(best);
-                }
+                std::map<std::string, std::int64_t> again;
+                for (const auto& best : left) again.emplace(best.name, best.value);
+                for (const auto& best : NewBests(inside, playerId, again))
+                    if (WriteBest(inside, playerId, best, backend.NowMs())) written.push_back(best);
             });
             for (const auto& best : written) counts->Move(best.name, best.beaten, best.value);
-            if (written.size() == bests.size()) break;
         }
         return nlohmann::json::object();
     });
@@ -201,9 +215,7 @@ void AddLeaderboardRoutes(Backend& backend) {
         const std::string name = context.pathParts.at(0);
         CapOf(name);
         const std::int64_t max = context.fields.OptionalInteger("max", 1, kMaxAround).value_or(kMaxAround);
-        nlohmann::json entries;
-        backend.store.Read([&](ITransaction& transaction) { entries = AroundMe(transaction, *counts, name, playerId, max); });
-        return nlohmann::json{{"entries", std::move(entries)}};
+        return nlohmann::json{{"entries", AroundMe(backend.store, *counts, name, playerId, max)}};
     });
 }
 

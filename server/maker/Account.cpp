@@ -223,6 +223,20 @@ std::int64_t TournamentRankOf(ITransaction& transaction, const Account& account)
     return above.rows.at(0).Integer(0) + 1;
 }
 
+std::optional<RankedAccount> RankedAccountOfPlayer(IStore& store, const std::string& playerId) {
+    const auto found = store.ReadStatement(
+        std::string("SELECT ") + Account::COLUMNS +
+            ", CASE WHEN a.has_team = 1 THEN (SELECT COUNT(*) FROM maker_accounts o WHERE o.has_team = 1 AND "
+            "o.pts > a.pts) + 1 ELSE -1 END, CASE WHEN a.tournament_registered = 1 THEN (SELECT COUNT(*) FROM "
+            "maker_accounts o WHERE o.tournament_registered = 1 AND o.tournament_points > a.tournament_points) + 1 "
+            "ELSE 0 END FROM maker_accounts a WHERE a.player_id = $1",
+        {playerId});
+    if (found.rows.empty()) return std::nullopt;
+    const auto& row = found.rows[0];
+    const std::size_t places = row.columns.size() - 2;
+    return RankedAccount{Account::FromRow(row), row.Integer(places), row.Integer(places + 1)};
+}
+
 namespace {
 
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;

@@ -104,6 +104,15 @@ std::int64_t WorldRankOf(ITransaction& transaction, const Account& account);
 // Place among the coaches registered for the franchise tournament by its
 // points, from 1; 0 for a coach not registered.
 std::int64_t TournamentRankOf(ITransaction& transaction, const Account& account);
+// An account with its world and tournament places, as `WorldRankOf` and
+// `TournamentRankOf` give them.
+struct RankedAccount {
+    Account account;
+    std::int64_t worldRank = -1;
+    std::int64_t tournamentRank = 0;
+};
+// The account of a backend player and its places read in one statement; none before "users/login".
+std::optional<RankedAccount> RankedAccountOfPlayer(IStore& store, const std::string& playerId);
 // Weeks since Monday 1970-01-05; the weekly events turn on Mondays.
 std::int64_t WeekOf(std::int64_t nowMs);
 // Days since this week's Monday, 0 to 6.

@@ -52,14 +52,10 @@ void AddAccountRoutes(Maker& maker) {
                     {.rateLimited = true});
 
     maker.http.Get("GET users/me", "/xb21/api/users/me", [&maker](RequestContext& context) {
-        nlohmann::json answer;
         const Identity who = maker.Authenticate(context);
-        maker.store.Read([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(who, transaction);
-            answer = account.Own(maker.settings, WorldRankOf(transaction, account),
-                                 TournamentRankOf(transaction, account));
-        });
-        return answer;
+        const auto found = RankedAccountOfPlayer(maker.store, who.playerId);
+        if (!found) throw HttpError(404, "No online account yet");
+        return maker.AsOfNow(found->account).Own(maker.settings, found->worldRank, found->tournamentRank);
     });
 
     maker.http.Get("GET users/profile/{tag}", "/xb21/api/users/profile/([^/]+)",

@@ -32,7 +32,11 @@ Identity Maker::AuthenticateWrite(const RequestContext& context) {
 Account Maker::CallerAccount(const Identity& caller, ITransaction& transaction) {
     const auto account = AccountOfPlayer(transaction, caller.playerId);
     if (!account) throw HttpError(404, "No online account yet");
-    return account->OnDay(Today(), settings.energy, settings.ultimate.healthPoints)
+    return AsOfNow(*account);
+}
+
+Account Maker::AsOfNow(const Account& stored) const {
+    return stored.OnDay(Today(), settings.energy, settings.ultimate.healthPoints)
         .InEvents(DailyEventNow().id, WeekOf(NowMs()));
 }
 

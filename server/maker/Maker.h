@@ -56,6 +56,8 @@ struct Maker {
     // points and sides; 404 before "users/login". The caller is authenticated
     // before the transaction starts: a store transaction waits on no remote call.
     Account CallerAccount(const Identity& caller, ITransaction& transaction);
+    // A stored account as it stands now: today's energies, the running events.
+    Account AsOfNow(const Account& stored) const;
     // Today's energies written before a charge, so the charge counts from them.
     void Refill(ITransaction& transaction, const std::string& accountId) const;
     // The account's saved team, decoded once per lineup version; 409 without one.
