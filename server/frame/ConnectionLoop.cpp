@@ -365,7 +365,8 @@ void ConnectionLoop::Answer(Connection& connection) {
         bool clientCloses = false;
         --connection.requestsLeft;
         const bool last = connection.requestsLeft == 0 || stopping_;
-        const bool served = step_(*connection.stream, last, clientCloses, setup);
+        const bool stepped = step_(*connection.stream, last, clientCloses, setup);
+        const bool served = connection.stream->Flush() && stepped;
         tAnswering = nullptr;
         const bool inputLeft = served && (answering.endConnection || !connection.stream->HeadersRead());
         connection.after = !served ? After::Drop : inputLeft ? After::Linger : (clientCloses || last) ? After::Close

@@ -16,6 +16,8 @@ namespace xb::server {
 namespace {
 
 constexpr std::size_t kReadChunk = 16 * 1024;
+// An answer's writes up to this many bytes go out in one send.
+constexpr std::size_t kHeldWriteBytes = 16 * 1024;
 // Held bytes already served are dropped once they are this many.
 constexpr std::size_t kCompactAfter = 64 * 1024;
 
@@ -121,7 +123,7 @@ void ConnectionStream::StartRequest(Clock::time_point deadline) {
 }
 
 bool ConnectionStream::is_readable() const {
-    return Holds() || (ssl_ && SSL_pending(ssl_) > 0) || Await(POLLIN, readDeadline_);
+    return Holds() || (ssl_ && SSL_pending(ssl_) > 0) || (SendUnsent() && Await(POLLIN, readDeadline_));
 }
 
 bool ConnectionStream::is_writable() const {
@@ -149,6 +151,27 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+    if (unsent_.size() + size <= kHeldWriteBytes) {
+        unsent_.append(ptr, size);
+        return static_cast<ssize_t>(size);
+    }
+    if (!Flush() || !Send(ptr, size)) return -1;
+    return static_cast<ssize_t>(size);
+}
+
+bool ConnectionStream::Flush() {
+    return SendUnsent();
+}
+
+bool ConnectionStream::SendUnsent() const {
+    if (!unsent_.empty()) {
+        sendFailed_ = !Send(unsent_.data(), unsent_.size()) || sendFailed_;
+        unsent_.clear();
+    }
+    return !sendFailed_;
+}
+
+bool ConnectionStream::Send(const char* ptr, std::size_t size) const {
     for (std::size_t sent = 0; sent < size;) {
         const std::size_t left = size - sent;
         short waitFor = POLLOUT;
@@ -160,7 +183,7 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
             }
             const int error = SSL_get_error(ssl_, wrote);
             if (error == SSL_ERROR_WANT_READ) waitFor = POLLIN;
-            else if (error != SSL_ERROR_WANT_WRITE) return -1;
+            else if (error != SSL_ERROR_WANT_WRITE) return false;
         } else {
             const ssize_t wrote = ::send(socket_, ptr + sent, left, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (wrote > 0) {
@@ -168,11 +191,11 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
                 continue;
             }
             if (wrote < 0 && errno == EINTR) continue;
-            if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return -1;
+            if (wrote == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
         }
-        if (!Await(waitFor, writeDeadline_)) return -1;
+        if (!Await(waitFor, writeDeadline_)) return false;
     }
-    return static_cast<ssize_t>(size);
+    return true;
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
@@ -187,7 +210,7 @@ bool ConnectionStream::FillWaiting() {
     for (;;) {
         const Filled filled = Fill(kReadChunk);
         if (filled == Filled::Some) return true;
-        if (filled == Filled::Ended || !Await(POLLIN, readDeadline_)) return false;
+        if (filled == Filled::Ended || !SendUnsent() || !Await(POLLIN, readDeadline_)) return false;
     }
 }
 

@@ -42,6 +42,11 @@ public:
     bool HeadersRead() const { return phase_ == Phase::Body; }
     bool HeadersOverCap() const { return overCap_; }
 
+    // Sends what the answer wrote so far; false when the connection failed.
+    // Writes are held until then, or until the stream waits for input, so
+    // that an answer's header and body go out together.
+    bool Flush();
+
     bool is_readable() const override;
     bool is_writable() const override;
     ssize_t read(char* ptr, size_t size) override;
@@ -58,6 +63,11 @@ private:
     bool Await(short events, Clock::time_point until) const;
     // Counts one byte of the header block; false when it would pass a cap.
     bool Count(char byte);
+    // Sends `size` bytes, waiting for the socket as it asks until the write deadline.
+    bool Send(const char* ptr, std::size_t size) const;
+    // Sends the held writes before the stream waits for input, which may
+    // only come once the client has read them.
+    bool SendUnsent() const;
 
     const socket_t socket_;
     SSL* const ssl_;
@@ -65,6 +75,9 @@ private:
     const std::chrono::milliseconds writeTimeout_;
     std::string held_;
     std::size_t begin_ = 0;
+    // Written and not yet sent.
+    mutable std::string unsent_;
+    mutable bool sendFailed_ = false;
     Clock::time_point readDeadline_;
     Clock::time_point writeDeadline_;
 
