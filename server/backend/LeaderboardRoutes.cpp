@@ -115,7 +115,8 @@ nlohmann::json TopOf(IStore& store, const std::string& name, std::int64_t max) {
 // player's row, the ties he reached first, and up to `max` entries on each
 // side of him along the board's index (the range of his value and those
 // above, or below, it, skipping only the ties on the other side of him); the
-// window is cut from them here.
+// window is cut from them here. The player's value comes in by subqueries,
+// not a join, so that each side is read in the index's order, not sorted.
 nlohmann::json AroundMe(IStore& store, const BoardCounts& counts, const std::string& name,
                         const std::string& playerId, std::int64_t max) {
     const auto found = store.ReadStatement(
@@ -124,13 +125,15 @@ nlohmann::json AroundMe(IStore& store, const BoardCounts& counts, const std::str
         "(o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND o.player_id < s.player_id))) AS ties "
         "FROM statistics s WHERE s.player_id = $1 AND s.name = $2) "
         "SELECT w.player_id, w.value, w.updated_ms, pl.display_name, pl.avatar_url, me.ties FROM ("
-        "SELECT * FROM (SELECT o.player_id, o.value, o.updated_ms FROM statistics o, me WHERE o.name = $2 AND "
-        "o.value >= me.value AND (o.value > me.value OR o.updated_ms < me.updated_ms OR "
-        "(o.updated_ms = me.updated_ms AND o.player_id < $1)) "
+        "SELECT * FROM (SELECT o.player_id, o.value, o.updated_ms FROM statistics o WHERE o.name = $2 AND "
+        "o.value >= (SELECT value FROM me) AND (o.value > (SELECT value FROM me) OR "
+        "o.updated_ms < (SELECT updated_ms FROM me) OR "
+        "(o.updated_ms = (SELECT updated_ms FROM me) AND o.player_id < $1)) "
         "ORDER BY o.value, o.updated_ms DESC, o.player_id DESC LIMIT $3) a UNION ALL "
-        "SELECT * FROM (SELECT o.player_id, o.value, o.updated_ms FROM statistics o, me WHERE o.name = $2 AND "
-        "o.value <= me.value AND (o.value < me.value OR o.updated_ms > me.updated_ms OR "
-        "(o.updated_ms = me.updated_ms AND o.player_id >= $1)) "
+        "SELECT * FROM (SELECT o.player_id, o.value, o.updated_ms FROM statistics o WHERE o.name = $2 AND "
+        "o.value <= (SELECT value FROM me) AND (o.value < (SELECT value FROM me) OR "
+        "o.updated_ms > (SELECT updated_ms FROM me) OR "
+        "(o.updated_ms = (SELECT updated_ms FROM me) AND o.player_id >= $1)) "
         "ORDER BY o.value DESC, o.updated_ms, o.player_id LIMIT $3) b) w "
         "JOIN players pl ON pl.id = w.player_id CROSS JOIN me",
         {playerId, name, max});

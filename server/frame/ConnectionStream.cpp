@@ -21,7 +21,7 @@ constexpr std::size_t kHeldWriteBytes = 16 * 1024;
 // Held bytes already served are dropped once they are this many.
 constexpr std::size_t kCompactAfter = 64 * 1024;
 
-void Address(socket_t socket, bool peer, std::string& ip, int& port) {
+std::pair<std::string, int> Address(socket_t socket, bool peer) {
     sockaddr_storage address{};
     socklen_t length = sizeof(address);
     auto* name = reinterpret_cast<sockaddr*>(&address);
@@ -29,9 +29,8 @@ void Address(socket_t socket, bool peer, std::string& ip, int& port) {
     char service[NI_MAXSERV];
     if ((peer ? ::getpeername(socket, name, &length) : ::getsockname(socket, name, &length)) != 0 ||
         ::getnameinfo(name, length, host, sizeof(host), service, sizeof(service), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-        return;
-    ip = host;
-    port = std::atoi(service);
+        return {};
+    return {host, std::atoi(service)};
 }
 
 bool SameHeaderName(std::string_view a, std::string_view b) {
@@ -199,11 +198,15 @@ bool ConnectionStream::Send(const char* ptr, std::size_t size) const {
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    Address(socket_, true, ip, port);
+    if (!remote_) remote_ = Address(socket_, true);
+    ip = remote_->first;
+    port = remote_->second;
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    Address(socket_, false, ip, port);
+    if (!local_) local_ = Address(socket_, false);
+    ip = local_->first;
+    port = local_->second;
 }
 
 bool ConnectionStream::FillWaiting() {

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstddef>
 #include <httplib.h>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace xb::server {
 
@@ -78,6 +80,9 @@ private:
     // Written and not yet sent.
     mutable std::string unsent_;
     mutable bool sendFailed_ = false;
+    // The addresses the library asks for with each request, found once a connection.
+    mutable std::optional<std::pair<std::string, int>> remote_;
+    mutable std::optional<std::pair<std::string, int>> local_;
     Clock::time_point readDeadline_;
     Clock::time_point writeDeadline_;
 
