@@ -98,7 +98,8 @@ public:
             }
             ExecuteScript("COMMIT");
         } catch (...) {
-            if (!begin_) Result(PQexec(connection_, "ROLLBACK"));
+            // None to roll back when the BEGIN was never sent, or a failed COMMIT ended the transaction.
+            if (PQtransactionStatus(connection_) != PQTRANS_IDLE) Result(PQexec(connection_, "ROLLBACK"));
             begin_ = nullptr;
             throw;
         }

@@ -94,6 +94,25 @@ TEST(ConnectionRefusals, TheNextRequestOnTheConnectionIsReadFromItsOwnFirstByte)
     }
 }
 
+// The service holds an answer's writes to send them at once; a client that
+// waits to be told to go on before it sends its body is told so first.
+TEST(ConnectionLoop, AClientWaitingToSendItsBodyIsToldToGoOn) {
+    BackendProcess backend;
+    RawConnection connection(backend.Port());
+    const std::string body = R"({"titleId":"XB21","customId":"waits","create":true})";
+    connection.Send("POST /login/custom HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                    "Expect: 100-continue\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n\r\n");
+    const auto goOn = connection.Read();
+    ASSERT_TRUE(goOn);
+    EXPECT_EQ(goOn->status, 100);
+    connection.Send(body);
+    const auto answer = connection.Read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200) << answer->body;
+    EXPECT_NE(answer->body.find("\"newlyCreated\":true"), std::string::npos) << answer->body;
+}
+
 TEST(ConnectionHeaderCaps, HeadersPastEitherCapAre431AndEndTheirConnection) {
     BackendProcess backend({"--max-header-bytes", "16384", "--max-header-lines", "10"});
     const struct {
