@@ -14,6 +14,14 @@ constexpr int kBusyTimeoutMs = 10'000;
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
 constexpr int kCheckpointAfterCommits = 1000;
 
+// SQLite counts the memory it holds under one lock the whole process shares,
+// which every statement's allocations take: readers on many threads queue
+// on it. Nothing here reads the counts.
+void StopSqliteMemoryCounts() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
+
 [[noreturn]] void Fail(sqlite3* db, int code, const std::string& what) {
     const std::string message = what + ": " + sqlite3_errmsg(db);
     if ((code & 0xFF) == SQLITE_CONSTRAINT) throw StoreConflict(message);
@@ -144,8 +152,9 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
-SqliteStore::SqliteStore(const std::filesystem::path& file, int readers)
-    : file_(file), writer_(std::make_unique<SqliteConnection>(file, false)) {
+SqliteStore::SqliteStore(const std::filesystem::path& file, int readers) : file_(file) {
+    StopSqliteMemoryCounts();
+    writer_ = std::make_unique<SqliteConnection>(file, false);
     for (int i = 0; i < readers; ++i) readers_.Add(std::make_unique<SqliteConnection>(file, true));
     checkpointer_ = std::thread([this] { RunCheckpoints(); });
 }
