@@ -179,36 +179,30 @@ void AddLeaderboardRoutes(Backend& backend) {
         }
         // The bests the post beats are read first: most posts beat none and
         // are answered from that read, leaving the writer to those that do.
-        // Each change is one statement guarded by the best it read, so that
-        // the counts move exactly as the rows did; should another post of the
-        // player have moved one meanwhile, the rest are read again and written
-        // in one transaction.
+        // Each change is guarded by the best it read, so that the counts move
+        // exactly as the rows did; should another post of the player have
+        // moved one meanwhile, it is read again inside the write.
         const RunStatement read = [&backend](const std::string& sql, const std::vector<SqlValue>& parameters) {
             return backend.store.ReadStatement(sql, parameters);
         };
-        const RunStatement write = [&backend](const std::string& sql, const std::vector<SqlValue>& parameters) {
-            return backend.store.WriteStatement(sql, parameters);
-        };
-        std::vector<NewBest> left;
-        for (const auto& best : NewBests(read, playerId, posted)) {
-            if (WriteBest(write, playerId, best, backend.NowMs())) counts->Move(best.name, best.beaten, best.value);
-            else left.push_back(best);
-        }
-        if (!left.empty()) {
-            std::vector<NewBest> written;
-            backend.store.Write([&](ITransaction& transaction) {
-                const RunStatement inside = [&transaction](const std::string& sql,
-                                                           const std::vector<SqlValue>& parameters) {
-                    return transaction.Execute(sql, parameters);
-                };
-                written.clear();
-                std::map<std::string, std::int64_t> again;
-                for (const auto& best : left) again.emplace(best.name, best.value);
-                for (const auto& best : NewBests(inside, playerId, again))
-                    if (WriteBest(inside, playerId, best, backend.NowMs())) written.push_back(best);
-            });
-            for (const auto& best : written) counts->Move(best.name, best.beaten, best.value);
-        }
+        const auto bests = NewBests(read, playerId, posted);
+        if (bests.empty()) return nlohmann::json::object();
+        std::vector<NewBest> written;
+        backend.store.Write([&](ITransaction& transaction) {
+            const RunStatement inside = [&transaction](const std::string& sql,
+                                                       const std::vector<SqlValue>& parameters) {
+                return transaction.Execute(sql, parameters);
+            };
+            written.clear();
+            std::map<std::string, std::int64_t> raced;
+            for (const auto& best : bests) {
+                if (WriteBest(inside, playerId, best, backend.NowMs())) written.push_back(best);
+                else raced.emplace(best.name, best.value);
+            }
+            for (const auto& best : NewBests(inside, playerId, raced))
+                if (WriteBest(inside, playerId, best, backend.NowMs())) written.push_back(best);
+        });
+        for (const auto& best : written) counts->Move(best.name, best.beaten, best.value);
         return nlohmann::json::object();
     });
 

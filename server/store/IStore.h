@@ -58,11 +58,10 @@ public:
     // database asks for a retry, so `work` changes nothing outside it.
     virtual void Write(const std::function<void(ITransaction&)>& work) = 0;
     virtual void Read(const std::function<void(ITransaction&)>& work) = 0;
-    // One statement on its own snapshot, or with its own commit, and no
-    // transaction around it: on a store across a network it costs one round
-    // trip where a transaction of one statement costs three.
+    // A read of one statement on its own snapshot, with no transaction around
+    // it: on a store across a network it costs one round trip where a
+    // transaction of one statement costs three.
     virtual SqlResult ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters = {}) = 0;
-    virtual SqlResult WriteStatement(const std::string& sql, const std::vector<SqlValue>& parameters = {}) = 0;
     // "sqlite" or "postgres".
     virtual std::string Kind() const = 0;
 };

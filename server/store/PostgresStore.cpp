@@ -234,10 +234,6 @@ void PostgresStore::Write(const std::function<void(ITransaction&)>& work) {
     Retried([&] { pool_.Take()->Transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", false, work); });
 }
 
-SqlResult PostgresStore::WriteStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
-    return Retried([&] { return pool_.Take()->Alone(sql, parameters); });
-}
-
 SqlResult PostgresStore::ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
     return pool_.Take()->Alone(sql, parameters);
 }

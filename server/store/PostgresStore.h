@@ -22,7 +22,6 @@ public:
     void Write(const std::function<void(ITransaction&)>& work) override;
     void Read(const std::function<void(ITransaction&)>& work) override;
     SqlResult ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters) override;
-    SqlResult WriteStatement(const std::string& sql, const std::vector<SqlValue>& parameters) override;
     std::string Kind() const override { return "postgres"; }
 
 private:

@@ -178,16 +178,6 @@ void SqliteStore::Write(const std::function<void(ITransaction&)>& work) {
     Committed();
 }
 
-SqlResult SqliteStore::WriteStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
-    SqlResult result;
-    {
-        std::lock_guard lock(writerMutex_);
-        result = writer_->Execute(sql, parameters);
-    }
-    Committed();
-    return result;
-}
-
 SqlResult SqliteStore::ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {
     return readers_.Take()->Execute(sql, parameters);
 }
