@@ -1,5 +1,7 @@
 #include "frame/ConnectionLoop.h"
 
+#include "frame/SocketAddress.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -31,17 +33,6 @@ struct Answering {
 
 // A worker answers each request on its own thread.
 thread_local Answering* tAnswering = nullptr;
-
-std::string PeerAddress(socket_t socket) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof(address);
-    char host[NI_MAXHOST];
-    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        ::getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof(host), nullptr, 0,
-                      NI_NUMERICHOST) != 0)
-        return {};
-    return host;
-}
 
 } // namespace
 
@@ -156,7 +147,7 @@ void ConnectionLoop::TakeAdopted() {
         adopted.swap(adopted_);
     }
     for (const socket_t socket : adopted) {
-        std::string address = PeerAddress(socket);
+        std::string address = SocketAddress(socket, true).first;
         if (stopping_ || connections_.size() >= limits_.maxConnections ||
             perAddress_[address] >= limits_.maxConnectionsPerAddress) {
             ::close(socket);

@@ -1,5 +1,7 @@
 #include "frame/ConnectionStream.h"
 
+#include "frame/SocketAddress.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -20,18 +22,6 @@ constexpr std::size_t kReadChunk = 16 * 1024;
 constexpr std::size_t kHeldWriteBytes = 16 * 1024;
 // Held bytes already served are dropped once they are this many.
 constexpr std::size_t kCompactAfter = 64 * 1024;
-
-std::pair<std::string, int> Address(socket_t socket, bool peer) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof(address);
-    auto* name = reinterpret_cast<sockaddr*>(&address);
-    char host[NI_MAXHOST];
-    char service[NI_MAXSERV];
-    if ((peer ? ::getpeername(socket, name, &length) : ::getsockname(socket, name, &length)) != 0 ||
-        ::getnameinfo(name, length, host, sizeof(host), service, sizeof(service), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-        return {};
-    return {host, std::atoi(service)};
-}
 
 bool SameHeaderName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -198,13 +188,13 @@ bool ConnectionStream::Send(const char* ptr, std::size_t size) const {
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    if (!remote_) remote_ = Address(socket_, true);
+    if (!remote_) remote_ = SocketAddress(socket_, true);
     ip = remote_->first;
     port = remote_->second;
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    if (!local_) local_ = Address(socket_, false);
+    if (!local_) local_ = SocketAddress(socket_, false);
     ip = local_->first;
     port = local_->second;
 }
