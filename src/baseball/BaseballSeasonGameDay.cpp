@@ -180,8 +180,8 @@ void BaseballSeasonGameDay::FinishCurrentGameDay() {
 
     if (season.IsInternationalScoutingOpen() && coachTeam) {
         if (day.internationalScouting)
-            day.internationalScouting->GenerateScoutingDay(*coachTeam, &postmanEngine, season.CurrentDay,
-                                                           season.DaysInSeason());
+            day.internationalScouting->GenerateScoutingDay(GameType::Baseball, *coachTeam, &postmanEngine,
+                                                           season.CurrentDay, season.DaysInSeason());
         else
             Logger::Log("The international scouting day skipped: no scouting engine is attached");
     }

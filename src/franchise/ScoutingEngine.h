@@ -87,14 +87,9 @@ public:
                                  const std::string& nickname) const;
     std::string GenerateCoachBio(const MinorCoach& coach, const std::string& bio) const;
 
-    // The day end's scouting finds the default sport's prospects, whichever
-    // sport the season plays.
-    void GenerateScoutingDay(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, int seasonDay,
-                             int seasonLength) override;
-    // One scouting day for the sport's prospects; std::logic_error, drawing
-    // nothing, for a sport whose scouts find nobody.
+    // std::logic_error, drawing nothing, for a sport whose scouts find nobody.
     void GenerateScoutingDay(GameType sport, SportsTeam& coachTeam, IPostmanEngine* postmanEngine,
-                             int seasonDay, int seasonLength);
+                             int seasonDay, int seasonLength) override;
 
     // The scout's estimate of the prospect at that accuracy, and the random
     // multiplier it was drawn with.

@@ -51,11 +51,6 @@ IScoutedProspects* ScoutingEngine::ProspectsOf(GameType sport) {
     return nullptr;
 }
 
-void ScoutingEngine::GenerateScoutingDay(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, int seasonDay,
-                                         int seasonLength) {
-    GenerateScoutingDay(DefaultGameType(), coachTeam, postmanEngine, seasonDay, seasonLength);
-}
-
 void ScoutingEngine::GenerateScoutingDay(GameType sport, SportsTeam& coachTeam, IPostmanEngine* postmanEngine,
                                          int seasonDay, int seasonLength) {
     const ProspectMaker newProspect = ProspectMakerOf(sport);

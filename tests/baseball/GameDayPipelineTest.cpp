@@ -27,7 +27,7 @@ public:
 
 class RecordingScouting : public IInternationalScouting {
 public:
-    void GenerateScoutingDay(SportsTeam&, IPostmanEngine*, int currentDay, int) override {
+    void GenerateScoutingDay(GameType, SportsTeam&, IPostmanEngine*, int currentDay, int) override {
         days.push_back(currentDay);
     }
     std::vector<int> days;

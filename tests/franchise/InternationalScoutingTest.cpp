@@ -22,7 +22,7 @@ protected:
     }
 
     void ScoutingDay(int day = kFirstScoutingDay) {
-        engine.GenerateScoutingDay(coachTeam, &letters, day, kSeasonLength);
+        engine.GenerateScoutingDay(GameType::Baseball, coachTeam, &letters, day, kSeasonLength);
     }
     Scout& OnlyScout() {
         const auto scouts = engine.GetListScouts();

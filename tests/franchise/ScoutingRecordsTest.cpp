@@ -16,7 +16,7 @@ protected:
 
     // Scouts on a prospect, a report, a candidate and a leader: every record holds something.
     void FillEveryRecord() {
-        engine.GenerateScoutingDay(coachTeam, &letters, 50, 80);
+        engine.GenerateScoutingDay(GameType::Baseball, coachTeam, &letters, 50, 80);
         const auto scouts = engine.GetListScouts();
         engine.SetScoutingDecision(GameType::Baseball, coachTeam, *scouts[0], Accuracy::LOW, &letters);
         engine.SaveListScoutsSync();

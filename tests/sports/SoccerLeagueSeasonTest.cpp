@@ -170,7 +170,7 @@ void ExpectFilledIn(const std::string& text, const std::string& where) {
 // Scouts abroad whose day fails.
 class FailingScouts : public IInternationalScouting {
 public:
-    void GenerateScoutingDay(SportsTeam&, IPostmanEngine*, int, int) override {
+    void GenerateScoutingDay(GameType, SportsTeam&, IPostmanEngine*, int, int) override {
         throw std::runtime_error("The scouts failed on purpose");
     }
 };

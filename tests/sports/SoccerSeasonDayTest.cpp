@@ -212,14 +212,16 @@ TEST_F(SoccerSeasonDayTest, TheUniversitiesAreRankedOnALeagueDayTheCalendarReach
     EXPECT_EQ(rankings.days.size(), 1u);
 }
 
-// Scouts who note the days they worked, or fail on purpose.
+// Scouts who note the days they worked and the sport they scouted, or fail on purpose.
 class RecordingScouts : public IInternationalScouting {
 public:
-    void GenerateScoutingDay(SportsTeam&, IPostmanEngine*, int currentDay, int) override {
+    void GenerateScoutingDay(GameType sport, SportsTeam&, IPostmanEngine*, int currentDay, int) override {
         if (fails) throw std::runtime_error("The scouts failed on purpose");
         days.push_back(currentDay);
+        sports.push_back(sport);
     }
     std::vector<int> days;
+    std::vector<GameType> sports;
     bool fails = false;
 };
 
@@ -231,6 +233,8 @@ TEST_F(SoccerSeasonDayTest, TheScoutsAbroadWorkAfterTheDayFromLeagueDayTwentyAnd
         season->FinishCurrentGameDay(day);
     }
     EXPECT_EQ(scouts.days, (std::vector<int>{20, 21}));
+    EXPECT_EQ(scouts.sports, (std::vector<GameType>{GameType::Soccer, GameType::Soccer}))
+        << "a soccer club's scouts look for soccer players";
     scouts.fails = true;
     EXPECT_THROW(season->FinishCurrentGameDay(day), std::runtime_error);
 }

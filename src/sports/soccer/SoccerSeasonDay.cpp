@@ -73,8 +73,7 @@ protected:
     // whole day, which the caller puts back.
     void GiveAwards() override {
         if (day.events) day.events->ManageAwardsForPlayers(season, day);
-        if (day.scouting && playerTeam && SoccerSeasonScouting::IsInternationalScoutingOpen(season))
-            day.scouting->GenerateScoutingDay(*playerTeam, day.mail, season.CurrentDay, season.DaysInSeason());
+        if (day.scouting) SoccerSeasonScouting::FinishCurrentGameDay(season, playerTeam, day.mail, *day.scouting);
     }
 
 private:

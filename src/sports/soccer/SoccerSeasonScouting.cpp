@@ -14,7 +14,7 @@ bool SoccerSeasonScouting::IsInternationalScoutingOpen(const Season& season) {
 }
 
 void SoccerSeasonScouting::FinishCurrentGameDay(const Season& season, SportsTeam* coachTeam,
-                                                IPostmanEngine* postmanEngine, ScoutingEngine& scouting) {
+                                                IPostmanEngine* postmanEngine, IInternationalScouting& scouting) {
     if (!coachTeam || !IsInternationalScoutingOpen(season)) return;
     scouting.GenerateScoutingDay(GameType::Soccer, *coachTeam, postmanEngine, season.CurrentDay,
                                  season.DaysInSeason());

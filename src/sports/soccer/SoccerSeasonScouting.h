@@ -8,7 +8,7 @@
 namespace xb {
 
 class IPostmanEngine;
-class ScoutingEngine;
+class IInternationalScouting;
 class Season;
 class SoccerPlayer;
 class SportsTeam;
@@ -25,7 +25,7 @@ public:
     // day while the window is open. Without the user's club there is nobody to
     // scout for.
     static void FinishCurrentGameDay(const Season& season, SportsTeam* coachTeam,
-                                     IPostmanEngine* postmanEngine, ScoutingEngine& scouting);
+                                     IPostmanEngine* postmanEngine, IInternationalScouting& scouting);
     // A soccer prospect of the continent, as soccer's registration hands it to the scouts.
     static std::shared_ptr<SoccerPlayer> GenerateNewProspect(const Continent& continent);
 };
