@@ -4,7 +4,9 @@
 // its days and the profile committed to the save store on disk, and the
 // hub's main thread waiting for it. The league starts over in spring of a new
 // league before it reaches the end of its regular season.
-// Target in a release build: at most 15 ms a day.
+// Target in a release build: at most 15 ms a day. Beside it, the 82
+// days of the regular season played so one after another, saved against
+// unsaved: saved at most 1.5 times the unsaved.
 
 #include "HubControllerFixture.h"
 #include "state/MainThreadQueue.h"
@@ -57,5 +59,27 @@ void BM_HubFinishesOneDay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HubFinishesOneDay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Argument 1: every day saved, as the hub plays them; 0: none saved.
+void BM_HubPlaysRegularSeasonDays(benchmark::State& state) {
+    HubDay league;
+    for (auto _ : state) {
+        int days = 0;
+        while (league.season->CurrentDay < league.season->DaysInSeason()) {
+            league.FinishDay(state.range(0) != 0);
+            ++days;
+        }
+        state.counters["days"] = days;
+        state.PauseTiming();
+        league.StartCareer();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HubPlaysRegularSeasonDays)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
