@@ -82,12 +82,23 @@ protected:
     StoredPayload ReadRecord(const std::string& key, bool useGameId) override {
         StorageKey::Validate(key);
         std::lock_guard lock(mutex_);
-        const auto record = records_.find({useGameId ? gameId_ : GLOBAL, key});
+        return Find(useGameId ? gameId_ : GLOBAL, key);
+    }
+    StoredPayload ReadSlotRecord(const std::string& key, const std::string& gameId) override {
+        StorageKey::Validate(key);
+        StorageKey::ValidateId(gameId);
+        std::lock_guard lock(mutex_);
+        return Find(gameId, key);
+    }
+
+private:
+    // The caller holds the mutex.
+    StoredPayload Find(const std::string& folder, const std::string& key) const {
+        const auto record = records_.find({folder, key});
         if (record == records_.end()) return {};
         return {LoadStatus::Ok, record->second, {}};
     }
 
-private:
     // The global folder's name, which no slot id can take.
     static constexpr const char* GLOBAL = "/";
     static constexpr const char* BACKUP = "_bck";

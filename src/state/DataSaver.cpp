@@ -14,6 +14,10 @@ namespace {
 
 constexpr const char* PREFS_SEASON = "PREFS_SEASON";
 
+std::string SlotFolderOf(const std::string& gameId) {
+    return std::string(SaveManager::DEFAULT_FOLDER_NAME) + "_" + gameId;
+}
+
 std::string QueueKey(const std::string& folder, const std::string& key) {
     return folder + "/" + key;
 }
@@ -66,7 +70,7 @@ std::string DataSaver::GetFolderName(bool useGameId) const {
     if (!useGameId) return std::string(SaveManager::DEFAULT_FOLDER_NAME);
     const std::string gameId = GetCurrentGameId();
     if (gameId.empty()) throw std::logic_error("No save slot is current");
-    return std::string(SaveManager::DEFAULT_FOLDER_NAME) + "_" + gameId;
+    return SlotFolderOf(gameId);
 }
 
 std::optional<std::string> DataSaver::SlotFolder() const {
@@ -102,10 +106,20 @@ StoredPayload DataSaver::ReadRecord(const std::string& key, bool useGameId) {
     StorageKey::Validate(key);
     const auto folder = useGameId ? SlotFolder() : GetFolderName(false);
     if (!folder) return {};
-    if (auto held = ReadHeld(*folder, key)) return std::move(*held);
-    WaitForCommits(*folder);
+    return ReadFromFolder(*folder, key);
+}
+
+StoredPayload DataSaver::ReadSlotRecord(const std::string& key, const std::string& gameId) {
+    StorageKey::Validate(key);
+    StorageKey::ValidateId(gameId);
+    return ReadFromFolder(SlotFolderOf(gameId), key);
+}
+
+StoredPayload DataSaver::ReadFromFolder(const std::string& folder, const std::string& key) {
+    if (auto held = ReadHeld(folder, key)) return std::move(*held);
+    WaitForCommits(folder);
     StoredPayload result;
-    writes_.Run(QueueKey(*folder, key), [&] { result = SaveManager::Load(key, *folder); });
+    writes_.Run(QueueKey(folder, key), [&] { result = SaveManager::Load(key, folder); });
     return result;
 }
 

@@ -64,6 +64,7 @@ protected:
     std::shared_future<void> WriteRecordAsync(const std::string& key, std::optional<std::string> recordFile,
                                               bool useGameId) override;
     StoredPayload ReadRecord(const std::string& key, bool useGameId) override;
+    StoredPayload ReadSlotRecord(const std::string& key, const std::string& gameId) override;
 
 private:
     struct HeldChanges {
@@ -98,6 +99,8 @@ private:
     std::optional<std::string> WriteFolder(const std::string& key, bool useGameId, bool deleting) const;
     // The current slot's folder, or none.
     std::optional<std::string> SlotFolder() const;
+    // The record of `key` in `folder`, held or stored.
+    StoredPayload ReadFromFolder(const std::string& folder, const std::string& key);
 
     std::filesystem::path persistentDataFolder_;
     KeyedWriteQueue writes_;

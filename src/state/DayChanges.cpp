@@ -3,7 +3,6 @@
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
-#include "model/SportsTeam.h"
 #include "state/DataContainer.h"
 #include "state/ISportController.h"
 
@@ -25,7 +24,7 @@ void DayChanges::Commit() {
     changes_.reset();
 }
 
-void DayChanges::RollBack(bool afterSave) {
+void DayChanges::RollBack() {
     // Dropped first, so that the engines read the slot as it was before the day.
     changes_.reset();
     try {
@@ -38,11 +37,6 @@ void DayChanges::RollBack(bool afterSave) {
         hub.RestartGame();
         hub.LoadGameSave(profile_, nullptr);
         sport_->LoadGameSave(season_);
-        if (!afterSave) return;
-        // The list of saves was written beside the failed save: it names the day again.
-        const auto gameSaveId = hub.GetLastGameSaveId();
-        const auto team = season_->GetTeamById(hub.getPlayerTeamId());
-        if (gameSaveId && team) hub.UpdateGameSaveMetadata(*gameSaveId, *season_, *team);
     } catch (const std::exception& e) {
         Logger::LogError(std::string("The day could not be put back after it failed: ") + e.what());
     }

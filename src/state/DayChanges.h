@@ -32,11 +32,10 @@ public:
     void TakeSnapshots();
     // Stores the whole day; throws when it could not be stored, having put nothing in place.
     void Commit();
-    // Drops what the day stored and puts the day's records back; on the main
-    // thread, once the day's work has ended; `afterSave` when the day's save
-    // was tried, whose list of saves beside the slot then names the day again.
+    // Drops what the day stored, the slot's summary with it, and puts the
+    // day's records back; on the main thread, once the day's work has ended.
     // Logs what cannot be put back.
-    void RollBack(bool afterSave);
+    void RollBack();
 
 private:
     std::optional<SlotChanges> changes_;

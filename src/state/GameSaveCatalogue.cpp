@@ -37,9 +37,20 @@ bool IsListedSave(const GameSaves& saves, const std::string& gameId) {
 } // namespace
 
 std::optional<std::vector<GameSaveMetadata>> GameSaveCatalogue::GetListGameSaves() {
+    std::lock_guard lock(savesMutex);
     auto saves = saver.Load<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
     if (!saves) return std::nullopt;
+    TakeSlotSummaries(*saves);
     return std::move(*saves);
+}
+
+void GameSaveCatalogue::TakeSlotSummaries(GameSaves& saves) {
+    for (auto& entry : saves) {
+        // A damaged entry's id names no folder to read.
+        if (!StorageKey::IsId(entry.GameId)) continue;
+        const auto summary = saver.TryLoadOfSlot<GameSaveMetadata>(PREFS_SLOT_SUMMARY, entry.GameId);
+        if (summary.record && summary.record->GameId == entry.GameId) entry = *summary.record;
+    }
 }
 
 std::string GameSaveCatalogue::AddNewSave() {
@@ -74,7 +85,9 @@ std::shared_ptr<GameSaves> GameSaveCatalogue::ReadSaves() {
     LoadResult<GameSaves> stored = saver.TryLoad<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
     if (stored.status == LoadStatus::Unreadable)
         throw std::runtime_error("The list of save slots cannot be read: " + stored.error);
-    return stored.record ? stored.record : std::make_shared<GameSaves>();
+    if (!stored.record) return std::make_shared<GameSaves>();
+    TakeSlotSummaries(*stored.record);
+    return stored.record;
 }
 
 void GameSaveCatalogue::SetGameSaveId(const std::string& gameId) {
@@ -101,6 +114,11 @@ void GameSaveCatalogue::UpdateGameSaveMetadata(const std::string& gameSaveId, co
     const auto save = std::find_if(saves->begin(), saves->end(),
                                    [&](const GameSaveMetadata& entry) { return entry.GameId == gameSaveId; });
     if (save == saves->end()) return;
+    const bool isCurrentSlot = gameSaveId == saver.GetCurrentGameId();
+    if (isCurrentSlot) {
+        const auto summary = saver.TryLoadOfSlot<GameSaveMetadata>(PREFS_SLOT_SUMMARY, gameSaveId);
+        if (summary.record && summary.record->GameId == gameSaveId) *save = *summary.record;
+    }
 
     const auto& config = season.SeasonConfig;
     save->TeamLogo = team.Logo;
@@ -117,10 +135,13 @@ void GameSaveCatalogue::UpdateGameSaveMetadata(const std::string& gameSaveId, co
     save->LastModificationDate = TimeUtils::GetCurrentTimestamp();
     save->GameMode = config ? config->SpecialSelectedGameMode : SeasonConfig::SpecialGameMode::None;
     if (player) save->SeasonsCount = player->SeasonsCount;
-    // In the background: every save of a day refreshes the summary, which only
-    // the list of saves shows, and the day need not wait on a second folder's
-    // sync. Later loads of the list still see it.
-    saver.SaveAsync(DataContainer::PREFS_GAME_SAVES, saves, false);
+    // Every save of a day refreshes the summary: in the slot it joins the day's
+    // commit, and the list, whose entry may go stale, takes it when read.
+    // Later loads see it either way.
+    if (isCurrentSlot)
+        saver.SaveAsync(PREFS_SLOT_SUMMARY, std::make_shared<GameSaveMetadata>(*save));
+    else
+        saver.SaveAsync(DataContainer::PREFS_GAME_SAVES, saves, false);
 }
 
 std::shared_future<void> GameSaveCatalogue::DeleteGameSave(const GameSaveMetadata& gameSave) {
@@ -130,6 +151,7 @@ std::shared_future<void> GameSaveCatalogue::DeleteGameSave(const GameSaveMetadat
         return FailedTask(std::make_exception_ptr(
             std::runtime_error("The list of save slots cannot be read: " + stored.error)));
     const auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
+    TakeSlotSummaries(*saves);
     std::erase_if(*saves, [&](const GameSaveMetadata& entry) { return entry.GameId == gameSave.GameId; });
 
     // Otherwise the next launch would reopen the career just deleted.

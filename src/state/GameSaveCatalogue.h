@@ -3,6 +3,9 @@
 // deleting a slot, the slot played last and each slot's summary. The list is
 // read and written whole under the hub's key; the mutex it is given keeps the
 // day's asynchronous save and the main thread from interleaving changes.
+// A slot's summary is kept in the slot itself, in the commit of the save it
+// sums up, so a saved day costs no second folder's sync; the list takes each
+// listed slot's summary over its own entry whenever it is read.
 
 #include "model/GameSaveMetadata.h"
 
@@ -39,9 +42,14 @@ public:
     // Makes the slot current and remembers it as the last slot.
     void SetGameSaveId(const std::string& gameId);
     std::optional<std::string> GetLastGameSaveId();
+    // The key of a slot's own summary, in the slot's folder.
+    static constexpr const char* PREFS_SLOT_SUMMARY = "PREFS_SLOT_SUMMARY";
+
     // Refreshes the summary of that slot from the season, the user's team and
     // the profile (its seasons count, when there is one); an id that is not
-    // listed changes nothing. The list is written in the background.
+    // listed changes nothing. The current slot's summary is saved in the slot,
+    // inside its open changes if any, in the background otherwise; another
+    // slot's is written into the list in the background.
     void UpdateGameSaveMetadata(const std::string& gameSaveId, const Season& season, const SportsTeam& team,
                                 const PlayerProfile* player);
     // Removes every entry of that slot from the list; its files stay. When it
@@ -53,6 +61,8 @@ private:
     // The stored list, empty when there is none; throws std::runtime_error when
     // it cannot be read. The caller holds the mutex.
     std::shared_ptr<std::vector<GameSaveMetadata>> ReadSaves();
+    // Each entry replaced by its slot's own summary where that can be read.
+    void TakeSlotSummaries(std::vector<GameSaveMetadata>& saves);
 
     IDataSaver& saver;
     std::mutex& savesMutex;

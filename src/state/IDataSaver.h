@@ -47,11 +47,13 @@ public:
 
     // A slot key read while no slot is current is missing.
     template <class T> LoadResult<T> TryLoad(const std::string& key, bool useGameId = true) {
-        StoredPayload stored = ReadRecord(key, useGameId);
-        if (stored.status != LoadStatus::Ok) return {stored.status, nullptr, std::move(stored.error)};
-        LoadResult<T> result = RecordCodec::Decode<T>(stored.payload);
-        if (!result.IsOk()) Logger::LogError("Cannot decode stored record " + key + ": " + result.error);
-        return result;
+        return DecodeStored<T>(key, ReadRecord(key, useGameId));
+    }
+
+    // The same read from the folder of the slot `gameId`, current or not.
+    // Throws std::invalid_argument for an id that is no slot id.
+    template <class T> LoadResult<T> TryLoadOfSlot(const std::string& key, const std::string& gameId) {
+        return DecodeStored<T>(key, ReadSlotRecord(key, gameId));
     }
 
     // Fixes the base folder.
@@ -94,8 +96,16 @@ protected:
     virtual std::shared_future<void>
     WriteRecordAsync(const std::string& key, std::optional<std::string> recordFile, bool useGameId) = 0;
     virtual StoredPayload ReadRecord(const std::string& key, bool useGameId) = 0;
+    virtual StoredPayload ReadSlotRecord(const std::string& key, const std::string& gameId) = 0;
 
 private:
+    template <class T> static LoadResult<T> DecodeStored(const std::string& key, StoredPayload stored) {
+        if (stored.status != LoadStatus::Ok) return {stored.status, nullptr, std::move(stored.error)};
+        LoadResult<T> result = RecordCodec::Decode<T>(stored.payload);
+        if (!result.IsOk()) Logger::LogError("Cannot decode stored record " + key + ": " + result.error);
+        return result;
+    }
+
     template <class T> static std::optional<std::string> Encode(const std::shared_ptr<T>& data) {
         if (!data) return std::nullopt;
         return RecordCodec::Encode(data);

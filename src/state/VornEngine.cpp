@@ -307,14 +307,12 @@ std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<Season> seaso
         },
         threads.mainThread,
         [season, shouldSave, finished, changes](const std::shared_future<void>& dayEnd) {
-            bool isSaving = false;
             const auto fail = [&] {
-                changes->RollBack(isSaving);
+                changes->RollBack();
                 finished->set_exception(std::current_exception());
             };
             try {
                 dayEnd.get();
-                isSaving = true;
                 if (shouldSave) SaveSeasonAndPlayer(season, true);
                 changes->Commit();
                 finished->set_value();

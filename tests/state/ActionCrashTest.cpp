@@ -12,6 +12,7 @@
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballVornEngine.h"
 #include "careers/ProdigyFixture.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
@@ -25,8 +26,10 @@
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/GameDayContext.h"
+#include "state/GameSaveCatalogue.h"
 #include "state/GameTextEngineFactory.h"
 #include "state/NewCareer.h"
+#include "state/SlotChanges.h"
 #include "support/TestEnvironment.h"
 #include "text/ProceduralTextMetadata.h"
 
@@ -34,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -49,7 +53,7 @@ namespace fs = std::filesystem;
 // Kills across all the actions in the quick suite; the soak run sets XB_CRASH_KILLS higher.
 int KillsPerAction() {
     const char* configured = std::getenv("XB_CRASH_KILLS");
-    constexpr int ACTIONS = 9;
+    constexpr int ACTIONS = 10;
     return std::max(8, (configured ? std::atoi(configured) : 200) / ACTIONS);
 }
 
@@ -432,6 +436,32 @@ TEST_F(ActionCrash, ALiveGamesEndIsCountedOnceOrLeftToBeTakenUpAgain) {
             return {std::string("the game ") + (played ? "played" : "not played") + ", " +
                     (inProgress ? "still in progress" : "no game in progress") + ", the profile " +
                     (counted ? "counted it" : "did not count it")};
+        });
+}
+
+TEST_F(ActionCrash, TheListNamesASavedSlotWithTheDayItHolds) {
+    StartCareer();
+    const int dayBefore = season->CurrentDay;
+    KillThroughout(
+        [&] {
+            // As the day end saves: inside the day's changes.
+            SlotChanges day(*hub.DataSaver);
+            season->CurrentDay = dayBefore + 1;
+            BaseballVornEngine::SaveSeasonAndPlayer(season, false);
+            day.Commit();
+        },
+        [&](DataSaver& reader) -> Outcome {
+            const int storedDay = reader.Load<BaseballSeason>(DataContainer::PREFS_SEASON)->CurrentDay;
+            std::mutex listMutex;
+            const auto saves = GameSaveCatalogue(reader, listMutex).GetListGameSaves();
+            if (!saves) return {"there is no list of saves"};
+            const auto listed = std::find_if(saves->begin(), saves->end(),
+                                             [&](const auto& entry) { return entry.GameId == slot; });
+            if (listed == saves->end()) return {"the slot is not listed"};
+            if (listed->SeasonDay != storedDay)
+                return {"the list names day " + std::to_string(listed->SeasonDay) + " of a slot at day " +
+                        std::to_string(storedDay)};
+            return {"", storedDay == dayBefore + 1};
         });
 }
 

@@ -42,6 +42,8 @@ protected:
 
 TEST_F(FinishGameDayTest, PlaysTheDayAndReloadsItFromTheSaveFolder) {
     const std::string gameDayId = season->CurrentGameDay()->id;
+    const std::string listFile = "XB21/Save/" + std::string(DataContainer::PREFS_GAME_SAVES) + ".binary";
+    const std::string listBefore = StoredFiles().at(listFile);
 
     FinishDay();
 
@@ -64,6 +66,7 @@ TEST_F(FinishGameDayTest, PlaysTheDayAndReloadsItFromTheSaveFolder) {
     ASSERT_EQ(saves->size(), 1u);
     EXPECT_EQ(saves->front().SeasonDay, 1);
     EXPECT_EQ(saves->front().TeamName, UserTeam().teamCompleteName());
+    EXPECT_EQ(StoredFiles().at(listFile), listBefore) << "the day's summary is committed in the slot alone";
 }
 
 TEST_F(FinishGameDayTest, PlaysTheFirstDayOfAGeneratedLeagueAndReloadsIt) {
