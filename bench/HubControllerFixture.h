@@ -45,7 +45,8 @@ protected:
         engine.LoadDataAssets();
         ControllerEngines::Attach({});
         engine.Init(GameType::Baseball);
-        hub.AddNewSave();
+        // Listed, as a stored career's slot is, so that each saved day refreshes its summary.
+        hub.ListSave(hub.AddNewSave());
         sources_ = BaseballGenerator::PackagedSources();
     }
     ~HubControllerFixture() {
