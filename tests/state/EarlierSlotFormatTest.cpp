@@ -5,9 +5,11 @@
 #include "SaveStoreFixture.h"
 #include "model/GameSaveMetadata.h"
 #include "model/PlayerProfile.h"
+#include "state/GameSaveCatalogue.h"
 #include "state/SlotChanges.h"
 
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace xb::test {
 namespace {
@@ -30,6 +32,9 @@ TEST(EarlierSlotFormat, ASlotSavedBeforeTheJournalOpensAndPlaysOn) {
         ASSERT_EQ(saves->size(), 1u);
         EXPECT_EQ(saves->front().GameId, FIXTURE_SLOT);
         EXPECT_EQ(saves->front().SeasonDay, 13);
+        std::mutex listMutex;
+        EXPECT_EQ(GameSaveCatalogue(saver, listMutex).GetListGameSaves(), *saves)
+            << "a slot without a summary of its own is listed as the stored list has it";
         saver.SetCurrentGameId(FIXTURE_SLOT);
         const auto profile = saver.Load<PlayerProfile>("PREFS_PLAYER");
         ASSERT_TRUE(profile);
