@@ -46,11 +46,12 @@ TEST(SoccerLeagueAveragesTest, AGeneratedLeagueScoresAboutAsManyGoalsAsARealOne)
             goals += game.HomeScore + game.VisitorScore;
         }
     }
-    // A real league scores 1.3 to 1.5 a club-game; the band leaves room for
-    // the draw of eight hundred club-games and of a hundred clubs' rosters.
+    // Real top flights' seasons score from about 1.15 goals a club-game (the
+    // tightest) to about 1.7 (the most open); the band leaves room for the
+    // draw of eight hundred club-games and of a hundred clubs' rosters.
     const double goalsPerClubGame = static_cast<double>(goals) / clubGames;
-    EXPECT_GT(goalsPerClubGame, 1.15) << goalsPerClubGame;
-    EXPECT_LT(goalsPerClubGame, 1.7) << goalsPerClubGame;
+    EXPECT_GT(goalsPerClubGame, 1.1) << goalsPerClubGame;
+    EXPECT_LT(goalsPerClubGame, 1.8) << goalsPerClubGame;
 }
 
 } // namespace

@@ -135,15 +135,16 @@ const CareerCase CAREERS[] = {
      },
      false,
      {{Check::Scoring, "scoring follows the gap between the starting attackers' shooting and the starting "
-                       "keepers' goalkeeping, about 2.5 % a point (+4 gives 1.41 goals a club-game, -8 gives 0.84, "
-                       "-12 gives 0.65), and the keepers come in cohorts: a generated keeper is a Gaussian d100 "
+                       "keepers' goalkeeping, about 2.5 % a point (-4 gives 1.41 goals a club-game, -16 gives 0.84, "
+                       "-20 gives 0.65), and the keepers come in cohorts: a generated keeper is a Gaussian d100 "
                        "plus 30 within 50 to 90, a youth keeper the same draw with a fifth to a half held back "
                        "and regained 3 a season, taken only while the club's best is rated 59 or less, before "
                        "that off-season's retirements; no club gains one any other way, since two keepers make "
                        "the need nil and clubs of 19 to 25 court no free agents. The generated keepers decline "
                        "from 31 and retire at 38 together, the youth keepers who replace them rise and age "
-                       "together, so the starting keepers' goalkeeping swings from 74 to 61 and back to 77 over "
-                       "about 35 seasons and scoring from 0.65 to 1.28 and back to 0.63: the rules' own cycle"}},
+                       "together, so the starting keepers' goalkeeping rises and falls over about 22 seasons and "
+                       "scoring with it, from 0.98 to 1.73 goals a club-game, back to 1.05, up to "
+                       "1.69 and down to 0.90 over sixty seasons (1.27 on average): the rules' own cycle"}},
      // The first season's clubs that drew no goalkeeper start a filler rated 30; each gets a youth keeper
      // at the first off-season. The youth intake, three players and a keeper a club every off-season who
      // start with their potential held back, lowers the mean rating until the first intakes have grown.
