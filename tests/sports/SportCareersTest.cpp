@@ -27,6 +27,7 @@
 #include "sports/soccer/SoccerTeam.h"
 #include "sports/soccer/SoccerPlayer.h"
 #include "sports/soccer/SoccerSeason.h"
+#include "state/GameSaveCatalogue.h"
 #include "support/LeagueFigures.h"
 #include "support/SlotFilePath.h"
 #include "support/SportCareerSlot.h"
@@ -282,13 +283,14 @@ TEST_P(SportCareer, TheLeagueKeepsItsShapeSeasonAfterSeason) {
 }
 
 // The records of the career's slot and its backup, by their path with the
-// slot's id left out: the slot list of the global folder keeps the time of
-// each save and the commit marker's name is new on every commit, so neither is
-// the career's.
+// slot's id left out: the slot list of the global folder and the slot's own
+// summary keep the time of each save and the slot's id, and the commit
+// marker's name is new on every commit, so none is the career's.
 std::map<std::string, std::string> SlotRecords(const std::map<std::string, std::string>& files) {
     std::map<std::string, std::string> records;
     for (const auto& [path, bytes] : files)
-        if (path.find("/Save_") != std::string::npos && path.ends_with(".binary"))
+        if (path.find("/Save_") != std::string::npos && path.ends_with(".binary") &&
+            path.find(GameSaveCatalogue::PREFS_SLOT_SUMMARY) == std::string::npos)
             records.emplace(test::WithoutSlotId(path), bytes);
     return records;
 }

@@ -12,6 +12,7 @@
 #include "model/RandomExtension.h"
 #include "model/TimeUtils.h"
 #include "state/DataContainer.h"
+#include "state/GameSaveCatalogue.h"
 #include "state/SettingsService.h"
 #include "state/SlotCommit.h"
 #include "support/SlotFilePath.h"
@@ -41,7 +42,8 @@ constexpr std::uint64_t SEED = 20261228;
 constexpr int TRADE_DAY = 40;
 
 // Every file of the slots under `folder`, by its path there with the slot's
-// id left out; the settings of the app, which hold the look, stay out.
+// id left out; the settings of the app, which hold the look, and each slot's
+// summary, which holds the time of its last save and its id, stay out.
 std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -50,6 +52,7 @@ std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folde
         if (name.find("Save_") == std::string::npos) continue;
         // A commit's marker is named by the process that wrote it; its content is empty.
         if (entry.path().filename().string().starts_with(SlotCommit::MARKER_PREFIX)) continue;
+        if (entry.path().filename().string().starts_with(GameSaveCatalogue::PREFS_SLOT_SUMMARY)) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
