@@ -46,14 +46,8 @@ void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
 // A day whose commit failed stays changed, so the next save writes it.
 void StoreBaseballCalendar(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
                            std::set<std::string>& changedIds) {
-    if (days.empty() || HubSaver().GetCurrentGameId().empty()) {
-        StoreGameDays(days, changedIds);
-        return;
-    }
     try {
-        SlotChanges changes(HubSaver());
-        StoreGameDays(days, changedIds);
-        changes.Commit();
+        InOneSlotCommit(HubSaver(), [&] { StoreGameDays(days, changedIds); });
     } catch (...) {
         for (const auto& day : days)
             changedIds.insert(day->id);

@@ -12,6 +12,7 @@
 #include "state/SlotChanges.h"
 
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +34,19 @@ public:
         cache[gameDay->id] = gameDay;
         changedIds.insert(gameDay->id);
         Store({gameDay});
+    }
+
+    // Runs `draw`; the days it adds reach the slot in one commit, one durable
+    // write for all of them. When `draw` or the commit fails, every cached day
+    // stays changed, so the next save writes it.
+    void DrawCalendar(const std::function<void()>& draw) {
+        try {
+            InOneSlotCommit(DataContainer::Instance().Saver(), draw);
+        } catch (...) {
+            for (const auto& [id, day] : cache)
+                if (day) changedIds.insert(id);
+            throw;
+        }
     }
 
     // Cached, else loaded and cached (also when the slot has none).

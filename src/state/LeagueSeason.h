@@ -76,6 +76,13 @@ public:
         AddGameDay(gameDay);
     }
 
+    // The calendar's first `days` days, stored in one commit.
+    void GenerateCalendarDays(int days) {
+        gameDays.DrawCalendar([this, days] {
+            for (int day = 0; day < days; ++day)
+                GenerateGameDayForDay(day);
+        });
+    }
     void AddGameDay(const std::shared_ptr<Day>& gameDay) {
         gameDays.Add(gameDay);
         ListGamedaysIds.push_back(gameDay->id);

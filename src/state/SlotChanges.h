@@ -26,4 +26,18 @@ private:
     IDataSaver* saver_;
 };
 
+// Runs `work` with its writes of the current slot held and stored together by
+// one commit, one durable write for all of them; without a current slot each
+// write is stored alone. What `work` or the commit throws goes on, and then
+// nothing that `work` wrote in the slot is stored.
+template <class Work> void InOneSlotCommit(IDataSaver& saver, Work&& work) {
+    if (saver.GetCurrentGameId().empty()) {
+        work();
+        return;
+    }
+    SlotChanges changes(saver);
+    work();
+    changes.Commit();
+}
+
 } // namespace xb

@@ -6,10 +6,13 @@
 #include "sports/HockeySlot.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/WorkerPool.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,6 +106,44 @@ TEST_F(HockeySeasonTest, DeletingTheCalendarGoesOnPastAFailedDeletion) {
     EXPECT_EQ(season.CachedGameDaysCount(), 0u);
     for (const auto& id : kept)
         EXPECT_FALSE(StoredDay(id)) << id;
+}
+
+// Counts the slot's commits; can refuse the next one, as a full disk would.
+class CommitCountingSaver : public DataSaver {
+public:
+    using DataSaver::DataSaver;
+    void CommitSlotChanges() override {
+        ++commits;
+        if (!refuseNext) return DataSaver::CommitSlotChanges();
+        refuseNext = false;
+        AbandonSlotChanges();
+        throw std::runtime_error("the disk is full");
+    }
+    int commits = 0;
+    bool refuseNext = false;
+};
+
+TEST_F(HockeySeasonTest, ACalendarIsStoredByOneCommitAndOneThatFailedByTheNextSave) {
+    const auto counting = std::make_shared<CommitCountingSaver>(folder.Path(), std::make_shared<WorkerPool>(2));
+    counting->Init();
+    counting->SetCurrentGameId(saver->GetCurrentGameId());
+    hub.DataSaver = counting;
+    AddTeams(4);
+    season.GenerateDaysForSeason(6);
+    EXPECT_EQ(counting->commits, 1);
+    for (const auto& id : season.ListGamedaysIds)
+        EXPECT_TRUE(StoredDay(id)) << id;
+
+    season.DeleteAllGameDays();
+    counting->refuseNext = true;
+    EXPECT_THROW(season.GenerateDaysForSeason(6), std::runtime_error);
+    ASSERT_EQ(season.ListGamedaysIds.size(), 6u) << "the days drawn stay in the calendar";
+    for (const auto& id : season.ListGamedaysIds)
+        EXPECT_FALSE(StoredDay(id)) << "a failed commit stores none of the calendar";
+    season.SaveGamedays();
+    for (const auto& id : season.ListGamedaysIds)
+        EXPECT_TRUE(StoredDay(id)) << id;
+    counting->WaitForPendingSaves();
 }
 
 TEST_F(HockeySeasonTest, StandingsCompletenessAndTheSeasonScore) {

@@ -97,8 +97,7 @@ std::vector<City> BasketballGenerator::GetShuffledListCities(const std::vector<C
 }
 
 void BasketballGenerator::generateDaysForSeason(BasketballSeason& season) {
-    for (int day = 0; day < season.DaysInSeason(); ++day)
-        season.GenerateGameDayForDay(day);
+    season.GenerateCalendarDays(season.DaysInSeason());
 }
 
 std::vector<std::shared_ptr<BasketballPlayer>> BasketballGenerator::generateListPlayers(int count, int level) {

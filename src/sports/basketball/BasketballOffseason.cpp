@@ -15,11 +15,6 @@
 namespace xb {
 namespace {
 
-void GenerateDays(BasketballSeason& season, int days) {
-    for (int day = 0; day < days; ++day)
-        season.GenerateGameDayForDay(day);
-}
-
 void OrganizeComputerTeams(BasketballSeason& season, const std::string& playerTeamId) {
     for (const auto& team : season.ListTeams)
         if (team->Id != playerTeamId) team->OrganizePositions();
@@ -97,7 +92,7 @@ void BasketballSeason::StartSpringTraining(const std::string& playerTeamId, IPer
     Logger::Log("isPreseason = true");
     IsPreseason = true;
     DeleteAllGameDays();
-    GenerateDays(*this, BasketGameConsts::PRESEASON_LENGTH);
+    GenerateCalendarDays(BasketGameConsts::PRESEASON_LENGTH);
     OrganizeComputerTeams(*this, playerTeamId);
     if (personaEngine) personaEngine->AddEndOffseasonMessages();
     if (postmanEngine) postmanEngine->SendSpringTrainingBeginningMessage();
@@ -110,7 +105,7 @@ void BasketballSeason::EndSpringTraining(const std::string& playerTeamId, IPerso
     if (personaEngine) personaEngine->CreateNewSeasonMessage();
     DeleteAllGameDays();
     CurrentDay = 0;
-    GenerateDays(*this, DaysInSeason());
+    GenerateCalendarDays(DaysInSeason());
     UpgradeTeamsAfterSeason(playerTeamId, true);
     if (postmanEngine) postmanEngine->SendSpringTrainingEndMessage();
     FillEmptySpots(*this);

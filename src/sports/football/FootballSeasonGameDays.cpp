@@ -4,6 +4,7 @@
 #include "model/Logger.h"
 #include "sports/football/FootballSeason.h"
 #include "state/DataContainer.h"
+#include "state/SlotChanges.h"
 #include "state/StorageKey.h"
 
 #include <exception>
@@ -25,8 +26,11 @@ void FootballSeason::GenerateGameDayForDay(int /*day*/) {
 }
 
 void FootballSeason::GenerateDaysForSeason(int days) {
-    for (int day = 0; day < days; ++day)
-        GenerateGameDayForDay(day);
+    // Every day is kept in memory, so a failed commit is written by the next save.
+    InOneSlotCommit(DataContainer::Instance().Saver(), [this, days] {
+        for (int day = 0; day < days; ++day)
+            GenerateGameDayForDay(day);
+    });
 }
 
 void FootballSeason::AddGameDay(std::shared_ptr<FootballGameDay> gameDay) {

@@ -8,8 +8,7 @@
 namespace xb {
 
 void HockeySeason::GenerateDaysForSeason(int days) {
-    for (int day = 0; day < days; ++day)
-        GenerateGameDayForDay(day);
+    GenerateCalendarDays(days);
 }
 
 void HockeySeason::StartSpringTraining(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {

@@ -78,8 +78,7 @@ std::vector<City> SoccerGenerator::GetShuffledListCities(const std::vector<City>
 }
 
 void SoccerGenerator::GenerateDaysForSeason(SoccerSeason& season) {
-    for (int day = 0; day < season.DaysInSeason(); ++day)
-        season.GenerateGameDayForDay(day);
+    season.GenerateCalendarDays(season.DaysInSeason());
 }
 
 SoccerGenerator SoccerGenerator::FromHub() {

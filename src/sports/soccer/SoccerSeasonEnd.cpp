@@ -134,8 +134,7 @@ void SoccerSeason::StartOffseason(const std::string& playerTeamId, IPostmanEngin
 }
 
 void SoccerSeason::GenerateDaysForSeason(int days) {
-    for (int day = 0; day < days; ++day)
-        GenerateGameDayForDay(day);
+    GenerateCalendarDays(days);
 }
 
 void SoccerSeason::StartSpringTraining(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
