@@ -186,9 +186,9 @@ TEST_F(GameBackendClientTest, StatisticsKeepTheBestAndTheTeamDataGoesOutOnALowRo
         const auto board = Board(statistic);
         return board.body["entries"].empty() ? -1 : board.body["entries"][0]["value"].get<int>();
     };
-    ASSERT_TRUE(PumpUntil([&] { return value("season_score_hard") == 1500; }));
+    // The three posts may land in any order.
+    ASSERT_TRUE(PumpUntil([&] { return value("season_score_hard") == 1500 && value("most_hr_game") == 4; }));
     EXPECT_EQ(value("most_points_game"), 26);
-    EXPECT_EQ(value("most_hr_game"), 4);
     EXPECT_EQ(value("pitcher_gamescore"), 70);
     ASSERT_TRUE(PumpUntil([&] {
         return backendClient.Get("/player/data", *Service().GetSessionId()).body["data"].contains("teamName");
