@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <netdb.h>
 #include <poll.h>
 #include <string_view>
 #include <sys/socket.h>

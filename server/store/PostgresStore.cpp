@@ -214,24 +214,16 @@ PostgresStore::PostgresStore(const std::string& connectionString, int connection
 
 PostgresStore::~PostgresStore() = default;
 
-namespace {
-
-// Runs `attempt` again, after a pause, while the database asks for that.
-template <typename Attempt> auto Retried(const Attempt& attempt) {
-    for (int tries = 1;; ++tries) {
-        try {
-            return attempt();
-        } catch (const StoreRetry&) {
-            if (tries == kWriteAttempts) throw;
-        }
-        std::this_thread::sleep_for(PauseBeforeTry(tries));
-    }
-}
-
-} // namespace
-
 void PostgresStore::Write(const std::function<void(ITransaction&)>& work) {
-    Retried([&] { pool_.Take()->Transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", false, work); });
+    for (int attempt = 1;; ++attempt) {
+        try {
+            pool_.Take()->Transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", false, work);
+            return;
+        } catch (const StoreRetry&) {
+            if (attempt == kWriteAttempts) throw;
+        }
+        std::this_thread::sleep_for(PauseBeforeTry(attempt));
+    }
 }
 
 SqlResult PostgresStore::ReadStatement(const std::string& sql, const std::vector<SqlValue>& parameters) {

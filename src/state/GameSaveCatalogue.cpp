@@ -45,12 +45,14 @@ std::optional<std::vector<GameSaveMetadata>> GameSaveCatalogue::GetListGameSaves
 }
 
 void GameSaveCatalogue::TakeSlotSummaries(GameSaves& saves) {
-    for (auto& entry : saves) {
+    for (auto& entry : saves)
         // A damaged entry's id names no folder to read.
-        if (!StorageKey::IsId(entry.GameId)) continue;
-        const auto summary = saver.TryLoadOfSlot<GameSaveMetadata>(PREFS_SLOT_SUMMARY, entry.GameId);
-        if (summary.record && summary.record->GameId == entry.GameId) entry = *summary.record;
-    }
+        if (StorageKey::IsId(entry.GameId)) TakeSlotSummary(entry);
+}
+
+void GameSaveCatalogue::TakeSlotSummary(GameSaveMetadata& entry) {
+    const auto summary = saver.TryLoadOfSlot<GameSaveMetadata>(PREFS_SLOT_SUMMARY, entry.GameId);
+    if (summary.record && summary.record->GameId == entry.GameId) entry = *summary.record;
 }
 
 std::string GameSaveCatalogue::AddNewSave() {
@@ -115,10 +117,7 @@ void GameSaveCatalogue::UpdateGameSaveMetadata(const std::string& gameSaveId, co
                                    [&](const GameSaveMetadata& entry) { return entry.GameId == gameSaveId; });
     if (save == saves->end()) return;
     const bool isCurrentSlot = gameSaveId == saver.GetCurrentGameId();
-    if (isCurrentSlot) {
-        const auto summary = saver.TryLoadOfSlot<GameSaveMetadata>(PREFS_SLOT_SUMMARY, gameSaveId);
-        if (summary.record && summary.record->GameId == gameSaveId) *save = *summary.record;
-    }
+    if (isCurrentSlot) TakeSlotSummary(*save);
 
     const auto& config = season.SeasonConfig;
     save->TeamLogo = team.Logo;

@@ -63,6 +63,7 @@ private:
     std::shared_ptr<std::vector<GameSaveMetadata>> ReadSaves();
     // Each entry replaced by its slot's own summary where that can be read.
     void TakeSlotSummaries(std::vector<GameSaveMetadata>& saves);
+    void TakeSlotSummary(GameSaveMetadata& entry);
 
     IDataSaver& saver;
     std::mutex& savesMutex;
