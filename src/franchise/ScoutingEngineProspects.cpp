@@ -8,6 +8,7 @@
 #include "model/SportsPlayer.h"
 #include "state/DataContainer.h"
 #include "state/SportRegistry.h"
+#include "text/IPostmanEngine.h"
 
 #include <algorithm>
 #include <cstdlib>
