@@ -32,6 +32,29 @@ void BM_CareerYear(benchmark::State& state, xb::GameType type, const char* name)
         state.counters["club_games"] = static_cast<double>(figures.clubGames);
     }
 }
+// The season's days to its champion, saved (argument 1) or not (0): the
+// share of the day's save in each sport.
+void BM_SeasonDays(benchmark::State& state, xb::GameType type, const char* name) {
+    const bool saved = state.range(0) != 0;
+    for (auto _ : state) {
+        xb::test::SportCareerSlot slot(type, XB_BENCH_ASSETS_DIR, std::string("xb21-bench-days-") + name, 2125);
+        const auto start = std::chrono::steady_clock::now();
+        int days = 0;
+        while (!slot.season->IsSeasonComplete() && days++ < xb::CareerYears::MAX_DAYS)
+            slot.Years().PlayDay(saved);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["days"] = days;
+    }
+}
+BENCHMARK_CAPTURE(BM_SeasonDays, football, xb::GameType::Football, "football")
+    ->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SeasonDays, basketball, xb::GameType::Basketball, "basketball")
+    ->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SeasonDays, hockey, xb::GameType::Hockey, "hockey")
+    ->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SeasonDays, soccer, xb::GameType::Soccer, "soccer")
+    ->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 BENCHMARK_CAPTURE(BM_CareerYear, football, xb::GameType::Football, "football")
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_CareerYear, basketball, xb::GameType::Basketball, "basketball")

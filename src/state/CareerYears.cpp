@@ -55,9 +55,9 @@ void CareerYears::PlayOffseasonAndPreseason() {
     ++years_;
 }
 
-void CareerYears::PlayDay() {
+void CareerYears::PlayDay(bool saved) {
     if (sport_.takeUserTurns) sport_.takeUserTurns(season_);
-    Await(VornEngine::FinishGameDay(season_, nullptr, true));
+    Await(VornEngine::FinishGameDay(season_, nullptr, saved));
 }
 
 std::shared_ptr<SportsTeam> CareerYears::UserTeam() const {

@@ -41,8 +41,9 @@ public:
     void ChangeSeason();
     // The off-season's steps, its end and the preseason's days.
     void PlayOffseasonAndPreseason();
-    // The user's turns of the day, then the day, saved.
-    void PlayDay();
+    // The user's turns of the day, then the day, saved unless `saved` is
+    // false, as the hub plays out the playoffs.
+    void PlayDay(bool saved = true);
 
     const std::shared_ptr<Season>& CurrentSeason() const { return season_; }
     // The user's club in the season, from the slot's profile.

@@ -6,6 +6,9 @@
 #include <openssl/evp.h>
 #include <stdexcept>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 // Every record passes through here, so the model's registrations come along.
 CEREAL_FORCE_DYNAMIC_INIT(xb_model_records)
 
@@ -21,13 +24,26 @@ static_assert(CHECKSUM_OFFSET + CHECKSUM_SIZE == RecordFile::HEADER_SIZE);
 
 using Checksum = std::array<unsigned char, CHECKSUM_SIZE>;
 
-Checksum ChecksumOf(std::string_view data) {
+Checksum Sha256Of(std::string_view data) {
     Checksum digest{};
     unsigned int size = 0;
     if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1 ||
         size != CHECKSUM_SIZE)
         throw std::runtime_error("SHA-256 is not available");
     return digest;
+}
+
+Checksum Xxh3Of(std::string_view data) {
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits(data.data(), data.size()));
+    Checksum digest{};
+    static_assert(sizeof(canonical.digest) <= CHECKSUM_SIZE);
+    std::memcpy(digest.data(), canonical.digest, sizeof(canonical.digest));
+    return digest;
+}
+
+Checksum ChecksumOf(std::uint64_t version, std::string_view data) {
+    return version == RecordFile::SHA256_VERSION ? Sha256Of(data) : Xxh3Of(data);
 }
 
 void WriteLittleEndian(char* out, std::uint64_t value, int bytes) {
@@ -62,7 +78,7 @@ void RecordFile::Seal(std::string& file) {
     if (file.size() < HEADER_SIZE) throw std::logic_error("No room for the record header");
     const std::string_view payload = std::string_view(file).substr(HEADER_SIZE);
     if (payload.size() > MAX_PAYLOAD_SIZE) throw std::length_error("Record is too large to store");
-    const Checksum checksum = ChecksumOf(payload);
+    const Checksum checksum = ChecksumOf(FORMAT_VERSION, payload);
     char* header = file.data();
     std::memcpy(header, MAGIC.data(), MAGIC.size());
     WriteLittleEndian(header + VERSION_OFFSET, FORMAT_VERSION, 4);
@@ -76,11 +92,12 @@ RecordFile::Unwrapped RecordFile::Unwrap(std::string_view file) {
     if (file.substr(0, MAGIC.size()) != MAGIC) return Refuse("the file is not a saved record");
     const std::uint64_t version = ReadLittleEndian(file, VERSION_OFFSET, 4);
     if (version > FORMAT_VERSION) return Refuse("the file was written by a newer version of the game");
-    if (version != FORMAT_VERSION) return Refuse("the file has an unknown format version");
+    if (version != FORMAT_VERSION && version != SHA256_VERSION)
+        return Refuse("the file has an unknown format version");
     const std::uint64_t length = ReadLittleEndian(file, LENGTH_OFFSET, 8);
     if (length != file.size() - HEADER_SIZE) return Refuse("the file's length does not match its header");
     const std::string_view payload = file.substr(HEADER_SIZE);
-    const Checksum checksum = ChecksumOf(payload);
+    const Checksum checksum = ChecksumOf(version, payload);
     if (file.substr(CHECKSUM_OFFSET, CHECKSUM_SIZE) !=
         std::string_view(reinterpret_cast<const char*>(checksum.data()), checksum.size()))
         return Refuse("the file's checksum does not match");

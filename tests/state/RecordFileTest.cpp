@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 namespace xb::test {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(DamagedFileTest, DamagedFilesLoadAsUnreadable) {
         {"flipped byte in the payload", Flipped(whole, payloadMiddle)},
         {"flipped last byte", Flipped(whole, whole.size() - 1)},
         {"wrong magic", Patched(whole, 0, "NOTASAVE")},
-        {"future version", Patched(whole, 8, std::string("\x02\0\0\0", 4))},
+        {"future version", Patched(whole, 8, std::string(1, RecordFile::FORMAT_VERSION + 1) + std::string(3, '\0'))},
         {"version zero", Patched(whole, 8, std::string(4, '\0'))},
         {"huge length", Patched(whole, 12, std::string(8, '\xFF'))},
         {"length of a terabyte", Patched(whole, 12, std::string("\0\0\0\0\0\x01\0\0", 8))},
@@ -91,6 +92,34 @@ TEST_F(DamagedFileTest, DamagedFilesLoadAsUnreadable) {
         EXPECT_FALSE(result.error.empty());
         EXPECT_TRUE(log.Contains("PREFS_PLAYER"));
         EXPECT_EQ(saver.Load<Prospect>("PREFS_PLAYER"), nullptr);
+    }
+}
+
+// The same file as an earlier version wrote it: version 1, with the payload's SHA-256.
+std::string AsFirstVersion(std::string file) {
+    const std::string_view payload = std::string_view(file).substr(RecordFile::HEADER_SIZE);
+    unsigned char digest[32];
+    unsigned int size = 0;
+    EXPECT_EQ(EVP_Digest(payload.data(), payload.size(), digest, &size, EVP_sha256(), nullptr), 1);
+    file = Patched(std::move(file), 8, std::string(1, RecordFile::SHA256_VERSION) + std::string(3, '\0'));
+    return Patched(std::move(file), 20, std::string(reinterpret_cast<const char*>(digest), size));
+}
+
+TEST_F(DamagedFileTest, FilesOfTheEarlierChecksumStillOpen) {
+    saver.Save("PREFS_PLAYER", Make(MakeProspect("First Version", 120)));
+    saver.WaitForPendingSaves();
+    const std::string earlier = AsFirstVersion(ReadBytes(PlayerFile()));
+    WriteBytes(PlayerFile(), earlier);
+    const auto whole = saver.TryLoad<Prospect>("PREFS_PLAYER");
+    ASSERT_EQ(whole.status, LoadStatus::Ok) << whole.error;
+    EXPECT_EQ(whole.record->name, "First Version");
+
+    const std::size_t payloadMiddle = RecordFile::HEADER_SIZE + (earlier.size() - RecordFile::HEADER_SIZE) / 2;
+    for (const std::size_t at : {std::size_t{40}, payloadMiddle}) {
+        SCOPED_TRACE(at);
+        WriteBytes(PlayerFile(), Flipped(earlier, at));
+        LogCapture log;
+        EXPECT_EQ(saver.TryLoad<Prospect>("PREFS_PLAYER").status, LoadStatus::Unreadable);
     }
 }
 
