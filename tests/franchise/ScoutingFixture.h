@@ -14,6 +14,7 @@
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
+#include "support/KeptSharedAssets.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/ProceduralTextMetadata.h"
@@ -88,6 +89,7 @@ protected:
     // Whether the key has a stored record in the slot.
     template <class T> bool IsStored(const char* key) { return saver->Load<T>(key) != nullptr; }
 
+    KeptSharedAssets keptAssets;
     TempDir temp;
     std::shared_ptr<WorkerPool> pool;
     std::shared_ptr<DataSaver> saver;

@@ -27,6 +27,7 @@
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
+#include "support/KeptSharedAssets.h"
 #include "support/ListedSave.h"
 #include "support/ShippedStrings.h"
 #include "support/TestEnvironment.h"
@@ -148,6 +149,7 @@ protected:
         return names;
     }
 
+    test::KeptSharedAssets keptAssets;
     std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(2);
     std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
     test::TempDir temp;
