@@ -89,22 +89,38 @@ std::vector<MakerPlayer> FoundGuild(httplib::Client& maker, const std::vector<Ma
 }
 
 struct Ledger {
+    std::string kind;
     std::atomic<long long> spent{0};
     std::atomic<long long> transfers{0};
     std::atomic<long long> purchases{0};
+    std::atomic<int> wrongShown{0};
 };
+
+// Prints the first few wrong answers of a run, with their status and body, and says it was wrong.
+bool Wrong(Ledger& ledger, const char* path, const httplib::Result& result, const char* why) {
+    constexpr int kWrongShown = 5;
+    if (ledger.wrongShown++ >= kWrongShown) return false;
+    const std::string answer = result ? std::to_string(result->status) + " " + result->body.substr(0, 300)
+                                      : "no answer (" + httplib::to_string(result.error()) + ")";
+    std::printf("%-12s %-20s WRONG answer to %s, %s: %s\n", ledger.kind.c_str(), "guild of five", path, why,
+                answer.c_str());
+    std::fflush(stdout);
+    return false;
+}
 
 // Whether the answer is a success or a refusal with its reason; a success
 // counts once and adds to what was spent the price `priceOf` reads from it
 // (below 0 for an answer out of form).
-bool Counted(const httplib::Result& result, Ledger& ledger, std::atomic<long long>& count,
+bool Counted(const httplib::Result& result, const char* path, Ledger& ledger, std::atomic<long long>& count,
              const std::function<long long(const nlohmann::json&)>& priceOf) {
-    if (!result || result->status != 200) return false;
+    if (!result || result->status != 200) return Wrong(ledger, path, result, "not answered 200");
     const auto answer = nlohmann::json::parse(result->body, nullptr, false);
-    if (!answer.is_object() || !answer.contains("success")) return false;
-    if (!answer.at("success").get<bool>()) return !answer.value("message", std::string()).empty();
+    if (!answer.is_object() || !answer.contains("success")) return Wrong(ledger, path, result, "out of form");
+    if (!answer.at("success").get<bool>())
+        return !answer.value("message", std::string()).empty() ||
+               Wrong(ledger, path, result, "a refusal without its reason");
     const long long price = priceOf(answer);
-    if (price < 0) return false;
+    if (price < 0) return Wrong(ledger, path, result, "no price to read");
     ledger.spent += price;
     ++count;
     return true;
@@ -135,24 +151,25 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
     const Money before = ReadMoney(*setup, members[0]);
     setup.reset();
     auto ledger = std::make_shared<Ledger>();
-    const auto post = [](httplib::Client& client, const char* path, const MakerPlayer& member,
-                         const std::string& fields) {
-        return client.Post(path, Form(member, fields), "application/x-www-form-urlencoded");
-    };
+    ledger->kind = kind;
     // Each connection speaks for one member, as that member's role allows.
-    const Request request = [members, ledger, post](httplib::Client& client, int connection, std::int64_t n) {
+    const Request request = [members, ledger](httplib::Client& client, int connection, std::int64_t n) {
         const auto role = static_cast<std::size_t>(connection) % kMembers;
         const MakerPlayer& member = members[role];
+        const auto counted = [&](const char* path, const std::string& fields, std::atomic<long long>& count,
+                                 const std::function<long long(const nlohmann::json&)>& priceOf) {
+            return Counted(client.Post(path, Form(member, fields), "application/x-www-form-urlencoded"), path,
+                           *ledger, count, priceOf);
+        };
         const auto transfer = [&](std::int64_t department) {
-            return Counted(post(client, "/xb21/api/road/guild/distributeMoney", member,
-                                "&moneyToSend=" + std::to_string(kTransfer) +
-                                    "&department=" + std::to_string(department)),
-                           *ledger, ledger->transfers, [](const nlohmann::json&) { return 0LL; });
+            return counted("/xb21/api/road/guild/distributeMoney",
+                           "&moneyToSend=" + std::to_string(kTransfer) +
+                               "&department=" + std::to_string(department),
+                           ledger->transfers, [](const nlohmann::json&) { return 0LL; });
         };
         const auto buy = [&](std::size_t item) {
-            return Counted(
-                post(client, "/xb21/api/road/guild/buyItem", member, "&itemIndex=" + std::to_string(item)),
-                *ledger, ledger->purchases, [item](const nlohmann::json&) { return kItemPrices[item]; });
+            return counted("/xb21/api/road/guild/buyItem", "&itemIndex=" + std::to_string(item),
+                           ledger->purchases, [item](const nlohmann::json&) { return kItemPrices[item]; });
         };
         switch (role) {
         case 0:
@@ -165,8 +182,7 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
             return buy(2 + static_cast<std::size_t>(n % 2));
         default:
             // The park manager upgrades; from the highest level on, each is refused.
-            return Counted(post(client, "/xb21/api/road/guild/upgrade", member, ""), *ledger,
-                           ledger->purchases, UpgradePrice);
+            return counted("/xb21/api/road/guild/upgrade", "", ledger->purchases, UpgradePrice);
         }
     };
     const auto figures = RunLoad(maker, connections, duration, maxRequestsPerConnection, request);

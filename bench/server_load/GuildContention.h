@@ -2,7 +2,8 @@
 // Five members of one guild, each with a role, sending transfers from the
 // bank and purchases from the departments at once: every answer is checked,
 // and after the run the guild's pots are: none below 0, and their total is
-// what it was less exactly the prices of what was bought.
+// what it was less exactly the prices of what was bought. The first few
+// wrong answers are printed with their status and body.
 
 #include "LoadRun.h"
 #include "MakerScenarios.h"

@@ -7,16 +7,17 @@
 // one player's maker writes run alone and beside 15 connections of forged tickets.
 // The services run on one half of the cores and this generator on the other.
 // Every answer is checked: a wrong one fails the run, slow figures only show
-// in the table.
+// in the table. A store kind with a wrong answer keeps its folder, with the
+// services' logs, and prints where it is.
 //
 // The generator speaks cpp-httplib's client directly, with keep-alive and
 // TCP_NODELAY, as the game's transport does; the hub entry goes through the
 // game's own online clients.
 //
 //   server_load [--seconds 5] [--connections 16] [--stores tls,tls-postgres]
-//               [--only hub-entry]
+//               [--only hub-entry|guild-of-five]
 //
-// "--only hub-entry" runs the hub-entry scenario alone on each store kind.
+// "--only" runs one scenario alone on each store kind, for quick rounds.
 
 #include "ForgedTickets.h"
 #include "GuildContention.h"
@@ -66,8 +67,8 @@ struct Options {
     int seconds = 5;
     int connections = 16;
     std::vector<std::string> stores = {"tls", "tls-postgres"};
-    // Only the hub entry, for quick rounds on the client's and services' speed.
-    bool hubEntryOnly = false;
+    // The one scenario to run, or empty for all of them.
+    std::string only;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -78,8 +79,9 @@ Options ReadOptions(int argc, char** argv) {
         if (name == "--seconds") options.seconds = std::stoi(value);
         else if (name == "--connections") options.connections = std::stoi(value);
         else if (name == "--only") {
-            if (value != "hub-entry") throw std::invalid_argument("Unknown scenario " + value);
-            options.hubEntryOnly = true;
+            if (value != "hub-entry" && value != "guild-of-five")
+                throw std::invalid_argument("Unknown scenario " + value);
+            options.only = value;
         } else if (name == "--stores") {
             options.stores.clear();
             for (std::size_t start = 0; start <= value.size();) {
@@ -391,7 +393,8 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     const auto players = MakePlayers(*setup);
     const auto nextBests = std::make_shared<std::vector<std::atomic<int>>>(kPlayers);
     const auto backendScenarios = [&](int connections) { return Scenarios(players, connections, nextBests); };
-    bool right = options.hubEntryOnly || RunScenarios(kind, options, target, backendScenarios(options.connections), options.connections);
+    const bool all = options.only.empty();
+    bool right = !all || RunScenarios(kind, options, target, backendScenarios(options.connections), options.connections);
 
     // The maker server beside the backend, on the same kind of store, asking
     // it who each ticket is.
@@ -413,8 +416,9 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     std::vector<load::MakerPlayer> makerPlayers;
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
-    right = RunHubEntries(kind, target, makerTarget, folder / "hub-devices") && right;
-    if (!options.hubEntryOnly) {
+    if (all || options.only == "hub-entry")
+        right = RunHubEntries(kind, target, makerTarget, folder / "hub-devices") && right;
+    if (all) {
         right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections),
                              options.connections) &&
                 right;
@@ -423,12 +427,14 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
                                    [&](int connections) { return load::MakerScenarios(makerPlayers, connections); }) &&
                 right;
         right = RunForgedTickets(kind, options, makerTarget, makerPlayers.front()) && right;
+    }
+    if (all || options.only == "guild-of-five")
         right = load::RunGuildContention(kind, makerTarget, makerPlayers, options.connections,
                                          std::chrono::seconds(options.seconds), kMaxRequestsPerConnection) &&
                 right;
+    if (all)
         right =
             RunSagaRace(kind, folder, settings, arguments, serviceCores, makerPlayers.front(), postgres) && right;
-    }
 
     for (auto* child : {&maker, &service}) {
         if (child->Stop() == 0) continue;
@@ -436,9 +442,14 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
         right = false;
     }
     postgres.reset();
+    // A wrong answer's cause is in the services' logs.
+    if (!right) {
+        std::printf("%-12s the services' logs are kept in %s\n", kind.c_str(), folder.c_str());
+        return false;
+    }
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    return right;
+    return true;
 }
 
 } // namespace
