@@ -3,6 +3,7 @@
 // SQL is written once for both stores: parameters are "$1", "$2", ..., types
 // are TEXT and BIGINT, and values come back as texts (or none for NULL).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +28,10 @@ struct SqlResult {
     // Rows an INSERT, UPDATE or DELETE touched.
     std::int64_t changed = 0;
 };
+
+// How long a write waits for its turn among the writes it collides with
+// (SQLite's lock, PostgreSQL's serialisation failures) before it fails.
+inline constexpr std::chrono::milliseconds WRITE_WAIT_LIMIT{10'000};
 
 class StoreError : public std::runtime_error {
 public:
@@ -55,7 +60,8 @@ public:
     virtual ~IStore() = default;
     // Runs `work` in one transaction and commits it; an exception rolls it back
     // and goes on to the caller. A write may run `work` again when the
-    // database asks for a retry, so `work` changes nothing outside it.
+    // database asks for a retry, so `work` changes nothing outside it; it
+    // tries again for as long as WRITE_WAIT_LIMIT, however often that is.
     virtual void Write(const std::function<void(ITransaction&)>& work) = 0;
     virtual void Read(const std::function<void(ITransaction&)>& work) = 0;
     // A read of one statement on its own snapshot, with no transaction around

@@ -13,7 +13,8 @@ namespace {
 
 // Serialisable writes fail now and then under contention and run again, after a random
 // pause that grows with each try, so writers that collided do not collide again in step.
-constexpr int kWriteAttempts = 40;
+// A write gives up only once its time is spent, never after a count of tries: under
+// load one write can lose dozens of rounds in a row to the others on its row.
 constexpr std::chrono::microseconds kLongestPause{50'000};
 
 std::chrono::microseconds PauseBeforeTry(int attempt) {
@@ -215,12 +216,13 @@ PostgresStore::PostgresStore(const std::string& connectionString, int connection
 PostgresStore::~PostgresStore() = default;
 
 void PostgresStore::Write(const std::function<void(ITransaction&)>& work) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + WRITE_WAIT_LIMIT;
     for (int attempt = 1;; ++attempt) {
         try {
             pool_.Take()->Transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", false, work);
             return;
         } catch (const StoreRetry&) {
-            if (attempt == kWriteAttempts) throw;
+            if (std::chrono::steady_clock::now() >= giveUpAt) throw;
         }
         std::this_thread::sleep_for(PauseBeforeTry(attempt));
     }

@@ -10,7 +10,6 @@ namespace xb::server {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 10'000;
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(250);
 constexpr int kCheckpointAfterCommits = 1000;
 
@@ -41,7 +40,7 @@ public:
             sqlite3_close(db_);
             throw StoreError("Cannot open " + file.string() + ": " + message);
         }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, static_cast<int>(WRITE_WAIT_LIMIT.count()));
         ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
         // Checkpoints are the background thread's work.
         ExecuteScript("PRAGMA wal_autocheckpoint=0;");

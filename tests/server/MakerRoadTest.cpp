@@ -1,7 +1,8 @@
 // The road trip, its guilds and the ballparks over HTTP with the admin clock:
 // a guild from its founding to its last member's leaving, with its roles and
 // its money; trips from their start to the arrival and a fast travel; a
-// ballpark through its builds, an attack and its game; with the refusals.
+// ballpark through its builds, an attack and its game; with the refusals; and
+// a guild's money moved by many requests at once.
 
 #include "MakerFixture.h"
 #include "franchise/GuildRoles.h"
@@ -405,6 +406,69 @@ TEST_P(RoadTest, AKarmaBombCutsTheRivalsNextWinAndTheWeekCrownsTheGuildWithMostP
     const auto directory = Await(Api::GetGuildById(rats.ticket, owlsTag));
     ASSERT_TRUE(directory);
     EXPECT_EQ(directory->IsChampion, owlsWin) << "others see the title too";
+}
+
+TEST_P(RoadTest, MoneyMovedByManyRequestsAtOnceIsAllAnsweredAndAddsUp) {
+    const Coach owls = InFranchise("crowd-owls", "C3C3C31", 1);
+    const Coach rats = InFranchise("crowd-rats", "D3D3D32", 2);
+    Founded(owls, "Night Owls");
+    ASSERT_TRUE(TripPlayed(owls, Founded(rats, "River Rats")));
+    const auto trip = Await(Api::GetRoadTripInfo(owls.ticket));
+    ASSERT_TRUE(trip);
+    const std::int64_t prices[] = {trip->GuildMetadatas.HomeProtectionPrice,
+                                   trip->GuildMetadatas.WinBonusItemPrice};
+    ASSERT_EQ(GuildOf(owls).MoneyNotUsed, kGameGold);
+
+    // Half the senders share the bank out to the home and away games, half buy
+    // from those departments: every request races the others for the guild's row.
+    constexpr int kSenders = 16;
+    constexpr int kEach = 20;
+    constexpr int kTransfer = 20;
+    struct Sent {
+        std::string wrong;
+        std::int64_t spent = 0;
+        int bought[2] = {0, 0};
+    };
+    std::vector<Sent> sent(kSenders);
+    std::vector<std::thread> senders;
+    for (int s = 0; s < kSenders; ++s)
+        senders.emplace_back([&, s] {
+            for (int n = 0; n < kEach && sent[s].wrong.empty(); ++n) {
+                const int side = n % 2;
+                const bool buying = s % 2 == 1;
+                const Reply reply =
+                    buying ? Posted("road/guild/buyItem", owls, "&itemIndex=" + std::to_string(1 + side))
+                           : Posted("road/guild/distributeMoney", owls,
+                                    "&moneyToSend=" + std::to_string(kTransfer) +
+                                        "&department=" + std::to_string(1 + side));
+                const bool answered = reply.status == 200 && reply.body.contains("success");
+                if (!answered ||
+                    (!reply.body.at("success").get<bool>() && reply.body.value("message", "").empty())) {
+                    sent[s].wrong = std::to_string(reply.status) + " " + reply.body.dump();
+                } else if (buying && reply.body.at("success").get<bool>()) {
+                    sent[s].spent += prices[side];
+                    ++sent[s].bought[side];
+                }
+            }
+        });
+    for (auto& sender : senders)
+        sender.join();
+
+    std::int64_t spent = 0;
+    int bought[2] = {0, 0};
+    for (const Sent& one : sent) {
+        EXPECT_EQ(one.wrong, "") << "each answer is a success or a refusal with its reason";
+        spent += one.spent;
+        bought[0] += one.bought[0];
+        bought[1] += one.bought[1];
+    }
+    const MpGuild after = GuildOf(owls);
+    EXPECT_EQ(after.MoneyNotUsed + after.MoneyPark + after.MoneyHome + after.MoneyAway, kGameGold - spent);
+    for (const int pot : {after.MoneyNotUsed, after.MoneyPark, after.MoneyHome, after.MoneyAway})
+        EXPECT_GE(pot, 0);
+    EXPECT_EQ(after.ItemHomeProtections, bought[0]);
+    EXPECT_EQ(after.ItemWinBonus, bought[1]);
+    EXPECT_GT(bought[0] + bought[1], 0) << "the departments were filled and spent";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RoadTest, StoreNames(), StoreName);

@@ -149,6 +149,25 @@ TEST_P(StoreContract, ConcurrentWritesLoseNoUpdate) {
     EXPECT_EQ(All().at(0).Integer(1), 400);
 }
 
+TEST_P(StoreContract, AWriteThatKeepsLosingToOtherWritersRunsAgainUntilItCommits) {
+    if (GetParam().name != "PostgreSQL") GTEST_SKIP() << "SQLite's one writer collides with none";
+    store->Write([](ITransaction& t) { t.Execute("INSERT INTO contract (id, n) VALUES ('counter', 0)"); });
+    // More rounds in a row than a count of tries would allow, far fewer than its time does.
+    constexpr int kLosses = 60;
+    int attempts = 0;
+    store->Write([&](ITransaction& t) {
+        const auto n = t.Execute("SELECT n FROM contract WHERE id = 'counter'").rows.at(0).Integer(0);
+        // Another writer, on a connection of its own, moves the row after this one read it.
+        if (++attempts <= kLosses)
+            store->Write([](ITransaction& other) {
+                other.Execute("UPDATE contract SET n = n + 1 WHERE id = 'counter'");
+            });
+        t.Execute("UPDATE contract SET n = $1 WHERE id = 'counter'", {n + 1});
+    });
+    EXPECT_EQ(attempts, kLosses + 1);
+    EXPECT_EQ(All().at(0).Integer(1), kLosses + 1);
+}
+
 TEST_P(StoreContract, TheSchemaIsMadeOnceAndKept) {
     EnsureSchema(*store);
     store->Write([](ITransaction& t) {
