@@ -373,9 +373,12 @@ TEST_P(RoadTest, AKarmaBombCutsTheRivalsNextWinAndTheWeekCrownsTheGuildWithMostP
 
     // The rats' first win earns their guild half its points, the next wins all of theirs.
     // The games are the simulation's; the week's energy gives ten, which nearly always
-    // hold two wins and, short of a run of ten losses, one.
+    // hold two wins and, short of a run of ten losses, one. The clock moves a day only
+    // between days: after the fifth it would pass the week's end, which takes every
+    // point back to 0.
     int wins = 0;
-    for (int day = 0; day < 5 && wins < 2; ++day, AdvanceClock(kDayMs))
+    for (int day = 0; day < 5 && wins < 2; ++day) {
+        if (day > 0) AdvanceClock(kDayMs);
         for (int trip = 0; trip < 2 && wins < 2; ++trip) {
             const std::int64_t before = GuildOf(rats).Points;
             const auto game = TripPlayed(rats, owlsTag);
@@ -383,6 +386,7 @@ TEST_P(RoadTest, AKarmaBombCutsTheRivalsNextWinAndTheWeekCrownsTheGuildWithMostP
             if (!game->IsPlayerWin()) continue;
             EXPECT_EQ(GuildOf(rats).Points - before, ++wins == 1 ? 15 : 30) << "win " << wins;
         }
+    }
     ASSERT_GE(wins, 1);
     EXPECT_EQ(bombed(GuildOf(rats)), 2) << "the bomb dropped and the bomb spent";
 
