@@ -60,6 +60,7 @@ public:
     void CommitSlotChanges() override {}
     std::shared_future<void> CommitSlotChangesAsync() override { return DoneTask(); }
     void AbandonSlotChanges() override {}
+    void WhenStored(std::function<void()> stored) override { stored(); }
 
 protected:
     void WriteRecord(const std::string& key, std::optional<std::string> recordFile, bool useGameId) override {

@@ -24,35 +24,18 @@ IDataSaver& HubSaver() {
     return *saver;
 }
 
-// Every day is tried; the stored ones leave `changedIds`, and the first
-// failure is rethrown. Inside the slot's held changes a write only joins the
-// commit, so the days are written one after another on the caller's thread.
-void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
-                   std::set<std::string>& changedIds) {
-    std::exception_ptr failure;
-    for (const auto& day : days) {
-        try {
-            Hub().saveGameDay(day);
-            changedIds.erase(day->id);
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
+// Every day is tried, and the first failure is rethrown. Inside the slot's
+// held changes a write only joins the commit, so the days are written one
+// after another on the caller's thread.
+void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days, ChangedDayMarks& changed) {
+    changed.Store(days, HubSaver(), [](const std::shared_ptr<BaseballGameDay>& day) { Hub().saveGameDay(day); });
 }
 
 // A calendar's days reach the slot in one commit, one durable write for all of
 // them; without a current slot each is stored alone, as the adapter allows.
 // A day whose commit failed stays changed, so the next save writes it.
-void StoreBaseballCalendar(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
-                           std::set<std::string>& changedIds) {
-    try {
-        InOneSlotCommit(HubSaver(), [&] { StoreGameDays(days, changedIds); });
-    } catch (...) {
-        for (const auto& day : days)
-            changedIds.insert(day->id);
-        throw;
-    }
+void StoreBaseballCalendar(const std::vector<std::shared_ptr<BaseballGameDay>>& days, ChangedDayMarks& changed) {
+    InOneSlotCommit(HubSaver(), [&] { StoreGameDays(days, changed); });
 }
 
 } // namespace
@@ -63,7 +46,7 @@ void BaseballGameDayStore::Add(std::shared_ptr<BaseballGameDay> gameDay) {
     if (calendarDays)
         calendarDays->push_back(std::move(gameDay));
     else
-        StoreGameDays({gameDay}, changedGameDayIds);
+        StoreGameDays({gameDay}, changedGameDays);
 }
 
 void BaseballGameDayStore::DrawCalendar(const std::function<void()>& draw) {
@@ -73,16 +56,16 @@ void BaseballGameDayStore::DrawCalendar(const std::function<void()>& draw) {
         draw();
     } catch (...) {
         calendarDays = nullptr;
-        StoreBaseballCalendar(added, changedGameDayIds);
+        StoreBaseballCalendar(added, changedGameDays);
         throw;
     }
     calendarDays = nullptr;
-    StoreBaseballCalendar(added, changedGameDayIds);
+    StoreBaseballCalendar(added, changedGameDays);
 }
 
 std::shared_ptr<BaseballGameDay> BaseballGameDayStore::Get(const std::string& gameDayId, bool cachesLoaded) {
     if (auto cached = Cached(gameDayId)) {
-        changedGameDayIds.insert(gameDayId);
+        changedGameDays.Mark(gameDayId);
         return cached;
     }
     // An id no day can be stored under (a damaged calendar) finds nothing.
@@ -94,29 +77,29 @@ std::shared_ptr<BaseballGameDay> BaseballGameDayStore::Get(const std::string& ga
 
 void BaseballGameDayStore::MarkChanged(std::shared_ptr<BaseballGameDay> gameDay) {
     if (!gameDay) return;
-    changedGameDayIds.insert(gameDay->id);
+    changedGameDays.Mark(gameDay->id);
     Cache(std::move(gameDay));
 }
 
 void BaseballGameDayStore::Save() {
     std::vector<std::shared_ptr<BaseballGameDay>> changed;
     for (const auto& gameDay : listGamedays)
-        if (changedGameDayIds.contains(gameDay->id)) changed.push_back(gameDay);
-    StoreGameDays(changed, changedGameDayIds);
+        if (changedGameDays.IsMarked(gameDay->id)) changed.push_back(gameDay);
+    StoreGameDays(changed, changedGameDays);
     TrimCache();
 }
 
 void BaseballGameDayStore::SaveAsync() {
     auto& store = HubSaver();
     for (const auto& gameDay : listGamedays)
-        if (changedGameDayIds.contains(gameDay->id))
+        if (changedGameDays.IsMarked(gameDay->id))
             store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay);
     TrimCache();
 }
 
 void BaseballGameDayStore::Forget(const std::vector<std::string>& calendarIds) {
     listGamedays.clear();
-    changedGameDayIds.clear();
+    changedGameDays.Clear();
     droppedGameDayIds.insert(droppedGameDayIds.end(), calendarIds.begin(), calendarIds.end());
 }
 
@@ -149,7 +132,7 @@ void BaseballGameDayStore::TrimCache() {
     // Dropping down to the limit at once keeps the cache small after a new calendar.
     for (auto day = listGamedays.begin();
          day != listGamedays.end() && listGamedays.size() > MAX_DAYS_TO_SAVE;)
-        day = changedGameDayIds.contains((*day)->id) ? std::next(day) : listGamedays.erase(day);
+        day = changedGameDays.IsMarked((*day)->id) ? std::next(day) : listGamedays.erase(day);
 }
 
 } // namespace xb

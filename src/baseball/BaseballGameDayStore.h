@@ -4,10 +4,11 @@
 // days a new calendar dropped, and the days of a calendar being drawn, which
 // are stored together. None of it is part of the season's record.
 
+#include "state/ChangedDayMarks.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ private:
 
     std::vector<std::shared_ptr<BaseballGameDay>> listGamedays;
     // Cached days that may differ from their stored copy.
-    std::set<std::string> changedGameDayIds;
+    ChangedDayMarks changedGameDays;
     // Stored days no longer in the calendar, deleted by the next save.
     std::vector<std::string> droppedGameDayIds;
     // While a calendar is drawn, its days wait here to be stored together.

@@ -28,6 +28,11 @@ std::string CommitQueueKey(const std::string& folder) {
     return folder + "/#commit";
 }
 
+// The journal's tidying runs beside the folder's commits, not in their queue.
+std::string TidyQueueKey(const std::string& folder) {
+    return folder + "/#tidy";
+}
+
 template <class Job> void TryTwice(const Job& job) {
     try {
         job();
@@ -91,7 +96,7 @@ void DataSaver::WriteRecord(const std::string& key, std::optional<std::string> r
     const auto folder = WriteFolder(key, useGameId, !recordFile);
     if (!folder || Hold(*folder, key, recordFile)) return;
     WaitForCommits(*folder);
-    writes_.Run(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
+    writes_.Run(QueueKey(*folder, key), ThenTidy(*folder, WriteJob(key, *folder, std::move(recordFile))));
 }
 
 std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key,
@@ -99,7 +104,22 @@ std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key,
     const auto folder = WriteFolder(key, useGameId, !recordFile);
     if (!folder || Hold(*folder, key, recordFile)) return DoneTask();
     WaitForCommits(*folder);
-    return writes_.Post(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
+    return writes_.Post(QueueKey(*folder, key), ThenTidy(*folder, WriteJob(key, *folder, std::move(recordFile))));
+}
+
+std::function<void()> DataSaver::ThenTidy(const std::string& folder, std::function<void()> write) {
+    return [this, folder, write = std::move(write)] {
+        write();
+        if (!SaveManager::AskToTidyJournal(folder)) return;
+        writes_.Post(TidyQueueKey(folder), [folder] {
+            try {
+                SaveManager::TidyJournal(folder);
+            } catch (const std::exception& e) {
+                // The journal is left whole as it was; a later commit rewrites it.
+                Logger::LogException(e);
+            }
+        });
+    };
 }
 
 StoredPayload DataSaver::ReadRecord(const std::string& key, bool useGameId) {
@@ -155,7 +175,7 @@ void DataSaver::CopySaveFolder() {
     }
     RefuseWhileHeld(*folder, "back up");
     // The copy takes the journal along, so only the queued writes need to land.
-    writes_.WaitIdle();
+    WaitForWrites();
     SaveManager::CopyFolder(*folder, *folder + std::string(BACKUP_SUFFIX), true);
 }
 
@@ -206,8 +226,12 @@ void DataSaver::TrySoftRestoreSeason() {
         Logger::LogWarning("Soft restore complete");
 }
 
-void DataSaver::WaitForPendingSaves() {
+void DataSaver::WaitForWrites() {
     writes_.WaitIdle();
+}
+
+void DataSaver::WaitForPendingSaves() {
+    WaitForWrites();
     SaveManager::SettleJournals();
 }
 
@@ -269,7 +293,7 @@ void DataSaver::BeginSlotChanges() {
     ++held_.depth;
 }
 
-std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
+std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges(std::vector<std::function<void()>>* whenStored) {
     std::lock_guard lock(heldMutex_);
     if (held_.depth == 0) throw std::logic_error("No slot changes are open");
     if (--held_.depth > 0) return std::nullopt;
@@ -280,13 +304,14 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
     for (auto& [key, record] : sealed.records)
         changes.push_back(std::move(record));
     if (sealed.abandoned) throw std::logic_error("Part of the slot's changes was abandoned; none is stored");
+    if (whenStored) *whenStored = std::move(sealed.whenStored);
     if (changes.empty()) return std::nullopt;
     // Counted while the lock is held, so no write of the slot asked for after
     // the seal can pass the commit.
     ++commitsInFlight_;
     auto shared = std::make_shared<std::vector<SaveManager::RecordChange>>(std::move(changes));
     const std::string folder = sealed.folder;
-    return SealedCommit{CommitQueueKey(folder), [this, folder, shared] {
+    return SealedCommit{CommitQueueKey(folder), ThenTidy(folder, [this, folder, shared] {
                             struct Landed {
                                 std::atomic<int>& count;
                                 ~Landed() { --count; }
@@ -295,17 +320,31 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
                             for (const auto& change : *shared)
                                 writes_.Run(QueueKey(folder, change.fileName), [] {});
                             CommitTryingTwice(folder, *shared);
-                        }};
+                        })};
 }
 
 void DataSaver::CommitSlotChanges() {
-    if (auto commit = SealSlotChanges()) writes_.Run(commit->queueKey, std::move(commit->job));
+    std::vector<std::function<void()>> whenStored;
+    if (auto commit = SealSlotChanges(&whenStored)) writes_.Run(commit->queueKey, std::move(commit->job));
+    for (const auto& stored : whenStored)
+        stored();
 }
 
 std::shared_future<void> DataSaver::CommitSlotChangesAsync() {
-    auto commit = SealSlotChanges();
+    auto commit = SealSlotChanges(nullptr);
     if (!commit) return DoneTask();
     return writes_.Post(commit->queueKey, std::move(commit->job));
+}
+
+void DataSaver::WhenStored(std::function<void()> stored) {
+    {
+        std::lock_guard lock(heldMutex_);
+        if (held_.depth > 0) {
+            held_.whenStored.push_back(std::move(stored));
+            return;
+        }
+    }
+    stored();
 }
 
 void DataSaver::AbandonSlotChanges() {

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace xb {
 
@@ -47,6 +48,7 @@ public:
     void CommitSlotChanges() override;
     std::shared_future<void> CommitSlotChangesAsync() override;
     void AbandonSlotChanges() override;
+    void WhenStored(std::function<void()> stored) override;
 
     // "Save", or "Save_" + the current slot id; throws std::logic_error for the
     // slot while no slot is current.
@@ -55,6 +57,9 @@ public:
     void DeleteAllQuilloArticles();
     // Puts the season's version before its last replacing save back; without one, does nothing.
     void TrySoftRestoreSeason();
+    // Returns once every write asked for so far has run, with the tidying of
+    // the journal they asked for; the records stay where the writes left them.
+    void WaitForWrites();
     // Returns once every save asked for so far has been written, each record
     // durable under its own name with no journal left to replay.
     void WaitForPendingSaves();
@@ -73,6 +78,8 @@ private:
         std::string folder;
         // The last write of each key; none deletes it.
         std::map<std::string, SaveManager::RecordChange> records;
+        // What runs once the commit has stored them.
+        std::vector<std::function<void()>> whenStored;
     };
 
     // Holds the write back when it belongs to the open slot changes; true then.
@@ -88,8 +95,13 @@ private:
         std::string queueKey;
         std::function<void()> job;
     };
-    // Ends the outermost slot changes: none when an inner one remains or nothing is held.
-    std::optional<SealedCommit> SealSlotChanges();
+    // Ends the outermost slot changes: none when an inner one remains or nothing
+    // is held. What waits for them to be stored moves to `whenStored`, or is
+    // dropped without it.
+    std::optional<SealedCommit> SealSlotChanges(std::vector<std::function<void()>>* whenStored);
+    // `write`, then, when it left the folder's journal long, its tidying posted
+    // to run beside the next writes.
+    std::function<void()> ThenTidy(const std::string& folder, std::function<void()> write);
     // Returns once the commits asked for so far in `folder` have run.
     void WaitForCommits(const std::string& folder);
     void RefuseWhileHeld(const std::string& folder, const std::string& what);

@@ -13,6 +13,7 @@
 #include "state/LoadResult.h"
 #include "state/RecordCodec.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -88,6 +89,12 @@ public:
     virtual std::shared_future<void> CommitSlotChangesAsync() = 0;
     // Drops what was held back; inside another Begin, the outer one is dropped too.
     virtual void AbandonSlotChanges() = 0;
+    // Runs `stored` once the writes made so far are stored: at once while no
+    // slot changes are held, since a write that returned was stored; otherwise
+    // on the thread of the outermost CommitSlotChanges, once it has stored them.
+    // Never when they are abandoned or fail, nor after a commit in the
+    // background, whose end nobody waits for.
+    virtual void WhenStored(std::function<void()> stored) = 0;
 
 protected:
     // `recordFile` is the encoded record, or none to delete the key.

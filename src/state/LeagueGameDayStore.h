@@ -3,10 +3,12 @@
 // type: a few days cached by id (a day the slot lacks is cached as none, so it
 // is looked for once), emptied whole when a request finds more than
 // MAX_CACHED_DAYS - 1 of them. A day handed out may be changed by its holder,
-// so it counts as changed until it is stored; the changed days are stored
-// before the cache drops them, so a played day is never lost to a full cache.
+// so it counts as changed until it is stored (ChangedDayMarks); the changed
+// days are stored before the cache drops them, so a played day is never lost
+// to a full cache.
 
 #include "model/Logger.h"
+#include "state/ChangedDayMarks.h"
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
 #include "state/SlotChanges.h"
@@ -32,49 +34,41 @@ public:
         if (!gameDay) throw std::invalid_argument("No game day to add");
         if (cache.contains(gameDay->id)) throw std::logic_error("The game day " + gameDay->id + " is already kept");
         cache[gameDay->id] = gameDay;
-        changedIds.insert(gameDay->id);
+        changed.Mark(gameDay->id);
         Store({gameDay});
     }
 
     // Runs `draw`; the days it adds reach the slot in one commit, one durable
-    // write for all of them. When `draw` or the commit fails, every cached day
-    // stays changed, so the next save writes it.
-    void DrawCalendar(const std::function<void()>& draw) {
-        try {
-            InOneSlotCommit(DataContainer::Instance().Saver(), draw);
-        } catch (...) {
-            for (const auto& [id, day] : cache)
-                if (day) changedIds.insert(id);
-            throw;
-        }
-    }
+    // write for all of them. When `draw` or the commit fails, they stay
+    // changed, so the next save writes them.
+    void DrawCalendar(const std::function<void()>& draw) { InOneSlotCommit(DataContainer::Instance().Saver(), draw); }
 
     // Cached, else loaded and cached (also when the slot has none).
     std::shared_ptr<Day> Get(const std::string& gameDayId) {
         if (cache.size() >= MAX_CACHED_DAYS) Drop();
         if (const auto cached = cache.find(gameDayId); cached != cache.end()) {
-            if (cached->second) changedIds.insert(gameDayId);
+            if (cached->second) changed.Mark(gameDayId);
             return cached->second;
         }
         auto loaded = DataContainer::Instance().template GetGameDay<Day>(gameDayId);
         cache[gameDayId] = loaded;
-        if (loaded) changedIds.insert(gameDayId);
+        if (loaded) changed.Mark(gameDayId);
         return loaded;
     }
 
     // Stores every changed cached day; the first failure is rethrown once all were tried.
     void Save() {
-        std::vector<std::shared_ptr<Day>> changed;
+        std::vector<std::shared_ptr<Day>> days;
         for (const auto& [id, day] : cache)
-            if (day && changedIds.contains(id)) changed.push_back(day);
-        Store(changed);
+            if (day && changed.IsMarked(id)) days.push_back(day);
+        Store(days);
     }
 
     // The same through the adapter's background writes, each day encoded now;
     // the days stay changed, since those writes are not waited for.
     void SaveAsync(IDataSaver& saver) {
         for (const auto& [id, day] : cache)
-            if (day && changedIds.contains(id)) saver.SaveAsync(DataContainer::PREFS_GAMEDAY + id, day);
+            if (day && changed.IsMarked(id)) saver.SaveAsync(DataContainer::PREFS_GAMEDAY + id, day);
     }
 
     // Forgets the cache and deletes every stored day of `calendarIds` in one
@@ -82,7 +76,7 @@ public:
     // is logged and the others still go.
     void DeleteAll(const std::vector<std::string>& calendarIds) {
         cache.clear();
-        changedIds.clear();
+        changed.Clear();
         auto& hub = DataContainer::Instance();
         try {
             // Without a slot there is nothing stored to delete.
@@ -118,20 +112,12 @@ private:
     }
 
     void Store(const std::vector<std::shared_ptr<Day>>& days) {
-        std::exception_ptr failure;
-        for (const auto& day : days) {
-            try {
-                DataContainer::Instance().saveGameDay(day);
-                changedIds.erase(day->id);
-            } catch (...) {
-                if (!failure) failure = std::current_exception();
-            }
-        }
-        if (failure) std::rethrow_exception(failure);
+        auto& hub = DataContainer::Instance();
+        changed.Store(days, hub.Saver(), [&hub](const std::shared_ptr<Day>& day) { hub.saveGameDay(day); });
     }
 
     std::map<std::string, std::shared_ptr<Day>> cache;
-    std::set<std::string> changedIds;
+    ChangedDayMarks changed;
 };
 
 } // namespace xb

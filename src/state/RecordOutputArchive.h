@@ -70,6 +70,14 @@ std::enable_if_t<std::is_arithmetic_v<T>> CEREAL_SAVE_FUNCTION_NAME(RecordOutput
     archive.saveBinary<sizeof(T)>(std::addressof(value), sizeof(T));
 }
 
+// The bytes cereal's own string save writes, its size then its characters,
+// without the two trips through the archive's dispatch it takes for them.
+inline void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const std::string& text) {
+    const auto size = static_cast<cereal::size_type>(text.size());
+    archive.saveBinary<sizeof(size)>(&size, sizeof(size));
+    archive.saveBinary<1>(text.data(), text.size());
+}
+
 template <class T>
 void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const cereal::NameValuePair<T>& pair) {
     archive(pair.value);

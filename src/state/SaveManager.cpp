@@ -106,8 +106,8 @@ void KeepSeasonVersion(const fs::path& target) {
 }
 
 // A journal past this size is rewritten with only the last version of each
-// record it keeps durable; when even those fill half of it, the records are
-// synced in place and it is removed.
+// record it keeps durable, beside the commits (TidyJournal); when even those
+// fill half of it, the records are synced in place and it is removed.
 constexpr std::uint64_t MAX_JOURNAL_BYTES = std::uint64_t{24} << 20;
 
 // What the store knows of a folder's journal in this process: whether one
@@ -127,6 +127,11 @@ struct JournalState {
     // The season's version before its last replacing save, when that version
     // never reached its place; without one, the version in place is kept.
     std::optional<std::string> seasonBefore;
+    // Changes whenever the journal file is replaced or removed, so that a
+    // rewrite made meanwhile from an older state is dropped.
+    std::uint64_t generation = 0;
+    // A tidying was asked for and has not ended yet.
+    bool tidyAsked = false;
 };
 
 std::mutex journalsMutex;
@@ -274,10 +279,9 @@ void CompactJournal(const fs::path& folder, JournalState& journal) {
     journal.known = true;
     journal.exists = false;
     journal.size = 0;
+    ++journal.generation;
 }
 
-// The journal made anew of the records put in place since it was started, as
-// they are in place: a few syncs rather than one for each record.
 // What only the journal keeps durable, by key: the changes waiting in it and
 // the records put in place unsynced, as they are in place. The season's
 // version before its last save comes first, so a replay keeps it too.
@@ -296,22 +300,64 @@ std::vector<SlotCommit::Change> LiveChanges(const JournalState& journal) {
     return live;
 }
 
+// The bytes of `path` from `offset` to `end`.
+std::string ReadRange(const fs::path& path, std::uint64_t offset, std::uint64_t end) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(end - offset, '\0');
+    if (!in.seekg(static_cast<std::streamoff>(offset)) ||
+        !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("Cannot read the journal " + path.string());
+    return bytes;
+}
+
+// The journal made anew of the records put in place since it was started, as
+// they are in place: a few syncs rather than one for each record. The journal
+// is not held while the bulk is written: the live records as they were when
+// it began go to the new journal first, then, with the journal held again,
+// the frames appended meanwhile, which hold what changed since; a replay of
+// the new journal ends where the old one does. Dropped when a compaction
+// replaced the journal meanwhile.
 void RewriteJournal(const fs::path& folder, JournalState& journal) {
-    const auto live = LiveChanges(journal);
+    std::vector<SlotCommit::Change> live;
+    std::uint64_t from = 0;
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard guard(journal.mutex);
+        if (!journal.exists || journal.size <= MAX_JOURNAL_BYTES) return;
+        live = LiveChanges(journal);
+        from = journal.size;
+        generation = journal.generation;
+    }
     const FolderJournal::Changes changes(live.begin(), live.end());
     const auto frame = FolderJournal::FrameOf(changes);
     if (frame.Size() > MAX_JOURNAL_BYTES / 2) {
-        CompactJournal(folder, journal);
+        std::lock_guard guard(journal.mutex);
+        if (journal.generation == generation) CompactJournal(folder, journal);
         return;
     }
-    // The removals the old journal made last before it goes.
-    SyncFolder(folder);
     const fs::path journalPath = FolderJournal::PathOf(folder);
     const fs::path temporary = WithSuffix(journalPath, SaveManager::TEMPORARY_EXTENSION);
     fs::remove(temporary);
-    journal.size = DurableFiles::AppendDurably(temporary, frame.Pieces());
-    fs::rename(temporary, journalPath);
-    SyncFolder(folder.parent_path());
+    try {
+        // The removals the old journal made last before it goes.
+        SyncFolder(folder);
+        std::uint64_t size = DurableFiles::AppendDurably(temporary, frame.Pieces());
+        std::lock_guard guard(journal.mutex);
+        if (journal.generation != generation || !journal.exists) {
+            fs::remove(temporary);
+            return;
+        }
+        if (journal.size > from)
+            size = DurableFiles::AppendDurably(temporary, {ReadRange(journalPath, from, journal.size)});
+        fs::rename(temporary, journalPath);
+        SyncFolder(folder.parent_path());
+        journal.size = size;
+        ++journal.generation;
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
 }
 
 // Puts every record the journal names in place durably, as a start must: the
@@ -388,7 +434,6 @@ void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& c
             waiting = change.recordFile;
             storedVersions.Forget(target);
         }
-        if (journal->size > MAX_JOURNAL_BYTES) RewriteJournal(folder, *journal);
     } catch (const std::exception& e) {
         throw SlotCommit::NotCarriedOut(std::string("A save was made but not put in place: ") + e.what());
     }
@@ -627,6 +672,34 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
 
 void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
     CommitInFolder(FolderPath(folderName), [&]() -> const std::vector<RecordChange>& { return changes; });
+}
+
+bool SaveManager::AskToTidyJournal(const std::string& folderName) {
+    const auto journal = KnownJournalOf(FolderPath(folderName));
+    if (!journal) return false;
+    std::lock_guard guard(journal->mutex);
+    if (journal->tidyAsked || !journal->exists || journal->size <= MAX_JOURNAL_BYTES) return false;
+    journal->tidyAsked = true;
+    return true;
+}
+
+void SaveManager::TidyJournal(const std::string& folderName) {
+    const fs::path folder = FolderPath(folderName);
+    // Folder-wide operations wait for it; commits of the folder go on.
+    std::shared_lock folders(folderLock);
+    const auto journal = KnownJournalOf(folder);
+    if (!journal) return;
+    // One at a time: each writes the same temporary file.
+    static std::mutex oneTidyingAtATime;
+    std::lock_guard tidying(oneTidyingAtATime);
+    struct Ended {
+        JournalState& journal;
+        ~Ended() {
+            std::lock_guard guard(journal.mutex);
+            journal.tidyAsked = false;
+        }
+    } ended{*journal};
+    RewriteJournal(folder, *journal);
 }
 
 void SaveManager::SettleJournals() {

@@ -5,8 +5,9 @@
 // synced once (FolderJournal); its records wait in memory, where loads find
 // them, and are written under their real names only when the journal is
 // compacted: then they are synced in place and it starts again. A start puts
-// in place what the journal holds. A large journal is first rewritten with
-// only the last version of each waiting record. Folder-wide operations
+// in place what the journal holds. A large journal is rewritten with only the
+// last version of each waiting record when its writer asks (TidyJournal), while
+// the folder's commits go on. Folder-wide operations
 // compact it first, but a copy of a folder takes its journal along instead
 // and a purge of records by prefix is a commit of their removals. A record
 // saved again unchanged, its file untouched since, is not written again. The season keeps the version before its last replacing
@@ -54,6 +55,12 @@ public:
     // Writes and deletions in one folder that the next load sees all or none of,
     // with one sync. Records saved again unchanged are left as they are.
     static void Commit(const std::string& folderName, const std::vector<RecordChange>& changes);
+    // True, once until the tidying has run, when the folder's journal has grown
+    // past its size and its caller should run TidyJournal, off the path of its commits.
+    static bool AskToTidyJournal(const std::string& folderName);
+    // Rewrites a journal grown past its size with only the last version of each
+    // record, while commits of the folder go on; nothing happens to a short one.
+    static void TidyJournal(const std::string& folderName);
     // Makes every record this process put in place durable under its name and
     // removes the journals, as a folder-wide operation does first.
     static void SettleJournals();

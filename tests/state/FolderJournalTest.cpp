@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace xb::test {
@@ -161,13 +162,45 @@ TEST_F(FolderJournalTest, ALongSessionsJournalKeepsOnlyTheLastVersions) {
         saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
         saver.Save("PREFS_INBOX", Make<std::string>("letters of day " + std::to_string(day)));
     }
-    // Twelve seasons of 3 MB were written; the journal holds fewer than nine.
+    // Twelve seasons of 3 MB were written; once the rewrite the saves asked
+    // for has run, the journal holds fewer than nine.
+    saver.WaitForWrites();
     EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
     DataSaver fresh(temp.Path(), pool);
     fresh.Init();
     fresh.SetCurrentGameId(SLOT_A);
     EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), bulk + "12");
     EXPECT_EQ(*fresh.Load<std::string>("PREFS_INBOX"), "letters of day 12");
+}
+
+// The rewrite runs beside the commits: what they stored while it ran is in
+// the new journal, and a start finds the last version of every record.
+TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
+    const std::string bulk(3 << 20, 'x');
+    for (int day = 1; day <= 9; ++day)
+        saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
+    saver.WaitForWrites();
+    for (int round = 0; round < 3; ++round) {
+        for (int day = 1; day <= 8; ++day)
+            saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
+        std::thread tidying([] { SaveManager::TidyJournal("Save_" + SLOT_A); });
+        for (int day = 1; day <= 30; ++day) {
+            SlotChanges changes(saver);
+            saver.Save("PREFS_INBOX", Make<std::string>("letters of day " + std::to_string(day)));
+            saver.Save("PREFS_GAMEDAY" + GAME_DAY_ID, Make<std::string>("games of day " + std::to_string(day)));
+            changes.Commit();
+        }
+        tidying.join();
+    }
+    saver.WaitForWrites();
+    EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
+    DataSaver fresh(temp.Path(), pool);
+    fresh.Init();
+    fresh.SetCurrentGameId(SLOT_A);
+    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), bulk + "8");
+    EXPECT_EQ(*fresh.Load<std::string>("PREFS_INBOX"), "letters of day 30");
+    EXPECT_EQ(*fresh.Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
+    for (const auto& name : FilesIn(SlotFolder().parent_path())) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 }
 
 // A journal is never replayed over what a folder-wide operation put in place:

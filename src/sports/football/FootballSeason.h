@@ -11,6 +11,7 @@
 #include "model/Season.h"
 #include "sports/football/FootballGameDay.h"
 #include "sports/football/FootballTeam.h"
+#include "state/ChangedDayMarks.h"
 
 #include <algorithm>
 #include <cereal/types/base_class.hpp>
@@ -166,9 +167,13 @@ private:
     std::vector<std::shared_ptr<FootballTeam>> TeamsWeakestFirst() const;
     static void Without(std::vector<std::shared_ptr<FootballTeam>>& teams, const std::string& teamId);
 
+    // Writes the days, each of them leaving the changed ones once stored.
+    void StoreGameDays(const std::vector<std::shared_ptr<FootballGameDay>>& days);
+
     // Not saved.
     std::optional<std::vector<std::string>> listTeamIds;
     std::map<std::string, std::shared_ptr<FootballGameDay>> ListGamedays;
+    ChangedDayMarks changedGameDays;
 };
 
 template <class Profile>

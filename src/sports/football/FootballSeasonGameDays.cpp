@@ -39,8 +39,8 @@ void FootballSeason::AddGameDay(std::shared_ptr<FootballGameDay> gameDay) {
         throw std::invalid_argument("The football calendar already holds the game day " + gameDay->id);
     ListGamedays.emplace(gameDay->id, gameDay);
     ListGamedaysIds.push_back(gameDay->id);
-    gameDay->PrepareForSave();
-    DataContainer::Instance().saveGameDay(gameDay);
+    changedGameDays.Mark(gameDay->id);
+    StoreGameDays({std::move(gameDay)});
 }
 
 void FootballSeason::AddNewGameDay(const std::shared_ptr<GameDay>& gameDay) {
@@ -50,15 +50,25 @@ void FootballSeason::AddNewGameDay(const std::shared_ptr<GameDay>& gameDay) {
 }
 
 void FootballSeason::SaveGamedays() {
+    // Every day is held in memory; only those handed out since they were last
+    // stored can differ from their stored copy.
+    std::vector<std::shared_ptr<FootballGameDay>> changed;
+    for (const auto& [id, gameDay] : ListGamedays)
+        if (changedGameDays.IsMarked(id)) changed.push_back(gameDay);
+    StoreGameDays(changed);
+}
+
+void FootballSeason::StoreGameDays(const std::vector<std::shared_ptr<FootballGameDay>>& days) {
     auto& hub = DataContainer::Instance();
-    for (const auto& [id, gameDay] : ListGamedays) {
+    changedGameDays.Store(days, hub.Saver(), [&hub](const std::shared_ptr<FootballGameDay>& gameDay) {
         gameDay->PrepareForSave();
         hub.saveGameDay(gameDay);
-    }
+    });
 }
 
 void FootballSeason::DeleteAllGameDays() {
     ListGamedays.clear();
+    changedGameDays.Clear();
     auto& hub = DataContainer::Instance();
     for (const auto& id : ListGamedaysIds) {
         // Only an id can name a stored day; anything else would build a path of its own.
@@ -85,7 +95,11 @@ std::shared_ptr<FootballGameDay> FootballSeason::GetLastGameDay() {
 }
 
 std::shared_ptr<FootballGameDay> FootballSeason::getGameDayById(const std::string& gameDayId) {
-    if (const auto cached = ListGamedays.find(gameDayId); cached != ListGamedays.end()) return cached->second;
+    // A day handed out may be changed by its holder.
+    if (const auto cached = ListGamedays.find(gameDayId); cached != ListGamedays.end()) {
+        changedGameDays.Mark(gameDayId);
+        return cached->second;
+    }
     if (!StorageKey::IsId(gameDayId)) {
         Logger::LogWarning("No football game day can be stored under " + gameDayId);
         return nullptr;
@@ -103,6 +117,7 @@ std::shared_ptr<FootballGameDay> FootballSeason::getGameDayById(const std::strin
         return nullptr;
     }
     ListGamedays.emplace(gameDayId, loaded);
+    changedGameDays.Mark(gameDayId);
     return loaded;
 }
 
