@@ -32,7 +32,9 @@ public:
         saveBinary<1>(&littleEndian, 1);
     }
 
-    template <std::size_t DataSize> void saveBinary(const void* data, std::size_t size) {
+    // Inlined into every field's write: called out of line, a season's
+    // thousands of small values each paid a call and a reload of the end.
+    template <std::size_t DataSize> [[gnu::always_inline]] void saveBinary(const void* data, std::size_t size) {
         // An empty list may hand over no storage at all.
         if (size == 0) return;
         if (bytes_.size() - used_ < size) Grow(size);
@@ -58,7 +60,7 @@ public:
 private:
     static constexpr std::size_t INITIAL_ROOM = 64 * 1024;
 
-    void Grow(std::size_t size) { bytes_.resize(std::max(bytes_.size() * 2, used_ + size)); }
+    [[gnu::noinline]] void Grow(std::size_t size) { bytes_.resize(std::max(bytes_.size() * 2, used_ + size)); }
 
     std::string bytes_;
     std::size_t used_;
