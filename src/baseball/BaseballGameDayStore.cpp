@@ -6,7 +6,6 @@
 #include "state/StorageKey.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <utility>
 

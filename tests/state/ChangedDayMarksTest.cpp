@@ -7,6 +7,7 @@
 #include "state/SlotChanges.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace xb::test {
@@ -28,38 +29,33 @@ protected:
 };
 
 TEST_F(ChangedDayMarksTest, AMarkGoesOnlyOnceTheWriteAfterItIsStored) {
-    const std::string alone = GAME_DAY_ID;
-    marks.Mark(alone);
-    Store(alone);
-    EXPECT_FALSE(marks.IsMarked(alone)) << "stored at once outside the slot's changes";
-
-    const std::string committed = "4a5b6c7d-8e9f-4a0b-9c1d-2e3f40516273";
-    marks.Mark(committed);
-    {
-        SlotChanges changes(saver);
-        Store(committed);
-        EXPECT_TRUE(marks.IsMarked(committed)) << "only held so far";
-        changes.Commit();
+    enum class Held { No, Committed, Dropped };
+    struct Case {
+        const char* what;
+        std::string id;
+        Held held;
+        bool markedAgainAfterTheWrite;
+        bool markedAfter;
+    };
+    const Case cases[] = {
+        {"stored at once outside the slot's changes", GAME_DAY_ID, Held::No, false, false},
+        {"held, then committed", "4a5b6c7d-8e9f-4a0b-9c1d-2e3f40516273", Held::Committed, false, false},
+        {"held, then dropped: the next save writes it", "5b6c7d8e-9fa0-4b1c-8d2e-3f4051627384", Held::Dropped,
+         false, true},
+        {"handed out again after its write", "6c7d8e9f-a0b1-4c2d-9e3f-405162738495", Held::Committed, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        marks.Mark(c.id);
+        std::optional<SlotChanges> changes;
+        if (c.held != Held::No) changes.emplace(saver);
+        Store(c.id);
+        if (c.markedAgainAfterTheWrite) marks.Mark(c.id);
+        if (changes) EXPECT_TRUE(marks.IsMarked(c.id)) << "only held so far";
+        if (c.held == Held::Committed) changes->Commit();
+        changes.reset();
+        EXPECT_EQ(marks.IsMarked(c.id), c.markedAfter);
     }
-    EXPECT_FALSE(marks.IsMarked(committed));
-
-    const std::string dropped = "5b6c7d8e-9fa0-4b1c-8d2e-3f4051627384";
-    marks.Mark(dropped);
-    {
-        SlotChanges changes(saver);
-        Store(dropped);
-    }
-    EXPECT_TRUE(marks.IsMarked(dropped)) << "its commit was dropped, so the next save writes it";
-
-    const std::string handedOutAgain = "6c7d8e9f-a0b1-4c2d-9e3f-405162738495";
-    marks.Mark(handedOutAgain);
-    {
-        SlotChanges changes(saver);
-        Store(handedOutAgain);
-        marks.Mark(handedOutAgain);
-        changes.Commit();
-    }
-    EXPECT_TRUE(marks.IsMarked(handedOutAgain)) << "marked again after its write";
 }
 
 TEST_F(ChangedDayMarksTest, AFailedWriteKeepsItsMarkAndTheOthersAreStillWritten) {
