@@ -93,7 +93,7 @@ public:
     void AddGameDay(std::shared_ptr<FootballGameDay> gameDay);
     // Throws std::invalid_argument for a day of another sport.
     void AddNewGameDay(const std::shared_ptr<GameDay>& gameDay);
-    // Stores every day read or added.
+    // Stores every day added or handed out since it was last stored.
     void SaveGamedays() override;
     // Forgets the calendar and deletes its stored days; a failure is logged
     // and the others are still deleted.
@@ -102,8 +102,8 @@ public:
     std::shared_ptr<FootballGameDay> GetCurrentGameDay() { return getGameDay(CurrentDay); }
     // None on day 0.
     std::shared_ptr<FootballGameDay> GetLastGameDay();
-    // Cached, else read. A day that cannot be read is logged and not cached,
-    // so the next call tries again.
+    // Cached, else read, and counted as changed until it is stored again. A
+    // day that cannot be read is logged and not cached, so the next call tries again.
     std::shared_ptr<FootballGameDay> getGameDayById(const std::string& gameDayId);
     std::shared_ptr<FootballGameScore> getTodayTeamGameScore(const std::string& teamId);
     std::shared_ptr<FootballGameScore> GetTodayTeamGameScore(const std::string& teamId) {
@@ -167,7 +167,7 @@ private:
     std::vector<std::shared_ptr<FootballTeam>> TeamsWeakestFirst() const;
     static void Without(std::vector<std::shared_ptr<FootballTeam>>& teams, const std::string& teamId);
 
-    // Writes the days, each of them leaving the changed ones once stored.
+    // Writes the days; each leaves the changed ones once its write is stored.
     void StoreGameDays(const std::vector<std::shared_ptr<FootballGameDay>>& days);
 
     // Not saved.
