@@ -110,7 +110,9 @@ std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key,
 std::function<void()> DataSaver::ThenTidy(const std::string& folder, std::function<void()> write) {
     return [this, folder, write = std::move(write)] {
         write();
-        if (!SaveManager::AskToTidyJournal(folder)) return;
+        // Asked again by the writes made while it waits or runs; once the
+        // journal is short, those find nothing to do.
+        if (!SaveManager::IsJournalLong(folder)) return;
         writes_.Post(TidyQueueKey(folder), [folder] {
             try {
                 SaveManager::TidyJournal(folder);

@@ -130,8 +130,6 @@ struct JournalState {
     // Changes whenever the journal file is replaced or removed, so that a
     // rewrite made meanwhile from an older state is dropped.
     std::uint64_t generation = 0;
-    // A tidying was asked for and has not ended yet.
-    bool tidyAsked = false;
 };
 
 std::mutex journalsMutex;
@@ -674,13 +672,11 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
     CommitInFolder(FolderPath(folderName), [&]() -> const std::vector<RecordChange>& { return changes; });
 }
 
-bool SaveManager::AskToTidyJournal(const std::string& folderName) {
+bool SaveManager::IsJournalLong(const std::string& folderName) {
     const auto journal = KnownJournalOf(FolderPath(folderName));
     if (!journal) return false;
     std::lock_guard guard(journal->mutex);
-    if (journal->tidyAsked || !journal->exists || journal->size <= MAX_JOURNAL_BYTES) return false;
-    journal->tidyAsked = true;
-    return true;
+    return journal->exists && journal->size > MAX_JOURNAL_BYTES;
 }
 
 void SaveManager::TidyJournal(const std::string& folderName) {
@@ -692,13 +688,6 @@ void SaveManager::TidyJournal(const std::string& folderName) {
     // One at a time: each writes the same temporary file.
     static std::mutex oneTidyingAtATime;
     std::lock_guard tidying(oneTidyingAtATime);
-    struct Ended {
-        JournalState& journal;
-        ~Ended() {
-            std::lock_guard guard(journal.mutex);
-            journal.tidyAsked = false;
-        }
-    } ended{*journal};
     RewriteJournal(folder, *journal);
 }
 

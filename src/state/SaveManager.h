@@ -55,9 +55,9 @@ public:
     // Writes and deletions in one folder that the next load sees all or none of,
     // with one sync. Records saved again unchanged are left as they are.
     static void Commit(const std::string& folderName, const std::vector<RecordChange>& changes);
-    // True, once until the tidying has run, when the folder's journal has grown
-    // past its size and its caller should run TidyJournal, off the path of its commits.
-    static bool AskToTidyJournal(const std::string& folderName);
+    // Whether the folder's journal has grown past its size, so that its writer
+    // should run TidyJournal, off the path of its commits.
+    static bool IsJournalLong(const std::string& folderName);
     // Rewrites a journal grown past its size with only the last version of each
     // record, while commits of the folder go on; nothing happens to a short one.
     static void TidyJournal(const std::string& folderName);
