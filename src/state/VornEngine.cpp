@@ -301,20 +301,22 @@ std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<Season> seaso
     auto finished = std::make_shared<std::promise<void>>();
     auto future = finished->get_future().share();
     threads.pool->SubmitThen(
-        [season, analyticsSender, changes, sport] {
+        [season, analyticsSender, changes, sport, shouldSave] {
             changes->TakeSnapshots();
             sport->RunDayEnd(*season, analyticsSender.get());
+            // Saved on the thread whose caches the day has just filled with
+            // the season, and nothing else reads or changes it meanwhile.
+            if (shouldSave) SaveSeasonAndPlayer(season, true);
+            changes->Commit();
         },
         threads.mainThread,
-        [season, shouldSave, finished, changes](const std::shared_future<void>& dayEnd) {
+        [finished, changes](const std::shared_future<void>& dayEnd) {
             const auto fail = [&] {
                 changes->RollBack();
                 finished->set_exception(std::current_exception());
             };
             try {
                 dayEnd.get();
-                if (shouldSave) SaveSeasonAndPlayer(season, true);
-                changes->Commit();
                 finished->set_value();
             } catch (const std::exception& e) {
                 Logger::LogException(e);

@@ -127,15 +127,16 @@ public:
     static std::shared_ptr<IMainThreadDispatcher> TaskMainThread();
 
     // Finishes the season's current game day as one task on the worker pool,
-    // then, when `shouldSave`, saves the season with its game days, the profile
-    // and the slot record on the main thread. The day is all or nothing (see
-    // DayChanges): what the engines store on their own during the day reaches
-    // the slot with the day's save in one commit; when a step or the save
-    // fails, the season's saved fields, today's game day and the profile are put
-    // back as they were before the day (its teams and players are then new
-    // objects, so holders read them from the season again), every engine of the
-    // slot reads it again, nothing is stored and the returned future carries
-    // the failure. Without a current slot the future fails at once.
+    // which, when `shouldSave`, also saves the season with its game days, the
+    // profile and the slot record, and commits the day: the main thread only
+    // hears how it ended. The day is all or nothing (see DayChanges): what the
+    // engines store on their own during the day reaches the slot with the
+    // day's save in one commit; when a step or the save fails, the season's
+    // saved fields, today's game day and the profile are put back as they were
+    // before the day (its teams and players are then new objects, so holders
+    // read them from the season again), every engine of the slot reads it
+    // again, nothing is stored and the returned future carries the failure.
+    // Without a current slot the future fails at once.
     // The day's own steps are those the game type's sport registered (see SportRegistry).
     static std::shared_future<void> FinishGameDay(std::shared_ptr<Season> season,
                                                   std::shared_ptr<IAnalyticsSender> analyticsSender,

@@ -2,11 +2,13 @@
 #include "baseball/BaseballGenerator.h"
 #include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
+#include "state/FolderJournal.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "support/ListedSave.h"
 
 #include <fstream>
+#include <thread>
 
 namespace xb::test {
 namespace {
@@ -67,6 +69,27 @@ TEST_F(FinishGameDayTest, PlaysTheDayAndReloadsItFromTheSaveFolder) {
     EXPECT_EQ(saves->front().SeasonDay, 1);
     EXPECT_EQ(saves->front().TeamName, UserTeam().teamCompleteName());
     EXPECT_EQ(StoredFiles().at(listFile), listBefore) << "the day's summary is committed in the slot alone";
+}
+
+TEST_F(FinishGameDayTest, TheDayIsSavedWhileTheMainThreadRunsNothing) {
+    const auto journal = FolderJournal::PathOf(SlotFolder());
+    const auto storedBytes = [&] {
+        std::error_code missing;
+        const auto size = std::filesystem::file_size(journal, missing);
+        return missing ? std::uintmax_t{0} : size;
+    };
+    const auto before = storedBytes();
+
+    const auto task = VornEngine::FinishGameDay(season, analytics, true);
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (storedBytes() == before) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the day's commit waited for the main thread";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Await(task);
+    task.get();
+    EXPECT_EQ(season->CurrentDay, 1);
 }
 
 TEST_F(FinishGameDayTest, PlaysTheFirstDayOfAGeneratedLeagueAndReloadsIt) {
