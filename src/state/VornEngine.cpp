@@ -304,8 +304,8 @@ std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<Season> seaso
         [season, analyticsSender, changes, sport, shouldSave] {
             changes->TakeSnapshots();
             sport->RunDayEnd(*season, analyticsSender.get());
-            // Saved on the thread whose caches the day has just filled with
-            // the season, and nothing else reads or changes it meanwhile.
+            // Saved by the thread that has just played the day, while its
+            // caches still hold the season.
             if (shouldSave) SaveSeasonAndPlayer(season, true);
             changes->Commit();
         },
