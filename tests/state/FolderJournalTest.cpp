@@ -48,12 +48,10 @@ protected:
 
     // The day every record of the slot is of, as a new start finds it; -1 for a mix.
     int DayOnStart() {
-        DataSaver fresh(temp.Path(), pool);
-        fresh.Init();
-        fresh.SetCurrentGameId(SLOT_A);
+        const auto fresh = StartAgain();
         std::set<std::string> days;
         for (const auto& key : {std::string("PREFS_SEASON"), JOURNAL_DAY, std::string("PREFS_PLAYER")}) {
-            const auto record = fresh.Load<std::string>(key);
+            const auto record = fresh->Load<std::string>(key);
             if (!record) return -1;
             days.insert(record->substr(record->rfind(' ') + 1));
         }
@@ -129,11 +127,9 @@ TEST_F(FolderJournalTest, AGameDayPurgeIsOneFrameAStartTakesWholeOrNotAtAll) {
         PutBack(recordsBefore);
         WriteBytes(Journal(), journal.substr(0, c.keep));
         LogCapture quiet;
-        DataSaver fresh(temp.Path(), pool);
-        fresh.Init();
-        fresh.SetCurrentGameId(SLOT_A);
+        const auto fresh = StartAgain();
         EXPECT_EQ(SaveManager::ListRecords("Save_" + SLOT_A, StorageKey::GAME_DAY_PREFIX).size(), c.daysFound);
-        EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), "the new season");
+        EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), "the new season");
     }
 }
 
@@ -166,11 +162,9 @@ TEST_F(FolderJournalTest, ALongSessionsJournalKeepsOnlyTheLastVersions) {
     // for has run, the journal holds fewer than nine.
     saver.WaitForWrites();
     EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
-    DataSaver fresh(temp.Path(), pool);
-    fresh.Init();
-    fresh.SetCurrentGameId(SLOT_A);
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), bulk + "12");
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_INBOX"), "letters of day 12");
+    const auto fresh = StartAgain();
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), bulk + "12");
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 12");
 }
 
 // The rewrite runs beside the commits: what they stored while it ran is in
@@ -194,12 +188,10 @@ TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
     }
     saver.WaitForWrites();
     EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
-    DataSaver fresh(temp.Path(), pool);
-    fresh.Init();
-    fresh.SetCurrentGameId(SLOT_A);
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), bulk + "8");
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_INBOX"), "letters of day 30");
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
+    const auto fresh = StartAgain();
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), bulk + "8");
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 30");
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
     for (const auto& name : FilesIn(SlotFolder().parent_path())) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 }
 

@@ -49,6 +49,14 @@ protected:
         saver.SetCurrentGameId(SLOT_A);
     }
 
+    // A new store opening slot A as the next start of the game would.
+    std::unique_ptr<DataSaver> StartAgain() const {
+        auto fresh = std::make_unique<DataSaver>(temp.Path(), pool);
+        fresh->Init();
+        fresh->SetCurrentGameId(SLOT_A);
+        return fresh;
+    }
+
     std::filesystem::path Folder(const std::string& name) const { return temp.Path() / "XB21" / name; }
     std::filesystem::path SlotFolder(const std::string& slot = SLOT_A) const {
         return Folder("Save_" + slot);

@@ -78,14 +78,12 @@ TEST_F(SlotChangesTest, HeldWritesReachTheDiskTogetherAtCommit) {
     saver.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary",
                                                               "PREFS_SEASON.binary.tmp.vknbk"}));
-    DataSaver fresh(temp.Path(), pool);
-    fresh.Init();
-    fresh.SetCurrentGameId(SLOT_A);
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), "day 2");
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_PLAYER"), "profile of day 2");
+    const auto fresh = StartAgain();
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), "day 2");
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_PLAYER"), "profile of day 2");
     // The season's version before the commit is kept, as by a single save.
-    fresh.TrySoftRestoreSeason();
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), "day 1");
+    fresh->TrySoftRestoreSeason();
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), "day 1");
 }
 
 TEST_F(SlotChangesTest, ChangesLeftWithoutCommitAreDropped) {
@@ -181,10 +179,8 @@ TEST_F(SlotChangesTest, WritesAfterAnAsynchronousCommitLandAfterIt) {
         ASSERT_EQ(StoredText("PREFS_SEASON"), "later " + std::to_string(round));
     }
     saver.WaitForPendingSaves();
-    DataSaver fresh(temp.Path(), pool);
-    fresh.Init();
-    fresh.SetCurrentGameId(SLOT_A);
-    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), "later 19");
+    const auto fresh = StartAgain();
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), "later 19");
 }
 
 TEST_F(SlotChangesTest, StartFinishesACommitACrashInterrupted) {
