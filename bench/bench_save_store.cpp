@@ -1,5 +1,6 @@
 // Saving and loading a record of a season's size (about a megabyte of payload):
-// encoding alone, a durable save of a changed record, and a checked load.
+// encoding alone, a durable save of a changed record, a checked load, and a
+// start of the store with its first load after a clean exit and after a kill.
 
 #include "state/DataSaver.h"
 #include "state/RecordCodec.h"
@@ -63,6 +64,7 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
     xb::DataSaver& Saver() { return saver_; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -108,5 +110,45 @@ void BM_LoadSeasonRecord(benchmark::State& state) {
         static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
 }
 BENCHMARK(BM_LoadSeasonRecord)->Unit(benchmark::kMillisecond);
+
+// What a start costs before the career's season is on screen: the store's
+// start and the season's first load. After a clean exit the journal is
+// settled and there is nothing to read but the record; after a kill the whole
+// journal, grown near the size at which it is rewritten, is read first.
+void StartAndLoadTheSeason(benchmark::State& state, bool settled) {
+    BenchFolder folder;
+    const auto league = MakeLeague();
+    const std::string dayKey = "PREFS_GAMEDAY5b6c7d8e-9f00-4112-8334-4556677889";
+    for (int day = 0; day < 22; ++day) {
+        ++league->players.front()->level;
+        folder.Saver().Save("PREFS_SEASON", league);
+        folder.Saver().Save(dayKey + std::to_string(10 + day), league->freeAgents.front());
+    }
+    folder.Saver().WaitForWrites();
+    if (settled) folder.Saver().WaitForPendingSaves();
+    std::error_code none;
+    const auto journalBytes = std::filesystem::file_size(
+        folder.Path() / "XB21" / "Save_5b6c7d8e-9f00-4112-8334-455667788990.journal", none);
+    state.counters["journal_bytes"] = none ? 0.0 : static_cast<double>(journalBytes);
+    for (auto _ : state) {
+        xb::DataSaver start(folder.Path(), std::make_shared<xb::WorkerPool>(1));
+        start.Init();
+        start.SetCurrentGameId("5b6c7d8e-9f00-4112-8334-455667788990");
+        auto loaded = start.Load<BenchLeague>("PREFS_SEASON");
+        if (!loaded || loaded->players.front()->level != league->players.front()->level)
+            state.SkipWithError("the last season did not load");
+        benchmark::DoNotOptimize(loaded.get());
+    }
+}
+
+void BM_StartAfterCleanExit(benchmark::State& state) {
+    StartAndLoadTheSeason(state, true);
+}
+BENCHMARK(BM_StartAfterCleanExit)->Unit(benchmark::kMillisecond);
+
+void BM_StartAfterKillWithFullJournal(benchmark::State& state) {
+    StartAndLoadTheSeason(state, false);
+}
+BENCHMARK(BM_StartAfterKillWithFullJournal)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -150,7 +150,8 @@ void DataSaver::Delete(const std::string& key, bool useGameId) {
 }
 
 void DataSaver::DeleteAll() {
-    WaitForPendingSaves();
+    // The store settles the folder it clears; the others' journals stay as they are.
+    WaitForWrites();
     SaveManager::DeleteAll(GetFolderName(false));
 }
 
@@ -188,7 +189,7 @@ void DataSaver::RestoreSaveFolder() {
         return;
     }
     RefuseWhileHeld(*folder, "restore");
-    WaitForPendingSaves();
+    WaitForWrites();
     SaveManager::RestoreFolder(*folder + std::string(BACKUP_SUFFIX), *folder);
 }
 
@@ -197,9 +198,17 @@ void DataSaver::DeleteSaveFolder(const std::string& gameId) {
     SetCurrentGameId(gameId);
     const std::string folder = GetFolderName(true);
     RefuseWhileHeld(folder, "delete");
-    WaitForPendingSaves();
+    WaitForWrites();
     SaveManager::DeleteFolder(folder);
     SaveManager::DeleteFolder(folder + std::string(BACKUP_SUFFIX));
+}
+
+SlotHealth DataSaver::CheckSlot(const std::string& gameId) {
+    StorageKey::ValidateId(gameId);
+    const std::string folder = SlotFolderOf(gameId);
+    // The refusal first: it reads the journal, which finds any damage.
+    auto refusal = SaveManager::RefusalOf(folder);
+    return {std::move(refusal), SaveManager::TakeDamageNotice(folder)};
 }
 
 void DataSaver::DeleteAllGameDays() {
@@ -223,7 +232,7 @@ void DataSaver::TrySoftRestoreSeason() {
     const auto folder = SlotFolder();
     if (!folder) return;
     RefuseWhileHeld(*folder, "restore the season of");
-    WaitForPendingSaves();
+    WaitForWrites();
     if (SaveManager::RestorePreviousVersion(PREFS_SEASON, *folder))
         Logger::LogWarning("Soft restore complete");
 }

@@ -44,6 +44,8 @@ public:
     // records removed in one commit; errors reach the caller.
     void DeleteAllGameDays() override;
 
+    SlotHealth CheckSlot(const std::string& gameId) override;
+
     void BeginSlotChanges() override;
     void CommitSlotChanges() override;
     std::shared_future<void> CommitSlotChangesAsync() override;

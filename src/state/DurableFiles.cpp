@@ -3,12 +3,14 @@
 #include "model/Logger.h"
 #include "state/RecordFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -86,7 +88,8 @@ void WriteUnsynced(const fs::path& path, std::string_view data) {
 }
 
 std::uint64_t AppendDurably(const fs::path& path, const std::vector<std::string_view>& pieces) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // Never waits on a pipe that stands at the name.
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
     if (!file.IsOpen()) ThrowErrno("Cannot open " + path.string());
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) ThrowErrno("Cannot read the size of " + path.string());
@@ -109,13 +112,27 @@ std::uint64_t AppendDurably(const fs::path& path, const std::vector<std::string_
     return static_cast<std::uint64_t>(size) + written;
 }
 
-void TruncateDurably(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+void TruncateDurably(const fs::path& path, std::uint64_t size) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (!file.IsOpen()) {
         if (errno == ENOENT) return;
         ThrowErrno("Cannot open " + path.string());
     }
-    if (::ftruncate(file.Get(), 0) != 0 || ::fdatasync(file.Get()) != 0) ThrowErrno("Cannot empty " + path.string());
+    if (::ftruncate(file.Get(), static_cast<off_t>(size)) != 0 || ::fdatasync(file.Get()) != 0)
+        ThrowErrno("Cannot cut " + path.string());
+}
+
+void CopyRangeDurably(const ReadableFile& from, std::uint64_t begin, std::uint64_t end, const fs::path& to) {
+    FileDescriptor file(CreateNewFile(to));
+    if (!file.IsOpen()) ThrowErrno("Cannot create " + to.string());
+    constexpr std::uint64_t CHUNK = std::uint64_t{1} << 20;
+    for (std::uint64_t at = begin; at < end; at += CHUNK) {
+        const std::string chunk = ReadAt(from, at, static_cast<std::size_t>(std::min(CHUNK, end - at)));
+        if (chunk.empty()) break;
+        WriteAll(file.Get(), chunk, to);
+    }
+    if (::fsync(file.Get()) != 0) ThrowErrno("Cannot sync " + to.string());
+    file.Close("Cannot write " + to.string());
 }
 
 void SyncFile(const fs::path& path) {
@@ -144,39 +161,70 @@ void EnsureFolder(const fs::path& folder, const std::function<bool(const fs::pat
         syncFolder(level->parent_path());
 }
 
-StoredPayload ReadWhole(const fs::path& path) {
+ReadableFile::~ReadableFile() {
+    if (fd >= 0) ::close(fd);
+}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : status(other.status), error(std::move(other.error)), errorNumber(other.errorNumber), size(other.size),
+      fd(std::exchange(other.fd, -1)) {}
+
+ReadableFile OpenForReading(const fs::path& path) {
+    ReadableFile file;
+    const auto refuse = [&](int number, std::string why) {
+        file.status = LoadStatus::Unreadable;
+        file.errorNumber = number;
+        file.error = std::move(why);
+        return std::move(file);
+    };
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        return Refused(std::strerror(errno));
+        if (errno == ENOENT || errno == ENOTDIR) return file;
+        return refuse(errno, std::strerror(errno));
     }
-    if (!S_ISREG(entry.st_mode)) return Refused("not a file");
+    if (!S_ISREG(entry.st_mode)) return refuse(0, "not a file");
     // Should the entry change after the look, the open still neither follows a
     // link nor waits for a writer, and what it opened is checked again.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (!file.IsOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        if (errno == ELOOP) return Refused("not a file");
-        return Refused(std::strerror(errno));
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return file;
+        if (errno == ELOOP) return refuse(0, "not a file");
+        return refuse(errno, std::strerror(errno));
     }
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) return Refused(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return Refused("not a file");
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > RecordFile::HEADER_SIZE + RecordFile::MAX_PAYLOAD_SIZE) return Refused("the file is too large");
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (::fstat(file.fd, &info) != 0) return refuse(errno, std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return refuse(0, "not a file");
+    file.status = LoadStatus::Ok;
+    file.size = static_cast<std::uint64_t>(info.st_size);
+    return file;
+}
+
+std::string ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length) {
+    std::string bytes(length, '\0');
     std::size_t read = 0;
     while (read < bytes.size()) {
-        const ssize_t n = ::read(file.Get(), bytes.data() + read, bytes.size() - read);
+        const ssize_t n = ::pread(file.fd, bytes.data() + read, bytes.size() - read,
+                                  static_cast<off_t>(offset + read));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Refused(std::strerror(errno));
+            ThrowErrno("Cannot read");
         }
         if (n == 0) break;
         read += static_cast<std::size_t>(n);
     }
     bytes.resize(read);
-    return {LoadStatus::Ok, std::move(bytes), {}};
+    return bytes;
+}
+
+StoredPayload ReadWhole(const fs::path& path) {
+    ReadableFile file = OpenForReading(path);
+    if (file.status != LoadStatus::Ok) return {file.status, {}, std::move(file.error)};
+    if (file.size > RecordFile::HEADER_SIZE + RecordFile::MAX_PAYLOAD_SIZE) return Refused("the file is too large");
+    try {
+        return {LoadStatus::Ok, ReadAt(file, 0, static_cast<std::size_t>(file.size)), {}};
+    } catch (const std::system_error& e) {
+        return Refused(e.code().message());
+    }
 }
 
 StoredPayload ReadChecked(const fs::path& path) {

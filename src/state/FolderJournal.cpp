@@ -1,12 +1,12 @@
 #include "state/FolderJournal.h"
 
-#include "model/Logger.h"
 #include "state/DurableFiles.h"
 #include "state/RecordFile.h"
 #include "state/StorageKey.h"
 
 #include <map>
 #include <sstream>
+#include <system_error>
 #include <stdexcept>
 
 namespace xb::FolderJournal {
@@ -67,35 +67,56 @@ std::optional<std::vector<Entry>> ParseIndex(std::string_view text) {
     return entries;
 }
 
-// The changes of the frame at `offset`, and the offset after it; none for a
-// frame that is not whole.
-std::optional<std::vector<Change>> ReadFrame(std::string_view journal, std::size_t& offset) {
-    if (journal.substr(offset, FRAME_MAGIC.size()) != FRAME_MAGIC) return std::nullopt;
-    std::size_t at = offset + FRAME_MAGIC.size();
-    const auto indexLength = LengthAt(journal, at);
-    at += LENGTH_SIZE;
-    if (!indexLength || *indexLength > journal.size() - at) return std::nullopt;
-    const auto index = RecordFile::Unwrap(journal.substr(at, *indexLength));
-    if (!index.valid) return std::nullopt;
+// A frame starting at `offset`: its changes and where it ends, or how the
+// bytes there fall short of one.
+struct FrameRead {
+    std::optional<std::vector<Change>> changes;
+    std::uint64_t end = 0;
+    Tail shortfall = Tail::None;
+};
+
+FrameRead ShortOf(Tail tail) {
+    return {std::nullopt, 0, tail};
+}
+
+FrameRead ReadFrame(const DurableFiles::ReadableFile& file, std::uint64_t offset) {
+    const std::uint64_t left = file.size - offset;
+    const std::string start = DurableFiles::ReadAt(file, offset, FRAME_MAGIC.size() + LENGTH_SIZE);
+    if (start.size() < FRAME_MAGIC.size())
+        return ShortOf(FRAME_MAGIC.starts_with(start) ? Tail::Cut : Tail::Damaged);
+    if (std::string_view(start).substr(0, FRAME_MAGIC.size()) != FRAME_MAGIC) return ShortOf(Tail::Damaged);
+    const auto indexLength = LengthAt(start, FRAME_MAGIC.size());
+    if (!indexLength) return ShortOf(Tail::Cut);
+    std::uint64_t at = FRAME_MAGIC.size() + LENGTH_SIZE;
+    // What runs past the file is a cut commit; what runs past the most the
+    // game writes is not read at all.
+    const auto fallsShort = [&](std::uint64_t length) {
+        if (length > left - at) return Tail::Cut;
+        if (offset + at + length > MAX_READ_BYTES) return Tail::Damaged;
+        return Tail::None;
+    };
+    if (const Tail shortfall = fallsShort(*indexLength); shortfall != Tail::None) return ShortOf(shortfall);
+    const std::string indexFile = DurableFiles::ReadAt(file, offset + at, static_cast<std::size_t>(*indexLength));
+    const auto index = RecordFile::Unwrap(indexFile);
+    if (!index.valid) return ShortOf(Tail::Damaged);
     at += *indexLength;
     const auto entries = ParseIndex(index.payload);
-    if (!entries) return std::nullopt;
+    if (!entries) return ShortOf(Tail::Damaged);
     std::vector<Change> changes;
     for (const auto& entry : *entries) {
         if (!entry.written) {
             changes.push_back({entry.fileName, std::nullopt});
             continue;
         }
-        if (entry.length > journal.size() - at) return std::nullopt;
-        const std::string_view record = journal.substr(at, entry.length);
+        if (const Tail shortfall = fallsShort(entry.length); shortfall != Tail::None) return ShortOf(shortfall);
+        std::string record = DurableFiles::ReadAt(file, offset + at, static_cast<std::size_t>(entry.length));
         at += entry.length;
-        if (HexOf(record.substr(0, RecordFile::HEADER_SIZE)) != entry.headerHex ||
+        if (HexOf(std::string_view(record).substr(0, RecordFile::HEADER_SIZE)) != entry.headerHex ||
             !RecordFile::Unwrap(record).valid)
-            return std::nullopt;
-        changes.push_back({entry.fileName, std::string(record)});
+            return ShortOf(Tail::Damaged);
+        changes.push_back({entry.fileName, std::move(record)});
     }
-    offset = at;
-    return changes;
+    return {std::move(changes), offset + at, Tail::None};
 }
 
 } // namespace
@@ -141,29 +162,37 @@ Frame FrameOf(const Changes& changes) {
     return frame;
 }
 
-std::vector<Change> Read(const std::filesystem::path& journal, std::map<std::string, Change>* before) {
-    const StoredPayload file = DurableFiles::ReadWhole(journal);
-    if (file.status == LoadStatus::Unreadable)
-        Logger::LogError("Cannot read the journal " + journal.string() + ": " + file.error);
+Unreadable::Unreadable(StoreRefusal refusal)
+    : std::runtime_error("Cannot read the journal: " + refusal.detail), refusal(std::move(refusal)) {}
+
+std::optional<Contents> Read(const std::filesystem::path& journal) {
+    const DurableFiles::ReadableFile file = DurableFiles::OpenForReading(journal);
+    if (file.status == LoadStatus::Missing) return std::nullopt;
+    if (file.status == LoadStatus::Unreadable) throw Unreadable(StoreRefusal::FromErrno(file.errorNumber, file.error));
+    Contents contents;
+    contents.size = file.size;
     std::map<std::string, Change> last;
-    std::size_t offset = 0;
-    while (offset < file.payload.size()) {
-        auto changes = ReadFrame(file.payload, offset);
-        if (!changes) {
-            Logger::LogWarning("Dropped an unfinished commit at the end of " + journal.string());
-            break;
+    try {
+        while (contents.wholeSize < file.size) {
+            auto frame = ReadFrame(file, contents.wholeSize);
+            if (!frame.changes) {
+                contents.tail = frame.shortfall;
+                break;
+            }
+            contents.wholeSize = frame.end;
+            for (auto& change : *frame.changes) {
+                auto& latest = last[change.fileName];
+                if (!latest.fileName.empty()) contents.before[change.fileName] = std::move(latest);
+                latest = std::move(change);
+            }
         }
-        for (auto& change : *changes) {
-            auto& latest = last[change.fileName];
-            if (before && !latest.fileName.empty()) (*before)[change.fileName] = std::move(latest);
-            latest = std::move(change);
-        }
+    } catch (const std::system_error& e) {
+        throw Unreadable(StoreRefusal::FromErrno(e.code().value(), e.what()));
     }
-    std::vector<Change> changes;
-    changes.reserve(last.size());
+    contents.changes.reserve(last.size());
     for (auto& [name, change] : last)
-        changes.push_back(std::move(change));
-    return changes;
+        contents.changes.push_back(std::move(change));
+    return contents;
 }
 
 } // namespace xb::FolderJournal

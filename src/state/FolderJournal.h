@@ -7,15 +7,19 @@
 // A frame is the magic "XB21JRNL", the length of its index, the index (a
 // record file: it names each change with the header of its record, whose
 // digest stands for the record's bytes), then the records one after another.
-// A frame cut short or damaged, as a crash while appending leaves it, ends the
-// journal: that commit never happened, and nothing after it is read.
+// A frame cut short, as a crash while appending leaves it, ends the journal:
+// that commit never happened. A damaged frame ends it too, and nothing after
+// it is taken: a later day without the damaged one would mix two saves.
 
 #include "state/SlotCommit.h"
+#include "state/StoreRefusal.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +41,40 @@ struct Frame {
     std::size_t Size() const;
 };
 Frame FrameOf(const Changes& changes);
-// The last change of each record that the journal's whole frames hold, by key;
-// with `before`, also the change before the last of each record changed more than once.
-std::vector<Change> Read(const std::filesystem::path& journal, std::map<std::string, Change>* before = nullptr);
+// Far above the journal any session writes, which is rewritten past 24 MiB:
+// frames beyond it are taken for damage rather than read into memory.
+constexpr std::uint64_t MAX_READ_BYTES = std::uint64_t{64} << 20;
+
+// What follows the journal's last whole frame.
+enum class Tail {
+    None,
+    // A frame that runs past the end of the file: a commit a crash cut short.
+    Cut,
+    // Bytes that are not a whole frame, nor the start of one.
+    Damaged,
+};
+
+struct Contents {
+    // The last change of each record that the whole frames hold, by key.
+    std::vector<Change> changes;
+    // The change before the last of each record changed more than once.
+    std::map<std::string, Change> before;
+    // Where the last whole frame ends, and the file.
+    std::uint64_t wholeSize = 0;
+    std::uint64_t size = 0;
+    Tail tail = Tail::None;
+};
+
+// A journal that cannot be read at all; nothing of it was taken.
+class Unreadable : public std::runtime_error {
+public:
+    explicit Unreadable(StoreRefusal refusal);
+    StoreRefusal refusal;
+};
+
+// Reads the journal a frame at a time, never the whole file at once. None
+// when there is no journal. Throws Unreadable for anything but a regular file
+// (which is never followed or waited on) and for a file it cannot read.
+std::optional<Contents> Read(const std::filesystem::path& journal);
 
 } // namespace xb::FolderJournal

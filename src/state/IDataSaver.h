@@ -12,6 +12,7 @@
 #include "model/Logger.h"
 #include "state/LoadResult.h"
 #include "state/RecordCodec.h"
+#include "state/StoreRefusal.h"
 
 #include <functional>
 #include <future>
@@ -55,6 +56,14 @@ public:
     // Throws std::invalid_argument for an id that is no slot id.
     template <class T> LoadResult<T> TryLoadOfSlot(const std::string& key, const std::string& gameId) {
         return DecodeStored<T>(key, ReadSlotRecord(key, gameId));
+    }
+
+    // What keeps the slot `gameId` from opening, and whether its last saved
+    // days were found damaged (told once). Throws std::invalid_argument for an
+    // id that is no slot id.
+    virtual SlotHealth CheckSlot(const std::string& gameId) {
+        (void)gameId;
+        return {};
     }
 
     // Fixes the base folder.

@@ -8,6 +8,7 @@
 #include "state/StorageKey.h"
 #include "state/StoredVersions.h"
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <set>
 #include <shared_mutex>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -26,6 +28,11 @@ namespace {
 // built under its name + STAGING_SUFFIX before it is moved in.
 constexpr std::string_view ASIDE_SUFFIX = "_old";
 constexpr std::string_view STAGING_SUFFIX = "_new";
+// A copy's journal is built inside it under this name, so that the copy and its
+// journal come into place in one rename; it is moved beside the copy after.
+constexpr std::string_view COPIED_JOURNAL_NAME = ".journal";
+// A damaged journal's whole frames are copied out under its name + this.
+constexpr std::string_view WHOLE_FRAMES_SUFFIX = ".whole";
 
 std::mutex baseMutex;
 std::string baseSavePath;
@@ -130,6 +137,9 @@ struct JournalState {
     // Changes whenever the journal file is replaced or removed, so that a
     // rewrite made meanwhile from an older state is dropped.
     std::uint64_t generation = 0;
+    // Why the journal cannot be read: the folder is neither read nor written
+    // until a later start can read it.
+    std::optional<StoreRefusal> refusal;
 };
 
 std::mutex journalsMutex;
@@ -164,71 +174,6 @@ void ForgetJournalsUnder(const fs::path& folder) {
     });
 }
 
-// Whether the file at `target` is this record already: its size and header,
-// which holds the digest of the rest, agree.
-bool HoldsRecord(const fs::path& target, std::string_view recordFile) {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(target, error)) ||
-        fs::file_size(target, error) != recordFile.size())
-        return false;
-    std::ifstream in(target, std::ios::binary);
-    std::string header(RecordFile::HEADER_SIZE, '\0');
-    return in.read(header.data(), static_cast<std::streamsize>(header.size())) &&
-           std::string_view(header) == recordFile.substr(0, RecordFile::HEADER_SIZE);
-}
-
-// A change on its way into place: its record written under the temporary name
-// before the commit, so that a write that fails changes nothing.
-struct StagedChange {
-    const SlotCommit::Change* change;
-    fs::path target;
-    std::optional<fs::path> temporary;
-};
-
-void RemoveStaged(const std::vector<StagedChange>& staged) {
-    std::error_code ignored;
-    for (const auto& entry : staged)
-        if (entry.temporary) fs::remove(*entry.temporary, ignored);
-}
-
-// `skipHeld` spares the write of a record its file already holds, as a replay finds many.
-std::vector<StagedChange> Stage(const fs::path& folder, const FolderJournal::Changes& changes, bool skipHeld) {
-    std::vector<StagedChange> staged;
-    try {
-        for (const SlotCommit::Change& change : changes) {
-            StagedChange entry{&change, RecordPath(folder, change.fileName), std::nullopt};
-            if (change.recordFile && !(skipHeld && HoldsRecord(entry.target, *change.recordFile))) {
-                entry.temporary = WithSuffix(entry.target, SaveManager::TEMPORARY_EXTENSION);
-                DurableFiles::WriteUnsynced(*entry.temporary, *change.recordFile);
-            }
-            staged.push_back(std::move(entry));
-        }
-    } catch (...) {
-        RemoveStaged(staged);
-        throw;
-    }
-    return staged;
-}
-
-// Puts the staged changes under their real names without a sync: the journal
-// holds them. A record that stays is remembered as stored.
-void Place(const std::vector<StagedChange>& staged, JournalState& journal) {
-    for (const auto& entry : staged) {
-        storedVersions.Forget(entry.target);
-        if (!entry.change->recordFile) {
-            fs::remove(entry.target);
-            journal.unsynced.erase(entry.target.string());
-            continue;
-        }
-        if (entry.temporary) {
-            KeepSeasonVersion(entry.target);
-            fs::rename(*entry.temporary, entry.target);
-        }
-        journal.unsynced.insert(entry.target.string());
-        storedVersions.Remember(entry.target, RecordHeader(*entry.change->recordFile));
-    }
-}
-
 // The commits' changes that wait in the journal, put under their real names
 // unsynced, as a compaction does before it syncs them.
 void PlaceWaiting(const fs::path& folder, JournalState& journal) {
@@ -246,15 +191,23 @@ void PlaceWaiting(const fs::path& folder, JournalState& journal) {
             continue;
         }
         const fs::path temporary = WithSuffix(target, SaveManager::TEMPORARY_EXTENSION);
-        DurableFiles::WriteUnsynced(temporary, *recordFile);
-        if (IsSeasonFile(target) && journal.seasonBefore) {
-            const fs::path backup = SeasonBackupOf(target);
-            fs::remove(backup);
-            DurableFiles::WriteUnsynced(backup, *journal.seasonBefore);
-        } else {
-            KeepSeasonVersion(target);
+        try {
+            DurableFiles::WriteUnsynced(temporary, *recordFile);
+            if (IsSeasonFile(target) && journal.seasonBefore) {
+                const fs::path backup = SeasonBackupOf(target);
+                fs::remove(backup);
+                DurableFiles::WriteUnsynced(backup, *journal.seasonBefore);
+            } else {
+                KeepSeasonVersion(target);
+            }
+            fs::rename(temporary, target);
+        } catch (...) {
+            // The journal still holds every waiting record: nothing is lost,
+            // and the next settle writes them again.
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw;
         }
-        fs::rename(temporary, target);
         journal.unsynced.insert(path);
         storedVersions.Remember(target, RecordHeader(*recordFile));
     }
@@ -358,53 +311,140 @@ void RewriteJournal(const fs::path& folder, JournalState& journal) {
     }
 }
 
-// Puts every record the journal names in place durably, as a start must: the
-// records a crash caught unsynced may be missing or stale. A record already as
-// the journal has it is only synced. A journal whose folder is gone is removed.
-void ReplayJournal(const fs::path& folder) {
-    const fs::path journalPath = FolderJournal::PathOf(folder);
-    if (!fs::exists(fs::symlink_status(journalPath))) return;
-    if (!fs::is_directory(folder)) {
-        fs::remove(journalPath);
+// Folders whose start kept the damaged end of their journal beside them, until
+// the player has been told. Kept across starts of the store in one process:
+// the first start cuts the damage off, so the next one no longer finds it.
+std::mutex damageNoticesMutex;
+std::set<std::string> damageNotices;
+
+// Keeps the damaged end of a journal beside its folder under a name of its
+// own, and leaves the journal with its whole frames only, so that the next
+// commit follows the last of them. The smaller part is the one copied: a short
+// damaged end is copied out and cut off; a long one keeps the journal's bytes
+// under the new name (a link), and the whole frames are copied into a new
+// journal. Either way the journal is whole at every instant.
+void SetDamageAside(const fs::path& folder, const fs::path& journalPath, const FolderJournal::Contents& contents) {
+    const auto file = DurableFiles::OpenForReading(journalPath);
+    if (file.status != LoadStatus::Ok) throw std::system_error(file.errorNumber, std::generic_category(), file.error);
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    const fs::path kept = journalPath.string() + ".damaged-" + std::to_string(stamp.count());
+    std::error_code linkError;
+    if (contents.size - contents.wholeSize > contents.wholeSize) fs::create_hard_link(journalPath, kept, linkError);
+    if (contents.size - contents.wholeSize > contents.wholeSize && !linkError) {
+        const fs::path whole = WithSuffix(journalPath, WHOLE_FRAMES_SUFFIX);
+        fs::remove(whole);
+        DurableFiles::CopyRangeDurably(file, 0, contents.wholeSize, whole);
+        fs::rename(whole, journalPath);
+        SyncFolder(folder.parent_path());
+    } else {
+        DurableFiles::CopyRangeDurably(file, contents.wholeSize, contents.size, kept);
+        SyncFolder(folder.parent_path());
+        DurableFiles::TruncateDurably(journalPath, contents.wholeSize);
+    }
+    Logger::LogError("The journal " + journalPath.string() + " is damaged after " +
+                     std::to_string(contents.wholeSize) + " bytes; its bytes are kept as " + kept.string());
+    std::lock_guard guard(damageNoticesMutex);
+    damageNotices.insert(folder.string());
+}
+
+// Leaves the journal ending at its last whole frame: a commit a crash cut
+// short is dropped, a damaged end set aside.
+void CutJournalTail(const fs::path& folder, const fs::path& journalPath, const FolderJournal::Contents& contents) {
+    if (contents.tail == FolderJournal::Tail::Damaged) {
+        SetDamageAside(folder, journalPath, contents);
         return;
     }
-    const auto journal = JournalOf(folder);
-    std::lock_guard guard(journal->mutex);
-    std::map<std::string, SlotCommit::Change> before;
-    const auto changes = FolderJournal::Read(journalPath, &before);
-    FolderJournal::Changes all(changes.begin(), changes.end());
-    Place(Stage(folder, all, true), *journal);
-    // The season's version before its last save may never have reached its place.
-    const fs::path season = RecordPath(folder, "PREFS_SEASON");
-    if (const auto found = before.find("PREFS_SEASON"); found != before.end() && found->second.recordFile &&
-                                                         !journal->waiting.contains(season.string())) {
-        const fs::path backup = SeasonBackupOf(season);
-        fs::remove(backup);
-        DurableFiles::WriteUnsynced(backup, *found->second.recordFile);
+    Logger::LogWarning("Dropped an unfinished commit at the end of " + journalPath.string());
+    DurableFiles::TruncateDurably(journalPath, contents.wholeSize);
+}
+
+// A copy in place whose journal is still inside it: the journal goes beside it,
+// where every later commit of the copy appends.
+void MoveCopiedJournalOut(const fs::path& folder) {
+    const fs::path inside = folder / COPIED_JOURNAL_NAME;
+    if (!fs::is_regular_file(fs::symlink_status(inside))) return;
+    fs::rename(inside, FolderJournal::PathOf(folder));
+    SyncFolder(folder);
+    SyncFolder(folder.parent_path());
+}
+
+// Takes the journal's last whole frame as the folder's truth, as a start must:
+// its records are served from memory until the journal is settled, and nothing
+// is put in place here, so a start without room loses nothing and never opens
+// an older state. A journal that cannot be read is left as it is and the folder
+// refused; a journal whose folder is gone belonged to a removed slot.
+void OpenJournal(const fs::path& folder, JournalState& journal) {
+    journal.known = true;
+    journal.exists = false;
+    journal.size = 0;
+    journal.waiting.clear();
+    journal.seasonBefore.reset();
+    journal.refusal.reset();
+    ++journal.generation;
+    const fs::path journalPath = FolderJournal::PathOf(folder);
+    if (!fs::is_directory(folder)) {
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(journalPath, ignored))) fs::remove(journalPath, ignored);
+        return;
     }
-    CompactJournal(folder, *journal);
-    if (!changes.empty()) storedVersions.ForgetUnder(folder);
+    std::optional<FolderJournal::Contents> contents;
+    try {
+        MoveCopiedJournalOut(folder);
+        contents = FolderJournal::Read(journalPath);
+        if (contents && contents->tail != FolderJournal::Tail::None) CutJournalTail(folder, journalPath, *contents);
+    } catch (const FolderJournal::Unreadable& e) {
+        journal.refusal = e.refusal;
+    } catch (const std::system_error& e) {
+        journal.refusal = StoreRefusal::FromErrno(e.code().value(), e.what());
+    }
+    if (journal.refusal) {
+        Logger::LogError("Cannot open " + folder.string() + ": its journal cannot be read (" +
+                         journal.refusal->detail + "); it is kept as it is");
+        return;
+    }
+    if (!contents) return;
+    for (auto& change : contents->changes)
+        journal.waiting[RecordPath(folder, change.fileName).string()] = std::move(change.recordFile);
+    if (const auto found = contents->before.find("PREFS_SEASON");
+        found != contents->before.end() && found->second.recordFile)
+        journal.seasonBefore = std::move(found->second.recordFile);
+    journal.size = contents->wholeSize;
+    journal.exists = journal.size > 0;
+    if (!journal.exists && fs::remove(journalPath)) SyncFolder(folder.parent_path());
+}
+
+// The folder's journal as this process knows it, read from disk the first time.
+std::shared_ptr<JournalState> OpenedJournalOf(const fs::path& folder) {
+    auto journal = JournalOf(folder);
+    std::lock_guard guard(journal->mutex);
+    if (!journal->known) OpenJournal(folder, *journal);
+    return journal;
+}
+
+[[noreturn]] void ThrowRefused(const fs::path& folder, const StoreRefusal& refusal) {
+    throw std::runtime_error("Cannot write to " + folder.string() + ": its journal cannot be read (" +
+                             refusal.detail + ")");
 }
 
 // Folder-wide operations see every record durable under its name, and no
 // journal that a start could replay over them.
 void SettleJournal(const fs::path& folder) {
-    const auto journal = JournalOf(folder);
-    {
-        std::lock_guard guard(journal->mutex);
-        if (journal->known) {
-            if (journal->exists || !journal->unsynced.empty()) CompactJournal(folder, *journal);
-            return;
-        }
-    }
-    ReplayJournal(folder);
+    const auto journal = OpenedJournalOf(folder);
+    std::lock_guard guard(journal->mutex);
+    if (journal->refusal) ThrowRefused(folder, *journal->refusal);
+    if (journal->exists || !journal->unsynced.empty()) CompactJournal(folder, *journal);
 }
 
-// Finishes what a crash or a failed move left in `folder`: the journal's
-// commits, then an earlier version's commit files, which only a folder that
-// this version never wrote to can hold.
+// Takes the folder's journal again as it stands on disk, after a commit that
+// was made but not put in place, then finishes an earlier version's commit
+// files, which only a folder that this version never wrote to can hold.
 void RecoverCommit(const fs::path& folder) {
-    ReplayJournal(folder);
+    {
+        const auto journal = JournalOf(folder);
+        std::lock_guard guard(journal->mutex);
+        OpenJournal(folder, *journal);
+    }
     if (SlotCommit::Recover(folder, KeepSeasonVersion)) storedVersions.ForgetUnder(folder);
 }
 
@@ -451,9 +491,10 @@ bool Alters(const JournalState& journal, const fs::path& target, const SlotCommi
 
 // The record as a commit of this process left it in the journal, when it waits there.
 std::optional<StoredPayload> WaitingRecord(const fs::path& folder, const fs::path& target) {
-    const auto journal = KnownJournalOf(folder);
-    if (!journal) return std::nullopt;
+    const auto journal = OpenedJournalOf(folder);
     std::lock_guard guard(journal->mutex);
+    if (journal->refusal)
+        return StoredPayload{LoadStatus::Unreadable, {}, "the journal cannot be read: " + journal->refusal->detail};
     const auto found = journal->waiting.find(target.string());
     if (found == journal->waiting.end()) return std::nullopt;
     if (!found->second) return StoredPayload{};
@@ -537,7 +578,8 @@ std::vector<std::string> RecordsStartingWith(const fs::path& folder, std::string
         std::string key = name.substr(0, name.size() - SaveManager::RECORD_EXTENSION.size());
         if (StorageKey::IsValid(key)) names.push_back(std::move(key));
     }
-    if (const auto journal = KnownJournalOf(folder)) {
+    {
+        const auto journal = OpenedJournalOf(folder);
         std::lock_guard guard(journal->mutex);
         for (const auto& [path, recordFile] : journal->waiting) {
             std::string key = fs::path(path).stem().string();
@@ -585,8 +627,9 @@ template <class MakeChanges> void CommitInFolder(const fs::path& folder, const M
     const auto& changes = makeChanges();
     std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
     {
-        const auto journal = JournalOf(folder);
+        const auto journal = OpenedJournalOf(folder);
         std::lock_guard guard(journal->mutex);
+        if (journal->refusal) ThrowRefused(folder, *journal->refusal);
         for (const auto& change : changes)
             if (Alters(*journal, RecordPath(folder, change.fileName), change)) needed.emplace_back(change);
     }
@@ -611,6 +654,7 @@ template <class MakeChanges> void CommitInFolder(const fs::path& folder, const M
 
 void SaveManager::Init(const fs::path& persistentDataFolder) {
     if (persistentDataFolder.empty()) throw std::invalid_argument("The persistent data folder is not set");
+    std::error_code ignoredError;
     std::unique_lock folders(folderLock);
     {
         std::lock_guard guard(baseMutex);
@@ -622,34 +666,47 @@ void SaveManager::Init(const fs::path& persistentDataFolder) {
         journals.clear();
     }
     const fs::path base = fs::path(GetBaseSavePath()).parent_path();
-    try {
-        if (!fs::is_directory(base)) return;
-        std::vector<fs::path> entries;
-        for (const auto& entry : fs::directory_iterator(base))
-            if (entry.is_directory()) entries.push_back(entry.path());
+    // Each folder on its own: one that cannot be opened keeps no other from it.
+    const auto eachEntry = [&](const auto& visit) {
+        std::vector<fs::directory_entry> entries;
+        try {
+            if (!fs::is_directory(base)) return;
+            for (const auto& entry : fs::directory_iterator(base))
+                entries.push_back(entry);
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
         for (const auto& entry : entries) {
-            const std::string name = entry.filename().string();
-            if (EndsWith(name, ASIDE_SUFFIX))
-                RecoverAside(base / name.substr(0, name.size() - ASIDE_SUFFIX.size()));
-            else if (EndsWith(name, STAGING_SUFFIX))
-                fs::remove_all(entry);
+            try {
+                visit(entry);
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
         }
-        for (const auto& entry : fs::directory_iterator(base))
-            if (entry.is_directory()) RecoverCommit(entry.path());
-        // What is left is a journal whose folder is gone.
-        std::vector<fs::path> journalsLeft;
-        for (const auto& entry : fs::directory_iterator(base)) {
-            const std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file()) continue;
-            if (entry.path().extension() == ".journal") journalsLeft.push_back(base / entry.path().stem());
+    };
+    eachEntry([&](const fs::directory_entry& entry) {
+        if (!entry.is_directory(ignoredError)) return;
+        const std::string name = entry.path().filename().string();
+        if (EndsWith(name, ASIDE_SUFFIX))
+            RecoverAside(base / name.substr(0, name.size() - ASIDE_SUFFIX.size()));
+        else if (EndsWith(name, STAGING_SUFFIX))
+            fs::remove_all(entry.path());
+    });
+    eachEntry([&](const fs::directory_entry& entry) {
+        const fs::path& path = entry.path();
+        if (path.extension() == ".journal") {
+            // A journal whose folder is gone belonged to a removed slot.
+            if (!fs::is_directory(base / path.stem())) OpenedJournalOf(base / path.stem());
+        } else if (entry.is_directory(ignoredError)) {
+            // Journals are read when their folder is first used, so a backup's
+            // is never held in memory.
+            if (SlotCommit::Recover(path, KeepSeasonVersion)) storedVersions.ForgetUnder(path);
+        } else if (EndsWith(path.filename().string(), ".journal.tmp") ||
+                   EndsWith(path.filename().string(), ".journal" + std::string(WHOLE_FRAMES_SUFFIX))) {
             // A journal being rewritten; the one it was to replace is whole.
-            if (EndsWith(name, ".journal.tmp")) fs::remove(entry.path());
+            fs::remove(path);
         }
-        for (const auto& folder : journalsLeft)
-            ReplayJournal(folder);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
+    });
 }
 
 std::string SaveManager::GetBaseSavePath() {
@@ -693,8 +750,24 @@ void SaveManager::TidyJournal(const std::string& folderName) {
 
 void SaveManager::SettleJournals() {
     std::shared_lock folders(folderLock);
-    for (const auto& folder : FoldersWithJournals())
-        SettleJournal(folder);
+    for (const auto& folder : FoldersWithJournals()) {
+        // A refused folder has nothing of this process to settle.
+        if (const auto journal = OpenedJournalOf(folder); !journal->refusal) SettleJournal(folder);
+    }
+}
+
+std::optional<StoreRefusal> SaveManager::RefusalOf(const std::string& folderName) {
+    const fs::path folder = FolderPath(folderName);
+    std::shared_lock folders(folderLock);
+    const auto journal = OpenedJournalOf(folder);
+    std::lock_guard guard(journal->mutex);
+    return journal->refusal;
+}
+
+bool SaveManager::TakeDamageNotice(const std::string& folderName) {
+    const fs::path folder = FolderPath(folderName);
+    std::lock_guard guard(damageNoticesMutex);
+    return damageNotices.erase(folder.string()) > 0;
 }
 
 std::vector<std::string> SaveManager::ListRecords(const std::string& folderName, std::string_view prefix) {
@@ -783,41 +856,36 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
     }
     // The source's journal is copied rather than settled: a backup costs one
     // sync for what waits in it, not one for each record it names.
-    const auto journal = JournalOf(source);
-    bool sourceKnown = false;
+    const auto journal = OpenedJournalOf(source);
     {
+        // A backup without the journal's days would be an older state.
         std::lock_guard guard(journal->mutex);
-        sourceKnown = journal->known;
+        if (journal->refusal) ThrowRefused(source, *journal->refusal);
     }
-    // A journal not yet met in this process is put in place first, as a start would.
-    if (!sourceKnown) ReplayJournal(source);
-    // The old copy goes whole: its journal is dropped, not replayed into it.
-    const fs::path targetJournal = FolderJournal::PathOf(target);
-    if (fs::remove(targetJournal)) SyncFolder(target.parent_path());
+    // The old copy keeps its journal until the new one, whose journal comes
+    // inside it, is in place: a copy is never without the journal that makes
+    // its records whole.
     ForgetJournalsUnder(target);
     if (SlotCommit::Recover(source, KeepSeasonVersion)) storedVersions.ForgetUnder(source);
     const fs::path staging = WithSuffix(target, STAGING_SUFFIX);
-    const fs::path journalCopy = WithSuffix(targetJournal, TEMPORARY_EXTENSION);
     fs::remove_all(staging);
-    fs::remove(journalCopy);
     try {
         std::lock_guard guard(journal->mutex);
-        CopyTree(source, staging, copySubDirs);
+        // The records in place may be a settle cut short, which only the
+        // journal makes whole: the copy never comes into place without it.
+        fs::create_directory(staging);
         const auto live = LiveChanges(*journal);
-        if (!live.empty()) {
-            const FolderJournal::Changes changes(live.begin(), live.end());
-            DurableFiles::AppendDurably(journalCopy, FolderJournal::FrameOf(changes).Pieces());
-        }
+        const FolderJournal::Changes changes(live.begin(), live.end());
+        // Even empty, it takes the place of the old copy's journal.
+        DurableFiles::AppendDurably(staging / COPIED_JOURNAL_NAME,
+                                    live.empty() ? std::vector<std::string_view>{}
+                                                 : FolderJournal::FrameOf(changes).Pieces());
+        CopyTree(source, staging, copySubDirs);
         ReplaceFolder(staging, target);
-        // Without its journal the copy is the source as last settled: whole, a little older.
-        if (!live.empty()) {
-            fs::rename(journalCopy, targetJournal);
-            SyncFolder(target.parent_path());
-        }
+        MoveCopiedJournalOut(target);
     } catch (...) {
         std::error_code ignored;
         fs::remove_all(staging, ignored);
-        fs::remove(journalCopy, ignored);
         throw;
     }
     // The copy's journal is read from disk when the copy is next used.

@@ -4,8 +4,8 @@
 // in a commit of several, is one frame appended to the folder's journal and
 // synced once (FolderJournal); its records wait in memory, where loads find
 // them, and are written under their real names only when the journal is
-// compacted: then they are synced in place and it starts again. A start puts
-// in place what the journal holds. A large journal is rewritten with only the
+// settled: then they are synced in place and it starts again. A start reads
+// what the journal holds and puts nothing in place. A large journal is rewritten with only the
 // last version of each waiting record when its writer asks (TidyJournal), while
 // the folder's commits go on. Folder-wide operations
 // compact it first, but a copy of a folder takes its journal along instead
@@ -19,9 +19,11 @@
 
 #include "state/LoadResult.h"
 #include "state/SlotCommit.h"
+#include "state/StoreRefusal.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +40,12 @@ public:
     static constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
     static constexpr std::string_view BACKUP_EXTENSION = ".vknbk";
 
-    // Fixes the base folder to `persistentDataFolder` + "/XB21/", and finishes or
-    // undoes a folder replacement or a commit that a crash interrupted, the
-    // journal's and an earlier version's commit files alike.
+    // Fixes the base folder to `persistentDataFolder` + "/XB21/", finishes or
+    // undoes a folder replacement or an earlier version's commit that a crash
+    // interrupted, and reads each folder's journal, whose last whole frame is
+    // the folder's state until the journal is settled. A damaged end is kept
+    // beside the folder; a journal that cannot be read is kept as it is and its
+    // folder refused (RefusalOf) until a later start can read it.
     static void Init(const std::filesystem::path& persistentDataFolder);
     // Empty before Init.
     static std::string GetBaseSavePath();
@@ -64,6 +69,11 @@ public:
     // Makes every record this process put in place durable under its name and
     // removes the journals, as a folder-wide operation does first.
     static void SettleJournals();
+    // Why the folder cannot be read or written; none when it can.
+    static std::optional<StoreRefusal> RefusalOf(const std::string& folderName);
+    // True, once, when a start found the folder's journal damaged, kept the
+    // damaged end beside it and opened the folder at its last whole frame.
+    static bool TakeDamageNotice(const std::string& folderName);
     // The keys of the records in the folder whose names begin with `prefix`.
     static std::vector<std::string> ListRecords(const std::string& folderName, std::string_view prefix);
     // Nothing happens when the file does not exist.

@@ -206,6 +206,8 @@ TEST_F(SaveStoreTest, GameDayPurgeRemovesEveryGameDayAndNothingElse) {
 
     DataSaver restarted(temp.Path(), pool);
     restarted.Init();
+    EXPECT_TRUE(SaveManager::ListRecords("Save_" + SLOT_A, StorageKey::GAME_DAY_PREFIX).empty());
+    restarted.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()),
               (std::vector<std::string>{"NOTES_PREFS_GAMEDAY.binary", "PREFS_SEASON.binary"}));
 }
@@ -227,6 +229,8 @@ TEST_F(SaveStoreTest, ArticlePurgeRemovesEveryArticle) {
 
     DataSaver restarted(temp.Path(), pool);
     restarted.Init();
+    EXPECT_TRUE(SaveManager::ListRecords("Save_" + SLOT_A, StorageKey::ARTICLE_PREFIX).empty());
+    restarted.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_CHRONICLES.binary"});
 }
 
@@ -236,7 +240,8 @@ TEST_F(SaveStoreTest, HardRestoreWithoutBackupChangesNothing) {
     saver.RestoreSaveFolder();
     EXPECT_TRUE(log.Contains("Either backup source"));
     EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), "current");
-    EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_SEASON.binary"});
+    EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
+              (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + ".journal"}));
 }
 
 TEST_F(SaveStoreTest, HardRestorePutsTheBackupInPlaceAndUsesItUp) {
@@ -260,14 +265,17 @@ TEST_F(SaveStoreTest, BackupIsAnExactCopyOfTheSlot) {
     saver.Delete("PREFS_CURRENT_GAME");
     saver.Save("PREFS_SEASON", Make<std::string>("second"));
     saver.CopySaveFolder();
-    // The copy holds the slot's waiting changes in its own journal; a start
-    // puts each folder's journal in place.
+    // The copy holds the slot's waiting changes in its own journal, as a start finds them.
     saver.Init();
-    const fs::path backup = Folder("Save_" + SLOT_A + "_bck");
-    EXPECT_EQ(FilesIn(backup), FilesIn(SlotFolder()));
-    EXPECT_EQ(ReadBytes(backup / "PREFS_SEASON.binary"), ReadBytes(SlotFolder() / "PREFS_SEASON.binary"));
+    const std::string slot = "Save_" + SLOT_A;
+    const std::string backup = slot + "_bck";
+    EXPECT_EQ(SaveManager::ListRecords(backup, ""), SaveManager::ListRecords(slot, ""));
+    for (const auto& key : SaveManager::ListRecords(slot, ""))
+        EXPECT_EQ(SaveManager::Load(key, backup).payload, SaveManager::Load(key, slot).payload) << key;
+    EXPECT_EQ(SaveManager::Load("PREFS_SEASON", backup).payload, SaveManager::Load("PREFS_SEASON", slot).payload);
+    EXPECT_EQ(SaveManager::Load("PREFS_CURRENT_GAME", backup).status, LoadStatus::Missing);
     EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
-              (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
+              (std::vector<std::string>{slot, slot + ".journal", backup, backup + ".journal"}));
 }
 
 TEST_F(SaveStoreTest, LaterSavesNeverChangeTheBackupsFiles) {
@@ -293,14 +301,14 @@ TEST_F(SaveStoreTest, InitFinishesOrUndoesAnInterruptedFolderMove) {
     fs::create_directories(Folder("Save_" + SLOT_A + "_bck_new"));
     saver.Init();
     EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), "before the restore");
-    EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
-              (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
+    const std::vector<std::string> whole = {"Save_" + SLOT_A, "Save_" + SLOT_A + ".journal", "Save_" + SLOT_A + "_bck",
+                                            "Save_" + SLOT_A + "_bck.journal"};
+    EXPECT_EQ(FilesIn(temp.Path() / "XB21"), whole);
 
     // A crash after the backup was moved in: the old content only waits to be removed.
     fs::create_directories(Folder("Save_" + SLOT_A + "_old"));
     saver.Init();
-    EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
-              (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
+    EXPECT_EQ(FilesIn(temp.Path() / "XB21"), whole);
 }
 
 TEST_F(SaveStoreTest, FailedSaveIsRetriedOnceThenReachesTheCallerAndKeepsTheOldRecord) {
@@ -375,7 +383,8 @@ TEST_F(SaveStoreTest, DeleteSaveFolderRemovesTheSlotAndItsBackup) {
     saver.SetCurrentGameId(SLOT_B);
     saver.Save("PREFS_SEASON", Make<std::string>("to keep"));
     saver.DeleteSaveFolder(SLOT_A);
-    EXPECT_EQ(FilesIn(temp.Path() / "XB21"), std::vector<std::string>{"Save_" + SLOT_B});
+    EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
+              (std::vector<std::string>{"Save_" + SLOT_B, "Save_" + SLOT_B + ".journal"}));
 }
 
 } // namespace

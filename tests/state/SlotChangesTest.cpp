@@ -156,6 +156,8 @@ TEST_F(SlotChangesTest, PurgesWhileHeldDeleteAtCommitAndSpareLaterWrites) {
 
     DataSaver restarted(temp.Path(), pool);
     restarted.Init();
+    EXPECT_EQ(listed(), std::vector<std::string>{newDay});
+    restarted.WaitForPendingSaves();
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{newDay + ".binary"});
 }
 
@@ -245,6 +247,7 @@ TEST_F(SlotChangesTest, ACommitMadeButNotPutInPlaceIsFinishedLater) {
 
 TEST_F(SlotChangesTest, StartDropsWhatAnUncommittedSaveLeft) {
     saver.Save("PREFS_SEASON", Make<std::string>("before"));
+    saver.WaitForPendingSaves();
     WriteBytes(SlotFolder() / ".pending-77-PREFS_SEASON.binary",
                RecordCodec::Encode(std::make_shared<std::string>("never committed")));
     WriteBytes(SlotFolder() / ".commit.tmp", "half a commit file");

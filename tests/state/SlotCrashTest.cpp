@@ -8,6 +8,8 @@
 #include "TestRecords.h"
 #include "model/RandomExtension.h"
 #include "state/DataSaver.h"
+#include "state/FolderJournal.h"
+#include "state/SaveManager.h"
 #include "state/SlotChanges.h"
 #include "support/TestEnvironment.h"
 
@@ -189,13 +191,13 @@ std::string CheckWhole(const fs::path& dataFolder, const std::string& slotId, co
     }
     const auto inbox = reader.TryLoad<Prospect>(INBOX);
     if (inbox.status == LoadStatus::Unreadable) return "the inbox cannot be read: " + inbox.error;
-    std::set<std::string> stored;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
         if (name.starts_with(".")) return "left over: " + name;
-        if (name.starts_with("PREFS_GAMEDAY") && name.ends_with(".binary"))
-            stored.insert(name.substr(0, name.size() - 7));
     }
+    // The days as a start finds them: in place, or waiting in the journal.
+    const auto days = SaveManager::ListRecords("Save_" + slotId, "PREFS_GAMEDAY");
+    std::set<std::string> stored(days.begin(), days.end());
     for (const auto& [key, written] : season.record->titles) {
         const auto day = reader.TryLoad<Prospect>(key);
         if (!day.IsOk()) return "the season lists a missing day " + key;
@@ -258,13 +260,21 @@ TEST(SlotCrash, EveryKillLeavesTheSlotAsOneWholeSave) {
         const std::string problem = CheckWhole(temp.Path(), SLOT, slotFolder);
         ASSERT_EQ(problem, "");
         if (fs::exists(backupFolder)) {
-            // The backup is read as a slot of its own through a link beside it.
+            // The backup is read as a slot of its own through a link beside it,
+            // with a copy of its journal, which the store never follows through a link.
             const std::string backupSlot = "6c7d8e9f-0011-4223-8445-5667788990ff";
             const fs::path view = temp.Path() / "XB21" / ("Save_" + backupSlot);
+            const fs::path viewJournal = FolderJournal::PathOf(view);
             fs::remove_all(view);
+            fs::remove(viewJournal);
             fs::create_directory_symlink(backupFolder, view);
+            // Opening the backup moves out a journal a copy cut short left inside it.
+            EXPECT_FALSE(SaveManager::RefusalOf(backupFolder.filename().string()));
+            if (fs::exists(FolderJournal::PathOf(backupFolder)))
+                fs::copy_file(FolderJournal::PathOf(backupFolder), viewJournal);
             const std::string backupProblem = CheckWhole(temp.Path(), backupSlot, view);
             fs::remove(view);
+            fs::remove(viewJournal);
             ASSERT_EQ(backupProblem, "") << "in the backup";
         }
         DataSaver reader(temp.Path(), std::make_shared<WorkerPool>(1));

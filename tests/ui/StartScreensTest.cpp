@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -204,6 +205,79 @@ TEST(MainMenuTest, ADamagedListOfCareersStartsNoNewOne) {
     EXPECT_EQ(app.screens->Screens().size(), 1u);
     std::ifstream in(list, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a list of careers");
+}
+
+// A career whose saved days cannot be read stays closed and says what to do;
+// one whose last days were damaged opens at the last whole day and says so.
+TEST(MainMenuTest, ACareerWhoseSavedDaysCannotBeReadSaysWhyBeforeItOpens) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& journal)> make;
+        QString toast;
+        const char* route;
+    };
+    const Case cases[] = {
+        {"a folder at its journal's name",
+         [](const std::filesystem::path& journal) { std::filesystem::create_directories(journal); },
+         QStringLiteral("This career can't be opened: something else stands where its saved days belong. "
+                        "Nothing was changed. Move it away and try again."),
+         "MainMenu/MainMenuScreen"},
+        {"a damaged journal",
+         [](const std::filesystem::path& journal) {
+             std::ofstream(journal, std::ios::binary) << "not a frame of saved days";
+         },
+         QStringLiteral("The last saved days of this career were damaged on the device and could not be read. "
+                        "It goes on from the last whole day, and the damaged part is kept."),
+         "MainMenu/LoadingScreen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::AppRoad app;
+        std::string id;
+        {
+            EarlierRuns earlier(app.data.Path());
+            id = earlier.Career("The Boston Harbormasters", 100);
+            earlier.saver->SetCurrentGameId(id);
+            earlier.saver->Save(DataContainer::PREFS_PLAYER, std::make_shared<PlayerProfile>());
+        }
+        const auto saves = app.data.Path() / "XB21";
+        const auto journal = saves / ("Save_" + id + ".journal");
+        c.make(journal);
+        app.Launch();
+        app.Click("ContinueButton");
+        EXPECT_EQ(app.ShownToast(), c.toast);
+        TestClock::Instance().Advance(500);
+        EXPECT_EQ(app.CurrentRoute(), c.route);
+        // Whatever stood at the journal's name is kept: as it was, or as the damaged days beside the career.
+        std::size_t kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(saves))
+            kept += entry.path().filename().string().starts_with(journal.filename().string());
+        EXPECT_EQ(kept, 1u);
+    }
+}
+
+// A clean exit, or the app sent to the background, leaves no journal for the next start to read.
+TEST(SceneStartTest, SettlingTheSavesLeavesNoJournalForTheNextStart) {
+    test::AppRoad app;
+    {
+        EarlierRuns earlier(app.data.Path());
+        earlier.Career("The Boston Harbormasters", 100);
+    }
+    app.Launch();
+    auto& saver = DataContainer::Instance().Saver();
+    saver.SetCurrentGameId(*DataContainer::Instance().GetLastGameSaveId());
+    saver.Save(DataContainer::PREFS_PLAYER, std::make_shared<PlayerProfile>());
+    saver.Save(AppConsts::PREFS_SETTINGS, std::make_shared<GameSettings>(), false);
+    const auto journals = [&] {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(app.data.Path() / "XB21"))
+            count += entry.path().extension() == ".journal";
+        return count;
+    };
+    ASSERT_GT(journals(), 0u);
+    SceneStart::SettleSaves();
+    EXPECT_EQ(journals(), 0u);
+    EXPECT_NE(saver.Load<PlayerProfile>(DataContainer::PREFS_PLAYER), nullptr);
 }
 
 TEST(LoadGamesTest, ListsTheLastPlayedFirstAndDeletesAfterAsking) {

@@ -267,7 +267,15 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         std::cerr << "xb21: the game could not start: " << e.what() << '\n';
         return 1;
     }
-    return app.exec();
+    // The app sent to the background settles its saves beside the game; a
+    // window closed waits for them.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+            SceneStart::Pool()->Submit([] { SceneStart::SettleSaves(); });
+    });
+    const int exitCode = app.exec();
+    SceneStart::SettleSaves();
+    return exitCode;
 }
 
 } // namespace xb

@@ -8,6 +8,7 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/start/GameSaveCell.h"
+#include "ui/start/SceneStart.h"
 
 #include <QQmlComponent>
 
@@ -55,6 +56,9 @@ void LoadGamesScreen::AddSaveCell(const GameSaveMetadata& metadata) {
 }
 
 void LoadGamesScreen::OnSaveClick(const GameSaveMetadata& metadata) {
+    const auto opening = SceneStart::CheckSlot(metadata.GameId);
+    if (!opening.messageKey.empty()) ToastWithTranslation(opening.messageKey);
+    if (!opening.mayOpen) return;
     DataContainer::Instance().SetGameSaveId(metadata.GameId);
     NavigateToScreen("MainMenu/Loading");
 }

@@ -8,6 +8,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/start/SceneStart.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -87,6 +88,9 @@ void MainMenuScreen::OnContinueClick() {
     auto& hub = DataContainer::Instance();
     const auto lastId = hub.GetLastGameSaveId();
     if (!lastId) return;
+    const auto opening = SceneStart::CheckSlot(*lastId);
+    if (!opening.messageKey.empty()) ToastWithTranslation(opening.messageKey);
+    if (!opening.mayOpen) return;
     hub.SetGameSaveId(*lastId);
     NavigateToScreen("MainMenu/Loading");
 }

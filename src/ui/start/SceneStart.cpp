@@ -111,6 +111,31 @@ std::string SceneStart::StartGameScene(const std::filesystem::path& dataFolder) 
     return first;
 }
 
+SceneStart::SlotOpening SceneStart::CheckSlot(const std::string& gameId) {
+    const auto& saver = DataContainer::Instance().DataSaver;
+    if (!saver) return {};
+    const SlotHealth health = saver->CheckSlot(gameId);
+    if (health.refusal) {
+        switch (health.refusal->reason) {
+        case StoreRefusal::Reason::NotAFile: return {false, "save_refused_not_a_file"};
+        case StoreRefusal::Reason::Permission: return {false, "save_refused_permission"};
+        case StoreRefusal::Reason::NoRoom: return {false, "save_refused_no_room"};
+        case StoreRefusal::Reason::ReadError: return {false, "save_refused_read_error"};
+        }
+    }
+    return {true, health.lostDamagedDays ? "save_damaged_days" : ""};
+}
+
+void SceneStart::SettleSaves() {
+    try {
+        if (const auto saver = std::dynamic_pointer_cast<DataSaver>(DataContainer::Instance().DataSaver))
+            saver->WaitForPendingSaves();
+    } catch (const std::exception& e) {
+        // The journals stay the truth; the next start reads them.
+        Logger::LogException(e);
+    }
+}
+
 std::string SceneStart::FirstGameScreen() {
     return DataContainer::Instance().GetPlayer() ? HUB_ROUTE : CREATION_ROUTE;
 }

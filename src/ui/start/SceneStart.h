@@ -35,6 +35,18 @@ public:
     static std::string StartGameScene(const std::filesystem::path& dataFolder);
     // The hub when the current slot holds a profile, else the creation screen.
     static std::string FirstGameScreen();
+    // What to tell the player before the slot `gameId` opens (a text key, or
+    // empty), and whether it may open: a slot whose saved days cannot be read
+    // stays closed, with what to do about it.
+    struct SlotOpening {
+        bool mayOpen = true;
+        std::string messageKey;
+    };
+    static SlotOpening CheckSlot(const std::string& gameId);
+    // Puts what the journals hold in place, so that the next start replays
+    // nothing: on the worker pool when the app goes to the background, and
+    // waited for when it quits.
+    static void SettleSaves();
     // The sound event of the game scene: on only when stored settings say so,
     // so a first launch without settings reports sound off.
     static const char* SoundEvent();
