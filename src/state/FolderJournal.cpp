@@ -70,7 +70,7 @@ std::optional<std::vector<Entry>> ParseIndex(std::string_view text) {
 // A frame starting at `offset`: its changes and where it ends, or how the
 // bytes there fall short of one.
 struct FrameRead {
-    std::optional<std::vector<Change>> changes;
+    std::optional<std::vector<StoredChange>> changes;
     std::uint64_t end = 0;
     Tail shortfall = Tail::None;
 };
@@ -102,19 +102,18 @@ FrameRead ReadFrame(const DurableFiles::ReadableFile& file, std::uint64_t offset
     at += *indexLength;
     const auto entries = ParseIndex(index.payload);
     if (!entries) return ShortOf(Tail::Damaged);
-    std::vector<Change> changes;
+    std::vector<StoredChange> changes;
     for (const auto& entry : *entries) {
         if (!entry.written) {
             changes.push_back({entry.fileName, std::nullopt});
             continue;
         }
         if (const Tail shortfall = fallsShort(entry.length); shortfall != Tail::None) return ShortOf(shortfall);
-        std::string record = DurableFiles::ReadAt(file, offset + at, static_cast<std::size_t>(entry.length));
+        const std::string record = DurableFiles::ReadAt(file, offset + at, static_cast<std::size_t>(entry.length));
+        const std::string_view header = std::string_view(record).substr(0, RecordFile::HEADER_SIZE);
+        if (HexOf(header) != entry.headerHex || !RecordFile::Unwrap(record).valid) return ShortOf(Tail::Damaged);
+        changes.push_back({entry.fileName, Span{offset + at, entry.length, std::string(header)}});
         at += entry.length;
-        if (HexOf(std::string_view(record).substr(0, RecordFile::HEADER_SIZE)) != entry.headerHex ||
-            !RecordFile::Unwrap(record).valid)
-            return ShortOf(Tail::Damaged);
-        changes.push_back({entry.fileName, std::move(record)});
     }
     return {std::move(changes), offset + at, Tail::None};
 }
@@ -129,6 +128,16 @@ std::vector<std::string_view> Frame::Pieces() const {
     std::vector<std::string_view> pieces{head};
     pieces.insert(pieces.end(), records.begin(), records.end());
     return pieces;
+}
+
+std::vector<std::uint64_t> Frame::RecordOffsets() const {
+    std::vector<std::uint64_t> offsets;
+    std::uint64_t at = head.size();
+    for (const auto record : records) {
+        offsets.push_back(at);
+        at += record.size();
+    }
+    return offsets;
 }
 
 std::size_t Frame::Size() const {
@@ -171,7 +180,7 @@ std::optional<Contents> Read(const std::filesystem::path& journal) {
     if (file.status == LoadStatus::Unreadable) throw Unreadable(StoreRefusal::FromErrno(file.errorNumber, file.error));
     Contents contents;
     contents.size = file.size;
-    std::map<std::string, Change> last;
+    std::map<std::string, StoredChange> last;
     try {
         while (contents.wholeSize < file.size) {
             auto frame = ReadFrame(file, contents.wholeSize);

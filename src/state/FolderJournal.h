@@ -39,6 +39,8 @@ struct Frame {
     std::vector<std::string_view> records;
     std::vector<std::string_view> Pieces() const;
     std::size_t Size() const;
+    // Where each of `records` begins, from the frame's start.
+    std::vector<std::uint64_t> RecordOffsets() const;
 };
 Frame FrameOf(const Changes& changes);
 // Far above the journal any session writes, which is rewritten past 24 MiB:
@@ -54,11 +56,23 @@ enum class Tail {
     Damaged,
 };
 
+// Where a record lies in the journal, with its header, which holds the digest of the rest.
+struct Span {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+    std::string header;
+};
+// A change as the journal holds it: its record's place, or none for a removal.
+struct StoredChange {
+    std::string fileName;
+    std::optional<Span> record;
+};
+
 struct Contents {
     // The last change of each record that the whole frames hold, by key.
-    std::vector<Change> changes;
+    std::vector<StoredChange> changes;
     // The change before the last of each record changed more than once.
-    std::map<std::string, Change> before;
+    std::map<std::string, StoredChange> before;
     // Where the last whole frame ends, and the file.
     std::uint64_t wholeSize = 0;
     std::uint64_t size = 0;
@@ -72,7 +86,8 @@ public:
     StoreRefusal refusal;
 };
 
-// Reads the journal a frame at a time, never the whole file at once. None
+// Reads the journal a frame at a time, checking every record but keeping none
+// in memory, only where each lies. None
 // when there is no journal. Throws Unreadable for anything but a regular file
 // (which is never followed or waited on) and for a file it cannot read.
 std::optional<Contents> Read(const std::filesystem::path& journal);

@@ -127,13 +127,14 @@ struct JournalState {
     std::uint64_t size = 0;
     std::set<std::string> unsynced;
     // What the journal's commits changed that is not in place yet, by the
-    // record's path: its last record file, or none for a removal. Loads read
-    // it here; a compaction puts it in place, so a day's commit writes its
-    // records once, in its frame.
-    std::map<std::string, std::optional<std::string>> waiting;
+    // record's path: where its last record file lies in the journal, or none
+    // for a removal. Loads read it there; a compaction puts it in place, so a
+    // day's commit writes its records once, in its frame, and none is held in
+    // memory meanwhile.
+    std::map<std::string, std::optional<FolderJournal::Span>> waiting;
     // The season's version before its last replacing save, when that version
     // never reached its place; without one, the version in place is kept.
-    std::optional<std::string> seasonBefore;
+    std::optional<FolderJournal::Span> seasonBefore;
     // Changes whenever the journal file is replaced or removed, so that a
     // rewrite made meanwhile from an older state is dropped.
     std::uint64_t generation = 0;
@@ -174,6 +175,23 @@ void ForgetJournalsUnder(const fs::path& folder) {
     });
 }
 
+// The folder's journal open for reading the records that wait in it.
+DurableFiles::ReadableFile OpenJournalFile(const fs::path& folder) {
+    auto file = DurableFiles::OpenForReading(FolderJournal::PathOf(folder));
+    if (file.status != LoadStatus::Ok)
+        throw std::system_error(file.errorNumber ? file.errorNumber : ENOENT, std::generic_category(),
+                                "Cannot read the journal of " + folder.string() + ": " + file.error);
+    return file;
+}
+
+// A record file that waits in the journal, as its commit wrote it.
+std::string ReadSpan(const DurableFiles::ReadableFile& journalFile, const FolderJournal::Span& span) {
+    std::string record = DurableFiles::ReadAt(journalFile, span.offset, static_cast<std::size_t>(span.length));
+    if (record.size() != span.length || !std::string_view(record).starts_with(span.header))
+        throw std::runtime_error("A record waiting in the journal is not where its commit left it");
+    return record;
+}
+
 // The commits' changes that wait in the journal, put under their real names
 // unsynced, as a compaction does before it syncs them.
 void PlaceWaiting(const fs::path& folder, JournalState& journal) {
@@ -182,21 +200,23 @@ void PlaceWaiting(const fs::path& folder, JournalState& journal) {
         journal.seasonBefore.reset();
         return;
     }
-    for (const auto& [path, recordFile] : journal.waiting) {
+    std::optional<DurableFiles::ReadableFile> journalFile;
+    if (!journal.waiting.empty()) journalFile.emplace(OpenJournalFile(folder));
+    for (const auto& [path, span] : journal.waiting) {
         const fs::path target(path);
         storedVersions.Forget(target);
-        if (!recordFile) {
+        if (!span) {
             fs::remove(target);
             journal.unsynced.erase(path);
             continue;
         }
         const fs::path temporary = WithSuffix(target, SaveManager::TEMPORARY_EXTENSION);
         try {
-            DurableFiles::WriteUnsynced(temporary, *recordFile);
+            DurableFiles::WriteUnsynced(temporary, ReadSpan(*journalFile, *span));
             if (IsSeasonFile(target) && journal.seasonBefore) {
                 const fs::path backup = SeasonBackupOf(target);
                 fs::remove(backup);
-                DurableFiles::WriteUnsynced(backup, *journal.seasonBefore);
+                DurableFiles::WriteUnsynced(backup, ReadSpan(*journalFile, *journal.seasonBefore));
             } else {
                 KeepSeasonVersion(target);
             }
@@ -209,7 +229,7 @@ void PlaceWaiting(const fs::path& folder, JournalState& journal) {
             throw;
         }
         journal.unsynced.insert(path);
-        storedVersions.Remember(target, RecordHeader(*recordFile));
+        storedVersions.Remember(target, span->header);
     }
     journal.waiting.clear();
     journal.seasonBefore.reset();
@@ -233,22 +253,42 @@ void CompactJournal(const fs::path& folder, JournalState& journal) {
     ++journal.generation;
 }
 
+// A change that only the journal keeps durable, with where its record lies in
+// the journal now, if it lies there.
+struct LiveChange {
+    SlotCommit::Change change;
+    std::optional<std::uint64_t> journalOffset;
+};
+
 // What only the journal keeps durable, by key: the changes waiting in it and
 // the records put in place unsynced, as they are in place. The season's
 // version before its last save comes first, so a replay keeps it too.
-std::vector<SlotCommit::Change> LiveChanges(const JournalState& journal) {
-    std::vector<SlotCommit::Change> live;
-    if (journal.seasonBefore) live.push_back({"PREFS_SEASON", journal.seasonBefore});
-    for (const auto& [path, recordFile] : journal.waiting)
-        live.push_back({fs::path(path).stem().string(), recordFile});
+std::vector<LiveChange> LiveChanges(const fs::path& folder, const JournalState& journal) {
+    std::vector<LiveChange> live;
+    std::optional<DurableFiles::ReadableFile> journalFile;
+    if (journal.seasonBefore || !journal.waiting.empty()) journalFile.emplace(OpenJournalFile(folder));
+    const auto fromJournal = [&](std::string key, const std::optional<FolderJournal::Span>& span) {
+        if (!span) return LiveChange{{std::move(key), std::nullopt}, std::nullopt};
+        return LiveChange{{std::move(key), ReadSpan(*journalFile, *span)}, span->offset};
+    };
+    if (journal.seasonBefore) live.push_back(fromJournal("PREFS_SEASON", journal.seasonBefore));
+    for (const auto& [path, span] : journal.waiting)
+        live.push_back(fromJournal(fs::path(path).stem().string(), span));
     for (const auto& path : journal.unsynced) {
         const fs::path file(path);
         if (file.extension() != SaveManager::RECORD_EXTENSION || journal.waiting.contains(path)) continue;
         StoredPayload whole = DurableFiles::ReadWhole(file);
         if (whole.status != LoadStatus::Ok) continue;
-        live.push_back({file.stem().string(), std::move(whole.payload)});
+        live.push_back({{file.stem().string(), std::move(whole.payload)}, std::nullopt});
     }
     return live;
+}
+
+std::vector<std::reference_wrapper<const SlotCommit::Change>> ChangesOf(const std::vector<LiveChange>& live) {
+    std::vector<std::reference_wrapper<const SlotCommit::Change>> changes;
+    for (const auto& entry : live)
+        changes.emplace_back(entry.change);
+    return changes;
 }
 
 // The bytes of `path` from `offset` to `end`.
@@ -269,18 +309,28 @@ std::string ReadRange(const fs::path& path, std::uint64_t offset, std::uint64_t 
 // the new journal ends where the old one does. Dropped when a compaction
 // replaced the journal meanwhile.
 void RewriteJournal(const fs::path& folder, JournalState& journal) {
-    std::vector<SlotCommit::Change> live;
+    std::vector<LiveChange> live;
     std::uint64_t from = 0;
     std::uint64_t generation = 0;
     {
         std::lock_guard guard(journal.mutex);
         if (!journal.exists || journal.size <= MAX_JOURNAL_BYTES) return;
-        live = LiveChanges(journal);
+        live = LiveChanges(folder, journal);
         from = journal.size;
         generation = journal.generation;
     }
-    const FolderJournal::Changes changes(live.begin(), live.end());
-    const auto frame = FolderJournal::FrameOf(changes);
+    const auto frame = FolderJournal::FrameOf(ChangesOf(live));
+    // Where each record of the old journal that the new frame holds lies in it.
+    std::map<std::uint64_t, std::uint64_t> moved;
+    {
+        const auto offsets = frame.RecordOffsets();
+        std::size_t index = 0;
+        for (const auto& entry : live) {
+            if (!entry.change.recordFile) continue;
+            if (entry.journalOffset) moved[*entry.journalOffset] = offsets[index];
+            ++index;
+        }
+    }
     if (frame.Size() > MAX_JOURNAL_BYTES / 2) {
         std::lock_guard guard(journal.mutex);
         if (journal.generation == generation) CompactJournal(folder, journal);
@@ -300,8 +350,32 @@ void RewriteJournal(const fs::path& folder, JournalState& journal) {
         }
         if (journal.size > from)
             size = DurableFiles::AppendDurably(temporary, {ReadRange(journalPath, from, journal.size)});
+        // The records that wait keep their places in the new journal: those
+        // of the frame, and those appended meanwhile, which follow it.
+        const auto relocate = [&](std::optional<FolderJournal::Span>& span) {
+            if (!span) return true;
+            if (span->offset >= from) {
+                span->offset = span->offset - from + frame.Size();
+                return true;
+            }
+            const auto found = moved.find(span->offset);
+            if (found == moved.end()) return false;
+            span->offset = found->second;
+            return true;
+        };
+        auto waiting = journal.waiting;
+        auto seasonBefore = journal.seasonBefore;
+        bool placed = relocate(seasonBefore);
+        for (auto& [path, span] : waiting)
+            placed = placed && relocate(span);
+        if (!placed) {
+            fs::remove(temporary);
+            throw std::logic_error("A record waiting in the journal is missing from its rewrite");
+        }
         fs::rename(temporary, journalPath);
         SyncFolder(folder.parent_path());
+        journal.waiting = std::move(waiting);
+        journal.seasonBefore = std::move(seasonBefore);
         journal.size = size;
         ++journal.generation;
     } catch (...) {
@@ -405,10 +479,10 @@ void OpenJournal(const fs::path& folder, JournalState& journal) {
     }
     if (!contents) return;
     for (auto& change : contents->changes)
-        journal.waiting[RecordPath(folder, change.fileName).string()] = std::move(change.recordFile);
+        journal.waiting[RecordPath(folder, change.fileName).string()] = std::move(change.record);
     if (const auto found = contents->before.find("PREFS_SEASON");
-        found != contents->before.end() && found->second.recordFile)
-        journal.seasonBefore = std::move(found->second.recordFile);
+        found != contents->before.end() && found->second.record)
+        journal.seasonBefore = std::move(found->second.record);
     journal.size = contents->wholeSize;
     journal.exists = journal.size > 0;
     if (!journal.exists && fs::remove(journalPath)) SyncFolder(folder.parent_path());
@@ -465,11 +539,17 @@ void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& c
     // The new journal's name lasts before its first commit counts as made.
     if (isNew) SyncFolder(folder.parent_path());
     try {
+        const std::uint64_t frameStart = journal->size - frame.Size();
+        const auto offsets = frame.RecordOffsets();
+        std::size_t index = 0;
         for (const SlotCommit::Change& change : changes) {
             const fs::path target = RecordPath(folder, change.fileName);
             auto& waiting = journal->waiting[target.string()];
             if (change.recordFile && IsSeasonFile(target) && waiting) journal->seasonBefore = std::move(waiting);
-            waiting = change.recordFile;
+            waiting.reset();
+            if (change.recordFile)
+                waiting = FolderJournal::Span{frameStart + offsets[index++], change.recordFile->size(),
+                                              std::string(RecordHeader(*change.recordFile))};
             storedVersions.Forget(target);
         }
     } catch (const std::exception& e) {
@@ -483,7 +563,7 @@ bool Alters(const JournalState& journal, const fs::path& target, const SlotCommi
     const std::string_view header = change.recordFile ? RecordHeader(*change.recordFile) : std::string_view{};
     if (const auto waiting = journal.waiting.find(target.string()); waiting != journal.waiting.end()) {
         if (!change.recordFile) return waiting->second.has_value();
-        return header.empty() || !waiting->second || RecordHeader(*waiting->second) != header;
+        return header.empty() || !waiting->second || waiting->second->header != header;
     }
     if (change.recordFile) return !storedVersions.IsStored(target, header);
     return fs::exists(fs::symlink_status(target));
@@ -498,8 +578,15 @@ std::optional<StoredPayload> WaitingRecord(const fs::path& folder, const fs::pat
     const auto found = journal->waiting.find(target.string());
     if (found == journal->waiting.end()) return std::nullopt;
     if (!found->second) return StoredPayload{};
-    // Sealed by this process's own encode: its digest needs no second pass.
-    return StoredPayload{LoadStatus::Ok, found->second->substr(RecordFile::HEADER_SIZE), {}};
+    try {
+        const std::string record = ReadSpan(OpenJournalFile(folder), *found->second);
+        // Read back from the device, so its digest is checked again.
+        const auto unwrapped = RecordFile::Unwrap(record);
+        if (!unwrapped.valid) return StoredPayload{LoadStatus::Unreadable, {}, unwrapped.error};
+        return StoredPayload{LoadStatus::Ok, std::string(unwrapped.payload), {}};
+    } catch (const std::exception& e) {
+        return StoredPayload{LoadStatus::Unreadable, {}, e.what()};
+    }
 }
 
 // Folders whose last commit could not be finished, to finish before the next.
@@ -874,12 +961,11 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
         // The records in place may be a settle cut short, which only the
         // journal makes whole: the copy never comes into place without it.
         fs::create_directory(staging);
-        const auto live = LiveChanges(*journal);
-        const FolderJournal::Changes changes(live.begin(), live.end());
+        const auto live = LiveChanges(source, *journal);
         // Even empty, it takes the place of the old copy's journal.
         DurableFiles::AppendDurably(staging / COPIED_JOURNAL_NAME,
                                     live.empty() ? std::vector<std::string_view>{}
-                                                 : FolderJournal::FrameOf(changes).Pieces());
+                                                 : FolderJournal::FrameOf(ChangesOf(live)).Pieces());
         CopyTree(source, staging, copySubDirs);
         ReplaceFolder(staging, target);
         MoveCopiedJournalOut(target);

@@ -303,6 +303,9 @@ TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
     }
     saver.WaitForWrites();
     EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
+    // This process finds them where the rewrite moved them, and so does the next start.
+    EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), bulk + "8");
+    EXPECT_EQ(*saver.Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
     const auto fresh = StartAgain();
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), bulk + "8");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 30");
