@@ -1,11 +1,13 @@
 #include "baseball/BaseballTrader.h"
 
 #include "baseball/BaseballDayContext.h"
+#include "baseball/BaseballRosterLimits.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/StaleTradeOffers.h"
 #include "franchise/TradeCompletion.h"
 #include "franchise/Trader.h"
+#include "model/BaseballGameConsts.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
@@ -248,7 +250,23 @@ bool BaseballTrader::IsTradeAcceptableRegardingRosterSize(const BaseballTeam& te
         count(player, 1);
     for (const auto& player : listSentPlayers)
         count(player, -1);
-    return batters >= MIN_BATTERS && starters >= MIN_STARTERS && relievers >= MIN_RELIEVERS;
+    if (batters < MIN_BATTERS || starters < MIN_STARTERS || relievers < MIN_RELIEVERS) return false;
+    // Nor may a trade take a club past a maximum; farm draftees are outside that count.
+    const auto gained = [&](bool pitchers) {
+        const auto isKind = [pitchers](const std::shared_ptr<SportsPlayer>& player) {
+            const bool isOnFarm = player->CurrentContract && player->CurrentContract->isMinorTeam;
+            return !isOnFarm && (std::dynamic_pointer_cast<BaseballPitcher>(player) != nullptr) == pitchers;
+        };
+        return static_cast<int>(std::count_if(listReceivedPlayers.begin(), listReceivedPlayers.end(), isKind)) -
+               static_cast<int>(std::count_if(listSentPlayers.begin(), listSentPlayers.end(), isKind));
+    };
+    const auto keepsMaximum = [](int onRoster, int gain, int maximum) {
+        return gain <= 0 || onRoster + gain <= maximum;
+    };
+    return keepsMaximum(BaseballRosterLimits::OnRoster(team.listBatters), gained(false),
+                        BaseballGameConsts::MAX_BATTERS_COUNT) &&
+           keepsMaximum(BaseballRosterLimits::OnRoster(team.listPitchers), gained(true),
+                        BaseballGameConsts::MAX_PITCHERS_COUNT);
 }
 
 void BaseballTrader::AddBadPlayersToTeamBlock(Season& season,
