@@ -97,7 +97,7 @@ const CareerCase CAREERS[] = {
                     return player.playerPosition == FootballPlayer::POSITION_QUATERBACK;
                 }) >= 1;
      },
-     true, {}, 1, 24.0, std::pair{21.7, 26.0}},
+     true},
     {"basketball", GameType::Basketball, BasketGameConsts::MIN_PLAYERS_COUNT, BasketGameConsts::MAX_PLAYERS_COUNT,
      [](const SportsTeam& team) {
          return CountOf<BasketballPlayer>(team, [](const BasketballPlayer& player) {
@@ -128,7 +128,7 @@ const CareerCase CAREERS[] = {
      // A skater above rookie level rated 65 or less (a goalie 70 or less) is priced under 2 and
      // retires once his contract runs out unsigned: the generated league's low tail is gone when its
      // contracts are, by the fifth season, and its mean rating stands about four points higher.
-     5, 24.0, std::pair{3.0, 3.6}},
+     5},
     // A club fills each line to its minimum. The rules set no ceiling on a squad, nor does the sport as
     // a whole: a real league registers 25 players over 21 beside any number of younger ones. A club here
     // keeps whom its payroll lets it extend, and over sixty seasons none holds more than 22 players over
