@@ -25,6 +25,14 @@ public:
             return !player->CurrentContract || !player->CurrentContract->isMinorTeam;
         }));
     }
+    // The batters, or the pitchers, who count for the roster once `received`
+    // have joined and `given` have left.
+    static int OnRosterAfterMove(const BaseballTeam& team, const std::vector<std::shared_ptr<SportsPlayer>>& received,
+                                 const std::vector<std::shared_ptr<SportsPlayer>>& given, bool pitchers);
+    // A move keeps the maximum of batters (or pitchers) when the club ends
+    // within it, or at least no further past it than it stood.
+    static bool MoveKeepsMaximum(const BaseballTeam& team, const std::vector<std::shared_ptr<SportsPlayer>>& received,
+                                 const std::vector<std::shared_ptr<SportsPlayer>>& given, bool pitchers);
     static bool IsWithinLimits(const BaseballTeam& team);
     // Options or releases the club's least valued players until it is within
     // both maximums; returns those released, who are in the season's pool.
@@ -75,6 +83,28 @@ void LetGo(BaseballSeason& season, BaseballTeam& team, const std::shared_ptr<Pla
 }
 
 } // namespace roster_limits_detail
+
+inline int BaseballRosterLimits::OnRosterAfterMove(const BaseballTeam& team,
+                                                   const std::vector<std::shared_ptr<SportsPlayer>>& received,
+                                                   const std::vector<std::shared_ptr<SportsPlayer>>& given,
+                                                   bool pitchers) {
+    const auto counts = [pitchers](const std::shared_ptr<SportsPlayer>& player) {
+        return !roster_limits_detail::IsOnFarm(*player) &&
+               (dynamic_cast<const BaseballPitcher*>(player.get()) != nullptr) == pitchers;
+    };
+    const int onRoster = pitchers ? OnRoster(team.listPitchers) : OnRoster(team.listBatters);
+    return onRoster + static_cast<int>(std::count_if(received.begin(), received.end(), counts)) -
+           static_cast<int>(std::count_if(given.begin(), given.end(), counts));
+}
+
+inline bool BaseballRosterLimits::MoveKeepsMaximum(const BaseballTeam& team,
+                                                   const std::vector<std::shared_ptr<SportsPlayer>>& received,
+                                                   const std::vector<std::shared_ptr<SportsPlayer>>& given,
+                                                   bool pitchers) {
+    const int maximum = pitchers ? BaseballGameConsts::MAX_PITCHERS_COUNT : BaseballGameConsts::MAX_BATTERS_COUNT;
+    const int after = OnRosterAfterMove(team, received, given, pitchers);
+    return after <= maximum || after <= OnRosterAfterMove(team, {}, {}, pitchers);
+}
 
 inline bool BaseballRosterLimits::IsWithinLimits(const BaseballTeam& team) {
     return OnRoster(team.listBatters) <= BaseballGameConsts::MAX_BATTERS_COUNT &&

@@ -251,22 +251,9 @@ bool BaseballTrader::IsTradeAcceptableRegardingRosterSize(const BaseballTeam& te
     for (const auto& player : listSentPlayers)
         count(player, -1);
     if (batters < MIN_BATTERS || starters < MIN_STARTERS || relievers < MIN_RELIEVERS) return false;
-    // Nor may a trade take a club past a maximum; farm draftees are outside that count.
-    const auto gained = [&](bool pitchers) {
-        const auto isKind = [pitchers](const std::shared_ptr<SportsPlayer>& player) {
-            const bool isOnFarm = player->CurrentContract && player->CurrentContract->isMinorTeam;
-            return !isOnFarm && (std::dynamic_pointer_cast<BaseballPitcher>(player) != nullptr) == pitchers;
-        };
-        return static_cast<int>(std::count_if(listReceivedPlayers.begin(), listReceivedPlayers.end(), isKind)) -
-               static_cast<int>(std::count_if(listSentPlayers.begin(), listSentPlayers.end(), isKind));
-    };
-    const auto keepsMaximum = [](int onRoster, int gain, int maximum) {
-        return gain <= 0 || onRoster + gain <= maximum;
-    };
-    return keepsMaximum(BaseballRosterLimits::OnRoster(team.listBatters), gained(false),
-                        BaseballGameConsts::MAX_BATTERS_COUNT) &&
-           keepsMaximum(BaseballRosterLimits::OnRoster(team.listPitchers), gained(true),
-                        BaseballGameConsts::MAX_PITCHERS_COUNT);
+    // Nor may a trade take a club further past a maximum.
+    return BaseballRosterLimits::MoveKeepsMaximum(team, listReceivedPlayers, listSentPlayers, false) &&
+           BaseballRosterLimits::MoveKeepsMaximum(team, listReceivedPlayers, listSentPlayers, true);
 }
 
 void BaseballTrader::AddBadPlayersToTeamBlock(Season& season,
