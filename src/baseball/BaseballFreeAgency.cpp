@@ -1,6 +1,7 @@
 #include "baseball/BaseballFreeAgency.h"
 
 #include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballRosterLimits.h"
 #include "baseball/BaseballSeason.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
@@ -99,6 +100,8 @@ void BaseballFreeAgency::StartFreeAgency(const GameDayContext& day, BaseballMino
         const auto newFreeAgents = ExpiredPlayersGoToFreeAgency(*team);
         if (team->Id == playerTeamId && postmanEngine && !isFranchisePlayer && !isCollege)
             postmanEngine->SendNewFreeAgentsMessage(*team, newFreeAgents);
+        // Draftees whose farm contracts became roster contracts may leave no room.
+        if (!isCollege) BaseballRosterLimits::KeepWithinLimits(season, *team);
     }
 
     if (minorTeam && playerTeam && !isCollege) {

@@ -4,6 +4,7 @@
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballNewsRoom.h"
 #include "baseball/BaseballPlayerGenerator.h"
+#include "baseball/BaseballRosterLimits.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/BaseballTeamSeasonRules.h"
@@ -186,6 +187,12 @@ void BaseballOffseason::EndSpringTraining(const GameDayContext& day) {
             if (!season.IsCollegeMode() && postmanEngine) postmanEngine->SendSpringTrainingEndMessage();
         },
         [&] { FillEveryRoster(season); },
+        // No club opens the season over its maximums, whatever its winter brought.
+        [&] {
+            if (season.IsCollegeMode()) return;
+            for (const auto& team : season.ListTeams)
+                BaseballRosterLimits::KeepWithinLimits(season, *team);
+        },
         [&] {
             if (season.IsFranchisePlayerMode()) return;
             MinorTeam* minorTeam = day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr;

@@ -1,5 +1,6 @@
 #include "baseball/BaseballTeam.h"
 
+#include "baseball/BaseballRosterLimits.h"
 #include "model/BaseballGameConsts.h"
 #include "model/IMinorTeam.h"
 #include "model/RandomExtension.h"
@@ -261,15 +262,9 @@ void BaseballTeam::AddNewPitcher(const std::shared_ptr<BaseballPitcher>& pitcher
 
 bool BaseballTeam::HasRoomFor(const SportsPlayer& player) const {
     if (getPlayerById(player.Id)) return true;
-    // Draftees on farm contracts are prospects, not part of the roster's count.
-    const auto onRoster = [](const auto& players) {
-        return static_cast<int>(std::count_if(players.begin(), players.end(), [](const auto& member) {
-            return !member->CurrentContract || !member->CurrentContract->isMinorTeam;
-        }));
-    };
     if (dynamic_cast<const BaseballPitcher*>(&player))
-        return onRoster(listPitchers) < BaseballGameConsts::MAX_PITCHERS_COUNT;
-    return onRoster(listBatters) < BaseballGameConsts::MAX_BATTERS_COUNT;
+        return BaseballRosterLimits::OnRoster(listPitchers) < BaseballGameConsts::MAX_PITCHERS_COUNT;
+    return BaseballRosterLimits::OnRoster(listBatters) < BaseballGameConsts::MAX_BATTERS_COUNT;
 }
 
 void BaseballTeam::RemovePlayerById(const std::string& playerId) {

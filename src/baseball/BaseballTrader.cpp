@@ -1,11 +1,13 @@
 #include "baseball/BaseballTrader.h"
 
 #include "baseball/BaseballDayContext.h"
+#include "baseball/BaseballRosterLimits.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/StaleTradeOffers.h"
 #include "franchise/TradeCompletion.h"
 #include "franchise/Trader.h"
+#include "model/BaseballGameConsts.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
@@ -248,7 +250,10 @@ bool BaseballTrader::IsTradeAcceptableRegardingRosterSize(const BaseballTeam& te
         count(player, 1);
     for (const auto& player : listSentPlayers)
         count(player, -1);
-    return batters >= MIN_BATTERS && starters >= MIN_STARTERS && relievers >= MIN_RELIEVERS;
+    if (batters < MIN_BATTERS || starters < MIN_STARTERS || relievers < MIN_RELIEVERS) return false;
+    // Nor may a trade take a club further past a maximum.
+    return BaseballRosterLimits::MoveKeepsMaximum(team, listReceivedPlayers, listSentPlayers, false) &&
+           BaseballRosterLimits::MoveKeepsMaximum(team, listReceivedPlayers, listSentPlayers, true);
 }
 
 void BaseballTrader::AddBadPlayersToTeamBlock(Season& season,

@@ -2,8 +2,10 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballRosterLimits.h"
 #include "baseball/BaseballTrader.h"
 #include "franchise/Trader.h"
+#include "model/BaseballGameConsts.h"
 #include "model/DotNetFormat.h"
 
 #include <algorithm>
@@ -116,6 +118,19 @@ TradeFeedback TradeNegotiation::RosterSizeError(const Proposal& proposal) {
         return error("trade_error_roster_team_relievers", {coach.City, relievers});
     if (theirs.starters < BaseballTrader::MIN_STARTERS)
         return error("trade_error_roster_other_team_starters", {second.City, starters});
+    if (theirs.relievers < BaseballTrader::MIN_RELIEVERS)
+        return error("trade_error_roster_other_team_relievers", {second.City, relievers});
+    for (const auto* team : {&coach, &second}) {
+        const bool isCoach = team == &coach;
+        const auto& received = isCoach ? proposal.secondSide : proposal.coachSide;
+        const auto& given = isCoach ? proposal.coachSide : proposal.secondSide;
+        if (!BaseballRosterLimits::MoveKeepsMaximum(*team, received, given, false))
+            return error("trade_error_roster_most_batters",
+                         {team->City, std::to_string(BaseballGameConsts::MAX_BATTERS_COUNT)});
+        if (!BaseballRosterLimits::MoveKeepsMaximum(*team, received, given, true))
+            return error("trade_error_roster_most_pitchers",
+                         {team->City, std::to_string(BaseballGameConsts::MAX_PITCHERS_COUNT)});
+    }
     return error("trade_error_roster_other_team_relievers", {second.City, relievers});
 }
 

@@ -5,6 +5,7 @@
 // plays only when XB_LONG_CAREER_SEASONS says how many seasons (CI runs fifty
 // under the "long" label).
 
+#include "baseball/BaseballRosterLimits.h"
 #include "model/BaseballGameConsts.h"
 #include "support/LongCareer.h"
 #include "support/TestEnvironment.h"
@@ -35,23 +36,16 @@ int SeasonsAsked() {
     return seasons ? std::atoi(seasons) : 0;
 }
 
-// Draftees on farm contracts are prospects outside the roster's count. A
-// club may lean to batters or to pitchers, but its roster stays within the
-// two maximums together, and the prospect it is given on pick day.
-template <class Players> int OnRosterContracts(const Players& players) {
-    return static_cast<int>(std::count_if(players.begin(), players.end(), [](const auto& player) {
-        return !player->CurrentContract || !player->CurrentContract->isMinorTeam;
-    }));
-}
-
+// Draftees on farm contracts are prospects outside the roster's count; the
+// batters and the pitchers each keep their own maximum.
 void ExpectRostersWithinLimits(const BaseballSeason& season) {
-    constexpr int MOST_ON_ROSTER = BaseballGameConsts::MAX_BATTERS_COUNT + BaseballGameConsts::MAX_PITCHERS_COUNT + 1;
     for (const auto& team : season.ListTeams) {
         SCOPED_TRACE(team->City);
         EXPECT_GE(static_cast<int>(team->listBatters.size()), BaseballGameConsts::MIN_BATTERS_COUNT);
         EXPECT_GE(static_cast<int>(team->ListStarters().size()), BaseballGameConsts::MIN_STARTERS_COUNT);
         EXPECT_GE(static_cast<int>(team->ListRelievers().size()), BaseballGameConsts::MIN_RELIEVERS_COUNT);
-        EXPECT_LE(OnRosterContracts(team->listBatters) + OnRosterContracts(team->listPitchers), MOST_ON_ROSTER);
+        EXPECT_LE(BaseballRosterLimits::OnRoster(team->listBatters), BaseballGameConsts::MAX_BATTERS_COUNT);
+        EXPECT_LE(BaseballRosterLimits::OnRoster(team->listPitchers), BaseballGameConsts::MAX_PITCHERS_COUNT);
     }
 }
 
@@ -97,6 +91,10 @@ TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {
     test::LongCareer::Figures first;
     long settledPeakKb = 0;
     std::cout << "season players free-agents mean-age mean-rating files folder-KB resident-KB peak-KB\n";
+    career.AtSeasonEnd = [&career] {
+        SCOPED_TRACE("at the season's end");
+        ExpectRostersWithinLimits(*career.season);
+    };
     for (int year = 1; year <= seasons; ++year) {
         SCOPED_TRACE("season " + std::to_string(year));
         career.PlaySeason();

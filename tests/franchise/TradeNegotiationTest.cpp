@@ -7,6 +7,7 @@
 #include "baseball/BaseballFixtures.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTrader.h"
+#include "model/BaseballGameConsts.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,44 @@ TEST(TradeNegotiation, TheUsersBattersAreTheFirstRosterRuleEvenWhenTheOtherClubF
         Between(coach, second, {coach->listPitchers[5]}, {second->listPitchers[0]}));
     EXPECT_EQ(relievers.textKey, "trade_error_roster_team_relievers");
     EXPECT_EQ(relievers.textArgs, (std::vector<std::string>{"Reno", "2"}));
+}
+
+TEST(TradeNegotiation, NoTradeTakesAClubPastItsRosterMaximumsAndTheErrorNamesTheClub) {
+    const auto coach = MinimumTeam("Reno");
+    const auto second = MinimumTeam("Tulsa");
+    const auto addBatters = [](BaseballTeam& team, int count, bool onFarm) {
+        for (int i = 0; i < count; ++i) {
+            auto batter = std::make_shared<BaseballBatter>();
+            batter->Id = team.City + (onFarm ? " draftee " : " extra ") + std::to_string(i);
+            batter->Name = batter->Id;
+            batter->CurrentContract = Contract(1, 3);
+            batter->CurrentContract->isMinorTeam = onFarm;
+            team.listBatters.push_back(batter);
+        }
+    };
+    // Tulsa stands at its 16 batters, besides a farm draftee outside the count.
+    addBatters(*second, BaseballGameConsts::MAX_BATTERS_COUNT - 12, false);
+    addBatters(*second, 1, true);
+    addBatters(*coach, 1, false);
+    auto reliever = std::make_shared<BaseballPitcher>();
+    reliever->Id = "Tulsa extra reliever";
+    reliever->IsStarter = false;
+    reliever->CurrentContract = Contract(1, 3);
+    second->listPitchers.push_back(reliever);
+    second->SetTeamMoney(second->currentPayroll() + 50);
+    coach->SetTeamMoney(coach->currentPayroll() + 50);
+
+    // A batter for its spare reliever would make Tulsa's seventeenth batter.
+    const TradeFeedback batters =
+        TradeNegotiation::Evaluate(Between(coach, second, {coach->listBatters[0]}, {reliever}));
+    EXPECT_EQ(batters.verdict, Verdict::RosterError);
+    EXPECT_EQ(batters.textKey, "trade_error_roster_most_batters");
+    EXPECT_EQ(batters.textArgs, (std::vector<std::string>{"Tulsa", "16"}));
+    EXPECT_FALSE(batters.rostersPass);
+
+    // A batter for a batter changes no count: the club at its maximum may make it.
+    EXPECT_TRUE(BaseballTrader::IsTradeAcceptableRegardingRosterSize(*second, {second->listBatters[0]},
+                                                                     {coach->listBatters[0]}));
 }
 
 TEST(TradeNegotiation, TheUsersNextYearPayrollIsReportedBeforeTheOtherClubsThisYear) {

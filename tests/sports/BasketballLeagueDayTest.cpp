@@ -1,14 +1,18 @@
 // What a finished basketball game is worth to its two teams (Elo and
-// popularity), the daily injury window and the playoff bracket from the
-// qualifiers to the champion.
+// popularity), the daily injury window, the playoff bracket from the
+// qualifiers to the champion, and the draft day within the roster maximum.
 
 #include "sports/BasketballSlot.h"
 #include "sports/BasketballTestPlayers.h"
+#include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketballGame.h"
+#include "sports/basketball/BasketballLeagueDraft.h"
 #include "sports/basketball/BasketballPlayoffsEngine.h"
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -158,6 +162,63 @@ TEST_F(BasketballPlayoffsTest, AFourThreeFinalCrownsTheSideWithFourWhereverItSta
         EXPECT_EQ(season.CurrentPlayoffsStep, BasketballSeason::PlayoffsStep::Finished);
         EXPECT_EQ(season.PlayoffsChampionTeamId, firstWins ? "w1" : "e1");
         EXPECT_TRUE(season.IsSeasonComplete());
+    }
+}
+
+// A club drafting with a full roster waives its least valued veteran for
+// each pick and keeps its picks; a club with room only adds.
+constexpr int kDraftYear = 2031;
+
+class BasketballDraftDayTest : public test::BasketballSlot {
+protected:
+    BasketballDraftDayTest() : BasketballSlot(1706) {
+        AddTeams({"Full", "Roomy"});
+        FillTo(Team("Full"), BasketGameConsts::MAX_PLAYERS_COUNT);
+        FillTo(Team("Roomy"), BasketGameConsts::MAX_PLAYERS_COUNT - 2);
+    }
+
+    void FillTo(BasketballTeam& team, int players) {
+        BasketballTeam spare("Spare", "Spare", "#303030");
+        while (static_cast<int>(team.ListPlayers.size()) < players) {
+            if (spare.ListPlayers.empty()) spare.GenerateTeam(hub.GetListLastNames(), nullptr);
+            team.AddNewPlayer(spare.ListPlayers.back(), false);
+            spare.ListPlayers.pop_back();
+        }
+        team.ListPlayers.resize(static_cast<std::size_t>(players));
+    }
+
+    static std::vector<std::string> LeastValuedIds(const BasketballTeam& team, std::size_t count) {
+        auto players = team.ListPlayers;
+        std::stable_sort(players.begin(), players.end(),
+                         [](const auto& a, const auto& b) { return a->GetPlayerPrice() < b->GetPlayerPrice(); });
+        std::vector<std::string> ids;
+        for (std::size_t i = 0; i < count && i < players.size(); ++i)
+            ids.push_back(players[i]->Id);
+        return ids;
+    }
+};
+
+TEST_F(BasketballDraftDayTest, AFullClubWaivesItsLeastValuedForEachPickAndAClubWithRoomOnlyAdds) {
+    auto draftClass = BasketballLeagueDraft::Draft::MakeDraftClass();
+    const auto waivedFirst = LeastValuedIds(Team("Full"), 1);
+    BasketballLeagueDraft::HoldDraft(season, *draftClass, "Roomy", kDraftYear);
+
+    for (const char* id : {"Full", "Roomy"}) {
+        SCOPED_TRACE(id);
+        const auto& team = Team(id);
+        EXPECT_EQ(static_cast<int>(team.ListPlayers.size()), BasketGameConsts::MAX_PLAYERS_COUNT);
+        EXPECT_EQ(std::count_if(team.ListPlayers.begin(), team.ListPlayers.end(),
+                                [](const auto& player) { return player->DraftYear == kDraftYear; }),
+                  season.DraftRoundsNumber());
+    }
+    const auto& pool = season.GetFreeAgentsTeam()->ListPlayers;
+    ASSERT_EQ(static_cast<int>(pool.size()), season.DraftRoundsNumber());
+    EXPECT_TRUE(std::any_of(pool.begin(), pool.end(), [&](const auto& player) { return player->Id == waivedFirst[0]; }))
+        << "the least valued goes first";
+    for (const auto& player : pool) {
+        EXPECT_FALSE(player->CurrentContract);
+        EXPECT_EQ(player->LastTeamId, "Full");
+        EXPECT_NE(player->DraftYear, kDraftYear) << "a pick is never waived for another";
     }
 }
 

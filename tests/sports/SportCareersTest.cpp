@@ -5,7 +5,7 @@
 // retiring, free agents signing with other clubs, payrolls the clubs can pay,
 // the user's club, run by the computer's own choices, keeping players it
 // pays, and the league's scoring per club and game close to the first
-// season it has settled in.
+// season it has settled in and, where the sport's band is given, inside it.
 // The same seed stores the same slot, byte for byte. Long: the number of
 // seasons comes from XB_SPORT_CAREER_SEASONS (CI plays twenty under the
 // "long" label), two without it.
@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,9 @@ struct CareerCase {
     int settledSeason = 1;
     // The youngest mean age the league's own intake settles at.
     double minMeanAge = 24.0;
+    // The points per club and game every season keeps, the real game's band;
+    // none where the check is left to the settled season alone.
+    std::optional<std::pair<double, double>> scoringBand = std::nullopt;
 };
 
 const CareerCase CAREERS[] = {
@@ -136,23 +140,24 @@ const CareerCase CAREERS[] = {
      },
      false,
      {{Check::Scoring, "scoring follows the gap between the starting attackers' shooting and the starting "
-                       "keepers' goalkeeping, about 2.5 % a point (-4 gives 1.41 goals a club-game, -16 gives 0.84, "
-                       "-20 gives 0.65), and the keepers come in cohorts: a generated keeper is a Gaussian d100 "
+                       "keepers' goalkeeping, about 2.5 % a point of the shooters' standing bonus, and the "
+                       "keepers come in cohorts: a generated keeper is a Gaussian d100 "
                        "plus 30 within 50 to 90, a youth keeper the same draw with a fifth to a half held back "
                        "and regained 3 a season, taken only while the club's best is rated 59 or less, before "
                        "that off-season's retirements; no club gains one any other way, since two keepers make "
                        "the need nil and clubs of 19 to 25 court no free agents. The generated keepers decline "
                        "from 31 and retire at 38 together, the youth keepers who replace them rise and age "
                        "together, so the starting keepers' goalkeeping rises and falls over about 22 seasons and "
-                       "scoring with it, from 0.98 to 1.73 goals a club-game, back to 1.05, up to "
-                       "1.69 and down to 0.90 over sixty seasons (1.27 on average): the rules' own cycle"}},
+                       "scoring with it, by more than a tenth of the settled season's: the rules' own cycle, "
+                       "whose level the bonus keeps inside the real band"}},
      // The first season's clubs that drew no goalkeeper start a filler rated 30; each gets a youth keeper
      // at the first off-season. The youth intake, three players and a keeper a club every off-season who
      // start with their potential held back, lowers the mean rating until the first intakes have grown.
      3,
      // About 71 youngsters of 18 and a half a season turn a league of about 420 over in six seasons: the
      // youth products alone would average about 21, the veterans who stay to 38 lift it to about 24.
-     23.0},
+     // The shooters' standing bonus sets the cycle's level inside a real top flight's band.
+     23.0, std::pair{1.0, 1.9}},
 };
 
 // The club's players under a paid contract: a filler signs for nothing.
@@ -207,6 +212,10 @@ TEST_P(SportCareer, TheLeagueKeepsItsShapeSeasonAfterSeason) {
     for (int year = 1; year <= SeasonsAsked(); ++year) {
         SCOPED_TRACE(std::string(sport.name) + " season " + std::to_string(year));
         years.PlayToSeasonEnd();
+        for (const auto& team : season->GetListTeams())
+            Holds(sport, Check::RosterCeiling, static_cast<int>(team->GetListAllPlayers().size()) <= sport.maxRoster,
+                  team->City + " ends the season with " + std::to_string(team->GetListAllPlayers().size()) +
+                      " players");
         const int seasonsCount = VornEngine::RequireProfile()->SeasonsCount;
         const int draftYear = season->ConfigOrDefaults().OriginYear + seasonsCount - 1;
         const auto atSeasonEnd = WhereEveryoneIs(*season);
@@ -270,6 +279,11 @@ TEST_P(SportCareer, TheLeagueKeepsItsShapeSeasonAfterSeason) {
         EXPECT_GT(retired, 0) << "players retire every year";
         EXPECT_GT(signedElsewhere, 0) << "free agents sign with other clubs";
         EXPECT_GE(userPaid, USER_CLUB_MIN_PAID_SHARE * clubPaid) << "the user's club keeps players it pays";
+        if (sport.scoringBand) {
+            const auto [least, most] = *sport.scoringBand;
+            EXPECT_GE(figures.ScoringPerClubGame(), least) << "scoring below the real band";
+            EXPECT_LE(figures.ScoringPerClubGame(), most) << "scoring above the real band";
+        }
         if (year == sport.settledSeason) first = figures;
         if (year < sport.settledSeason) continue;
         Holds(sport, Check::MeanRating, std::abs(figures.meanRating - first.meanRating) < 3.0,

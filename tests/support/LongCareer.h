@@ -124,6 +124,7 @@ public:
     // to the next opening day.
     void PlaySeason() {
         PlayToSeasonEnd();
+        if (AtSeasonEnd) AtSeasonEnd();
         ballparks_ = ReadBallparks();
         years_->ChangeSeason();
         ballparks_.isSeasonCleared = IsStadiumSeasonCleared();
@@ -131,6 +132,9 @@ public:
         saver_->WaitForPendingSaves();
         ++seasons_;
     }
+
+    // Looks at the league once its season has ended, before the season change.
+    std::function<void()> AtSeasonEnd;
 
     // One day of the hub as PlaySeason plays it, for a test that looks in between.
     void PlayDay() { years_->PlayDay(); }
