@@ -128,8 +128,9 @@ void BasketballGame::RefreshSide(std::size_t side) {
     auto& lines = floorLines[side];
     // Sized at the first refresh of a game, not grown player by player.
     lines.assign(floor.size(), nullptr);
-    auto& bench = restingBench_[side];
+    auto& bench = benchPlayers[side];
     bench.clear();
+    benchAtCap_[side] = false;
     bench.reserve(roster.size());
     // One walk of the roster finds the floor's lines by roster place and the bench beside them.
     auto& known = rosterLines_[side];
@@ -243,15 +244,14 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
 
 void BasketballGame::RestBench() {
     if (benchRestOwed_ == 0) return;
-    for (auto& bench : restingBench_) {
-        // Those who reach their cap leave the list; the order of the others does not matter.
-        std::size_t kept = 0;
-        for (auto* player : bench) {
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        if (benchAtCap_[side]) continue;
+        bool atCap = true;
+        for (auto* player : benchPlayers[side]) {
             player->RegenGameEnergy(benchRestOwed_);
-            bench[kept] = player;
-            kept += player->GameEnergy != player->GetBenchGameEnergyCap();
+            atCap &= player->GameEnergy == player->GetBenchGameEnergyCap();
         }
-        bench.resize(kept);
+        benchAtCap_[side] = atCap;
     }
     benchRestOwed_ = 0;
 }

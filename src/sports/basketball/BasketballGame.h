@@ -146,7 +146,8 @@ public:
         if constexpr (Archive::is_loading::value) {
             floorLines = {};
             floorPlayers_ = {};
-            restingBench_ = {};
+            benchPlayers = {};
+            benchAtCap_ = {};
             ratings_ = {};
             linesByPlayer_.clear();
             rosterLines_ = {};
@@ -260,12 +261,9 @@ private:
     std::shared_ptr<const BasketballGameStrategies> strategies_;
     mutable std::array<SideBonuses, SIDES> offenseBonuses_;
     mutable std::array<SideBonuses, SIDES> defenseBonuses_;
-    // Per side, the lines of the five on the floor.
+    // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
-    // Per side, the roster players off the floor still below their bench cap. One at his cap stays there
-    // while he sits, as only the game's own steps move energy, so he is given no more rest until the
-    // floor changes: most of the bench, once the rested have recovered.
-    std::array<std::vector<BasketballPlayer*>, SIDES> restingBench_;
+    std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
     // Per side, the five on the floor as plain pointers: every clock step reads all ten, and a
     // vector of counted pointers has twice the stride and one more load per player.
     std::array<std::vector<BasketballPlayer*>, SIDES> floorPlayers_;
@@ -274,6 +272,10 @@ private:
     std::array<std::vector<Star>, SIDES> floorStars_;
     // Per side, the shot terms of the five on the floor: fixed for a game, worked out when the floor changes.
     std::array<std::vector<BasketballGameHelper::ShotTerms>, SIDES> floorShotTerms_;
+    // Per side, whether the whole bench was at its cap after the last rest. One at his cap stays there
+    // while he sits, as only the game's own steps move energy, so the side's rest is skipped until the
+    // bench changes: nearly half the time, once the rested have recovered.
+    std::array<bool, SIDES> benchAtCap_{};
     // Clock steps whose rest the benches have not been given yet; none between actions.
     int benchRestOwed_ = 0;
     // The offense floor slot the passer was given from; checked against the floor before use.
