@@ -145,7 +145,7 @@ public:
     bool IsFemale() const { return Gender == GENDER_FEMALE; }
 
     int Morale() const { return morale_; }
-    // Inline: a baseball game changes a pitcher's energy at every plate appearance.
+    // Inline: a baseball game changes energy or morale at nearly every plate appearance.
     void addOrRemoveMorale(int moralBonus) { morale_ = ClampedAdd(morale_, moralBonus, 0, MORALE_MAX); }
     void changeMorale(int newMoral);
     int Energy() const { return energy_; }
