@@ -30,3 +30,23 @@ static void BM_EngineDependentDraws(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EngineDependentDraws);
+
+// Ten draws one by one, as a basketball clock step made them for the floor's energy.
+static void BM_EngineTenSingleDraws(benchmark::State& state) {
+    xb::MersenneTwister64 engine(1);
+    for (auto _ : state)
+        for (int i = 0; i < 10; ++i)
+            benchmark::DoNotOptimize(engine());
+}
+BENCHMARK(BM_EngineTenSingleDraws);
+
+// The same ten taken as one run: the block's end tested once.
+static void BM_EngineRunOfTenDraws(benchmark::State& state) {
+    xb::MersenneTwister64 engine(1);
+    for (auto _ : state) {
+        const auto* words = engine.Draws<10>();
+        for (int i = 0; i < 10; ++i)
+            benchmark::DoNotOptimize(words[i]);
+    }
+}
+BENCHMARK(BM_EngineRunOfTenDraws);

@@ -44,8 +44,9 @@ constexpr int COACHING_FOCUS_HR = 4;
 // rate without plate appearances or innings behind it is unknown, and the test
 // then fails, as a comparison with an unknown figure would; the draw is still
 // made so that the sequence of draws never depends on it.
-inline bool PassesRateTest(std::optional<double> batterRate, std::optional<double> pitcherRate) {
-    const double u = RandomExtension::NextDouble();
+inline bool PassesRateTest(MersenneTwister64& engine, std::optional<double> batterRate,
+                           std::optional<double> pitcherRate) {
+    const double u = RandomExtension::NextDouble(engine);
     if (!batterRate || !pitcherRate) return false;
     const double hi = std::max(*batterRate, *pitcherRate);
     const double lo = std::min(*batterRate, *pitcherRate);
@@ -239,8 +240,10 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (gameConfig && gameConfig->IsMpMode && p < 0.15) p = 0.15;
     LogStage(debug, "Final hit probability is {0}", p);
 
-    if (RandomExtension::NextDouble() < p) {
-        const double e = RandomExtension::NextDouble();
+    // Fetched once for the plate appearance's draws: no game reseeds between them.
+    auto& engine = RandomExtension::Engine();
+    if (RandomExtension::NextDouble(engine) < p) {
+        const double e = RandomExtension::NextDouble(engine);
         double m = battingTeamStrategy == COACHING_FOCUS_HR ? 3.252 : 3.25;
         if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnPower) m += 0.001;
         if (gameConfig) {
@@ -275,7 +278,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         pitcherWalks =
             std::max(0.0, *pitcherWalks - 0.01 * SkillBonus(skills, pitcher, SkillBadgeType::Skill2));
     }
-    if (PassesRateTest(batterWalks, pitcherWalks)) return GameHit::WALK;
+    if (PassesRateTest(engine, batterWalks, pitcherWalks)) return GameHit::WALK;
 
     std::optional<double> pitcherStrikeouts;
     if (pitcher.BaseCareerStrikeoutsPerPa > 0.01) {
@@ -288,10 +291,10 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (pitcherStrikeouts && skillsOn) {
         *pitcherStrikeouts += 0.01 * SkillBonus(skills, pitcher, SkillBadgeType::Skill3);
     }
-    if (PassesRateTest(batterStrikeouts, pitcherStrikeouts)) return GameHit::STRIKEOUT;
+    if (PassesRateTest(engine, batterStrikeouts, pitcherStrikeouts)) return GameHit::STRIKEOUT;
 
     if (numberOfOuts >= 2) return GameHit::OUT;
-    return RandomExtension::NextDouble() < batter.SluggingAverage() ? GameHit::SACRIFICE : GameHit::OUT;
+    return RandomExtension::NextDouble(engine) < batter.SluggingAverage() ? GameHit::SACRIFICE : GameHit::OUT;
 }
 
 std::pair<bool, BaseballBatter*>

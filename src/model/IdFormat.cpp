@@ -1,6 +1,7 @@
 #include "model/IdFormat.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace xb::IdFormat {
 namespace {
@@ -29,15 +30,17 @@ std::string FormatGuid(std::uint64_t hi, std::uint64_t lo) {
     // Version 4, variant 1, as a random GUID has.
     hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
     lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
-    std::string text;
-    text.reserve(36);
+    // Written in place and made text once: a game's score draws one, and appending digit by digit
+    // checked the room at each.
+    char text[36];
+    std::size_t at = 0;
     for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) text.push_back('-');
+        if (i == 8 || i == 12 || i == 16 || i == 20) text[at++] = '-';
         const std::uint64_t word = i < 16 ? hi : lo;
         const int shift = 60 - 4 * (i % 16);
-        text.push_back(hex[(word >> shift) & 0xF]);
+        text[at++] = hex[(word >> shift) & 0xF];
     }
-    return text;
+    return std::string(text, sizeof text);
 }
 
 } // namespace xb::IdFormat

@@ -3,7 +3,8 @@
 // same seed. The standard library's refill branches on a random bit, a branch
 // mispredicted every other word; this one masks instead, which made the
 // game's draws several times cheaper. It also tempers each block as it
-// refills, in loops the compiler vectorises, so a draw is one load.
+// refills, in loops the compiler vectorises (four words at a time where the
+// processor has AVX2), so a draw is one load.
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,21 @@ public:
         return tempered_[index_++];
     }
 
+    // The next COUNT draws at once, in the order single draws give them: a run of
+    // draws tests for the block's end once instead of at every word. The words
+    // are to be read before the next draw.
+    template <std::size_t COUNT> const result_type* Draws() {
+        static_assert(COUNT <= CARRIED);
+        if (index_ + COUNT <= N) [[likely]] {
+            const result_type* words = &tempered_[index_];
+            index_ += COUNT;
+            return words;
+        }
+        for (std::size_t i = 0; i < COUNT; ++i)
+            carried_[i] = (*this)();
+        return carried_.data();
+    }
+
     // Steps over the rest of each block instead of drawing word by word.
     void discard(unsigned long long count) {
         while (count > 0) {
@@ -60,6 +76,8 @@ private:
     static constexpr result_type UPPER = ~result_type{0} << 31;
     static constexpr result_type LOWER = ~UPPER;
     static constexpr result_type SEED_FACTOR = 6364136223846793005ULL;
+    // The longest run Draws gives; a run across a block's end is copied here.
+    static constexpr std::size_t CARRIED = 16;
 
     static result_type Twist(result_type upper, result_type lower, result_type far) {
         const result_type y = (upper & UPPER) | (lower & LOWER);
@@ -73,23 +91,14 @@ private:
         return z ^ (z >> 43);
     }
 
-    // Out of line: once per block, so the draw inlined at every call site stays small.
-    // Each word is tempered as it is twisted, while still in a register.
-    [[gnu::noinline]] void Refill() {
-        std::size_t k = 0;
-        // Reads only words this refill has not yet rewritten.
-        for (; k < N - M; ++k)
-            tempered_[k] = Temper(state_[k] = Twist(state_[k], state_[k + 1], state_[k + M]));
-        // Reads words rewritten N - M places back, further than a vector spans.
-        for (; k < N - 1; ++k)
-            tempered_[k] = Temper(state_[k] = Twist(state_[k], state_[k + 1], state_[k + M - N]));
-        tempered_[N - 1] = Temper(state_[N - 1] = Twist(state_[N - 1], state_[0], state_[M - 1]));
-        index_ = 0;
-    }
+    // Out of line (with the rest of the generator, in RandomExtension.cpp): once per block, so the
+    // draw inlined at every call site stays small.
+    void Refill();
 
     std::size_t index_ = N;
     std::array<result_type, N> tempered_{};
     std::array<result_type, N> state_{};
+    std::array<result_type, CARRIED> carried_{};
 };
 
 } // namespace xb

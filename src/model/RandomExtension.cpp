@@ -23,6 +23,21 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 } // namespace
 
+// Each word is tempered as it is twisted, while still in a register. Built for
+// AVX2 beside the baseline and chosen once at load time: the same arithmetic,
+// so the same words, four to a vector instead of two.
+[[gnu::target_clones("avx2", "default")]] void MersenneTwister64::Refill() {
+    std::size_t k = 0;
+    // Reads only words this refill has not yet rewritten.
+    for (; k < N - M; ++k)
+        tempered_[k] = Temper(state_[k] = Twist(state_[k], state_[k + 1], state_[k + M]));
+    // Reads words rewritten N - M places back, further than a vector spans.
+    for (; k < N - 1; ++k)
+        tempered_[k] = Temper(state_[k] = Twist(state_[k], state_[k + 1], state_[k + M - N]));
+    tempered_[N - 1] = Temper(state_[N - 1] = Twist(state_[N - 1], state_[0], state_[M - 1]));
+    index_ = 0;
+}
+
 void RandomExtension::Seed(std::uint64_t seed) {
     masterSeed.store(seed);
     threadsJoined.store(1);

@@ -46,19 +46,22 @@ public:
     static int RollGaussianD100();
 
     // Both bounds included; NextInt(5, 4) gives 5, a wider inversion throws.
-    static int NextInt(int min, int max) {
+    static int NextInt(int min, int max) { return NextInt(Engine(), min, max); }
+    // The same draws from an engine the caller fetched once for a run of them.
+    static int NextInt(MersenneTwister64& engine, int min, int max) {
         const std::int64_t span = static_cast<std::int64_t>(max) - min + 1;
         if (span <= 1) [[unlikely]] {
             if (span < 0) ThrowInvertedRange();
             return min;
         }
         // Multiply-shift maps the 64-bit draw onto the range without a division.
-        const auto scaled = static_cast<unsigned __int128>(Engine()()) * static_cast<std::uint64_t>(span);
+        const auto scaled = static_cast<unsigned __int128>(engine()) * static_cast<std::uint64_t>(span);
         return static_cast<int>(min + static_cast<std::int64_t>(scaled >> 64));
     }
     static int NextInt(int max) { return NextInt(0, max); }
 
-    static double NextDouble() { return static_cast<double>(Engine()() >> 11) * 0x1.0p-53; }
+    static double NextDouble() { return NextDouble(Engine()); }
+    static double NextDouble(MersenneTwister64& engine) { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
     static double Random() { return NextDouble(); }
     static double NextDouble(double min, double max) { return min + (max - min) * NextDouble(); }
     static double NextDouble(float min, float max) {

@@ -178,14 +178,8 @@ void SportsPlayer::GenerateNewId() {
     Id = RandomExtension::GenerateId();
 }
 
-void SportsPlayer::addOrRemoveMorale(int moralBonus) {
-    morale_ = ClampedAdd(morale_, moralBonus, 0, MORALE_MAX);
-}
 void SportsPlayer::changeMorale(int newMoral) {
     morale_ = ClampedSet(newMoral, 0, MORALE_MAX);
-}
-void SportsPlayer::addOrRemoveEnergy(int bonus) {
-    energy_ = ClampedAdd(energy_, bonus, 0, ENERGY_MAX);
 }
 void SportsPlayer::changeEnergy(int newEnergy) {
     energy_ = ClampedSet(newEnergy, 0, ENERGY_MAX);

@@ -21,6 +21,7 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
+#include "model/ClampedCounter.h"
 #include "model/PlayerScouting.h"
 #include "model/SportsContract.h"
 
@@ -144,10 +145,11 @@ public:
     bool IsFemale() const { return Gender == GENDER_FEMALE; }
 
     int Morale() const { return morale_; }
-    void addOrRemoveMorale(int moralBonus);
+    // Inline: a baseball game changes energy or morale at nearly every plate appearance.
+    void addOrRemoveMorale(int moralBonus) { morale_ = ClampedAdd(morale_, moralBonus, 0, MORALE_MAX); }
     void changeMorale(int newMoral);
     int Energy() const { return energy_; }
-    void addOrRemoveEnergy(int bonus);
+    void addOrRemoveEnergy(int bonus) { energy_ = ClampedAdd(energy_, bonus, 0, ENERGY_MAX); }
     void changeEnergy(int newEnergy);
     int Potential() const { return potential_; }
     void setPlayerPotential(int newPotentialSet);

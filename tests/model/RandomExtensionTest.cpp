@@ -101,6 +101,23 @@ TEST(RandomExtension, TheGeneratorSkipsReseedsAndCopiesMidBlockAsTheStandardOne)
     EXPECT_EQ(assigned(), drawn());
 }
 
+// A run of draws taken at once is the run single draws give, whether it lies
+// inside a block, ends on its edge or crosses into the next one.
+TEST(RandomExtension, TheGeneratorsRunsOfDrawsFollowTheStandardSequence) {
+    for (const unsigned long long before : {0ULL, 1ULL, 301ULL, 302ULL, 303ULL, 311ULL, 312ULL, 600ULL}) {
+        std::mt19937_64 standard(2026);
+        MersenneTwister64 ours(2026);
+        ours.discard(before);
+        standard.discard(before);
+        for (int run = 0; run < 70; ++run) {
+            const auto* words = ours.Draws<10>();
+            for (int i = 0; i < 10; ++i)
+                ASSERT_EQ(words[i], standard()) << "after " << before << ", run " << run << ", word " << i;
+            ASSERT_EQ(ours(), standard()) << "after " << before << ", the draw after run " << run;
+        }
+    }
+}
+
 TEST(RandomExtension, SameSeedSameSequence) {
     RandomExtension::Seed(42);
     std::vector<int> first;

@@ -23,6 +23,11 @@ constexpr int MAX_GAME_REBOUNDS = 16;
 constexpr int ATTEMPTS_PER_QUARTER = 5;
 constexpr int BALL_HOG_ATTEMPTS = 33;
 
+// A die of 1..100 from the engine an action fetched once for its run of draws.
+int D100From(MersenneTwister64& engine) {
+    return RandomExtension::NextInt(engine, 1, 100);
+}
+
 // A street game must not touch the league's players: it plays on copies.
 std::shared_ptr<BasketballTeam> StreetCopy(const BasketballTeam& team) {
     auto copy = std::make_shared<BasketballTeam>(team);
@@ -257,16 +262,17 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     if (floorLines[0].empty()) RefreshFloorLines();
     // Looked up once for the ten draws of the step.
     auto& engine = RandomExtension::Engine();
-    for (const auto& floor : floorPlayers_) {
-        if (floor.size() == BasketballTeam::STARTERS) {
-            // The usual five laid out without a loop.
-#pragma GCC unroll 5
-            for (std::size_t slot = 0; slot < BasketballTeam::STARTERS; ++slot)
-                floor[slot]->UseGameEnergy(1, engine);
-            continue;
-        }
-        for (auto* player : floor)
-            player->UseGameEnergy(1, engine);
+    constexpr std::size_t FIVE = BasketballTeam::STARTERS;
+    if (floorPlayers_[0].size() == FIVE && floorPlayers_[1].size() == FIVE) {
+        // The usual ten taken from the engine at once, home five then visitors, as one by one.
+        const auto* draws = engine.Draws<2 * FIVE>();
+#pragma GCC unroll 10
+        for (std::size_t i = 0; i < 2 * FIVE; ++i)
+            floorPlayers_[i / FIVE][i % FIVE]->UseGameEnergy(1, draws[i]);
+    } else {
+        for (const auto& floor : floorPlayers_)
+            for (auto* player : floor)
+                player->UseGameEnergy(1, engine);
     }
     // The bench's rest is counted and given at the next read: n steps of +1 under the cap give
     // the same as one of +n.
@@ -369,12 +375,14 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     threeChance -= percent(defense, Type::THREE);
     static constexpr std::array<double, 2> RANGE_FACTOR{1.0, 0.5};
     threeChance *= RANGE_FACTOR[shooter.Base3FieldGoalPercentage < 0.2];
-    const bool isThree = RandomExtension::NextDouble() < threeChance;
+    // Fetched once for the shot's draws: no game reseeds between them.
+    auto& rng = RandomExtension::Engine();
+    const bool isThree = RandomExtension::NextDouble(rng) < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
     const double assistChance =
         ASSISTED_SHOT_PERCENTAGE + percent(attack, Type::ASSISTS) - percent(defense, Type::ASSISTS);
-    if (RandomExtension::NextDouble() < assistChance) {
+    if (RandomExtension::NextDouble(rng) < assistChance) {
         const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
         if (place != RankedFloor::NONE) {
             line.ShotBonus += FloorLine(home, place).ShotAssistBonus;
@@ -392,7 +400,7 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
             35 + 10 * shooter.Position + bonus(attack, Type::PAINT) - bonus(defense, Type::PAINT);
         threshold += (shooter.Position == BasketballPlayer::POSITION_CENTER) * 10 +
                      (shooter.Position == BasketballPlayer::POSITION_PF) * 5;
-        isPaint = threshold > RandomExtension::RollD100();
+        isPaint = threshold > D100From(rng);
     }
 
     if (IsCoachTeam(*OffenseTeam())) {
@@ -476,14 +484,14 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     auto* const defRebounder = defPlace == RankedFloor::NONE ? nullptr : DefensePlayers()[defPlace].get();
     if (assistingPlayer) AssistantLine().OnShotAssistFailed();
 
+    auto& engine = RandomExtension::Engine();
     const bool isOffensive = BasketballGameHelper::AttackerTryingToRebound(
         offRebounder, defRebounder, GetBonusForStrategyType(Type::REBOUNDS, true),
         GetBonusForStrategyType(Type::REBOUNDS, false));
     if (!isOffensive) {
         if (defRebounder) {
             auto& line = FloorLine(!home, defPlace);
-            if (RandomExtension::RollD100() > 40 &&
-                (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8)) {
+            if (D100From(engine) > 40 && (line.ReboundsMade() < MAX_GAME_REBOUNDS || D100From(engine) <= 8)) {
                 ++defRebounder->SeasonDefensiveRebounds;
                 line.IncreaseDefensiveRebounds();
                 if (auto* challenges = ChallengesFor(*DefenseTeam())) challenges->AddRebounds();
@@ -497,19 +505,19 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     // An offensive rebound keeps the possession: no new possession, no 8 seconds.
     const auto rebounderSlot = offPlace;
     auto& line = FloorLine(home, rebounderSlot);
-    if (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8) {
+    if (line.ReboundsMade() < MAX_GAME_REBOUNDS || D100From(engine) <= 8) {
         ++offRebounder->SeasonOffensiveRebounds;
         ++line.GameSuccess;
         line.IncreaseOffensiveRebounds();
         if (auto* challenges = ChallengesFor(*OffenseTeam())) challenges->AddRebounds();
     }
-    if (RandomExtension::RollD100() < 20) {
+    if (D100From(engine) < 20) {
         currentBallOwnerIndex = static_cast<int>(rebounderSlot);
         assistingPlayer.reset();
         return;
     }
     const int last = static_cast<int>(offense.size()) - 1;
-    int receiver = RandomExtension::NextInt(0, last - 1);
+    int receiver = RandomExtension::NextInt(engine, 0, last - 1);
     if (receiver >= static_cast<int>(rebounderSlot)) ++receiver;
     currentBallOwnerIndex = receiver;
     SetAssistant(rebounderSlot);
@@ -559,6 +567,8 @@ int BasketballGame::ChooseBallOwner() {
     const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
     const auto behind = [&](std::size_t slot) { return AttemptsOfSlot(slot) < expected; };
     const auto& bonuses = BonusesOf(true).bonus;
+    // Fetched once for the possession's draws.
+    auto& engine = RandomExtension::Engine();
     // The bonus doubles while a slot has shot less than its share; 0 never fires.
     // The shares are counted only for a bonus that can fire: most types have none.
     const auto fires = [&](Type type, const auto& doubled) {
@@ -566,11 +576,14 @@ int BasketballGame::ChooseBallOwner() {
         if (bonus <= 0) return false;
         // Doubled by arithmetic: whether a slot lags its share is data a test mispredicts.
         bonus *= 1 + doubled();
-        return bonus > RandomExtension::RollD100();
+        return bonus > D100From(engine);
     };
-    const auto either = [](int first, int second) { return RandomExtension::GetRandomBool() ? first : second; };
+    // A coin as GetRandomBool tosses it.
+    const auto either = [&engine](int first, int second) {
+        return RandomExtension::NextInt(engine, 0, 1) == 0 ? first : second;
+    };
 
-    int owner = RandomExtension::NextInt(0, last);
+    int owner = RandomExtension::NextInt(engine, 0, last);
     if (fires(Type::BIG_MEN, [&] { return behind(static_cast<std::size_t>(last)); })) owner = either(3, 4);
     if (fires(Type::GUARDS, [&] { return behind(0) | behind(1); })) owner = either(0, 1);
     if (fires(Type::SF, [&] { return behind(2); })) owner = 2;
@@ -581,14 +594,13 @@ int BasketballGame::ChooseBallOwner() {
     const auto& stars = floorStars_[SideOf(true)];
     for (int slot = 0; slot <= last; ++slot) {
         const auto star = stars[static_cast<std::size_t>(slot)];
-        if ((star == Star::Over25 && RandomExtension::RollD100() < 7) ||
-            (star != Star::None && RandomExtension::RollD100() <= 2)) {
+        if ((star == Star::Over25 && D100From(engine) < 7) || (star != Star::None && D100From(engine) <= 2)) {
             owner = slot;
             break;
         }
     }
-    if (AttemptsOfSlot(static_cast<std::size_t>(owner)) >= BALL_HOG_ATTEMPTS && RandomExtension::RollD100() <= 49)
-        owner = RandomExtension::NextInt(0, last);
+    if (AttemptsOfSlot(static_cast<std::size_t>(owner)) >= BALL_HOG_ATTEMPTS && D100From(engine) <= 49)
+        owner = RandomExtension::NextInt(engine, 0, last);
     return owner;
 }
 

@@ -171,10 +171,12 @@ public:
     // Spends the energy on 49 rolls in 100; inline, as every clock step calls it for the floor.
     // Chosen without a branch: no predictor learns a coin toss. The engine is
     // the thread's, fetched once by the caller for the whole floor.
-    void UseGameEnergy(int energy, MersenneTwister64& engine) {
+    void UseGameEnergy(int energy, MersenneTwister64& engine) { UseGameEnergy(energy, engine()); }
+    // The same with the engine's word drawn before, as a clock step draws the whole floor's at once.
+    void UseGameEnergy(int energy, std::uint64_t draw) {
         const int spent = std::max(0, GameEnergy - energy);
         // A multiply, not a select: the compiler turns the select into a jump.
-        const int spends = engine() < SPEND_DRAWS_BELOW;
+        const int spends = draw < SPEND_DRAWS_BELOW;
         GameEnergy -= spends * (GameEnergy - spent);
     }
     // Half time gives back at least half of a full game's energy.
