@@ -283,7 +283,10 @@ void ConnectionLoop::Close(Connection& connection, bool politely) {
     if (connection.state != Connection::State::Busy && connection.state != Connection::State::HeldBack)
         ::epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
     if (connection.ssl) {
-        if (politely && connection.state != Connection::State::Lingering) SSL_shutdown(connection.ssl);
+        if (politely && connection.state != Connection::State::Lingering) {
+            ClearTlsErrors();
+            SSL_shutdown(connection.ssl);
+        }
         SSL_free(connection.ssl);
     }
     ::shutdown(connection.socket, SHUT_RDWR);
@@ -296,7 +299,10 @@ void ConnectionLoop::Close(Connection& connection, bool politely) {
 // the client can lose the answer before it has read it: the rest is read and
 // dropped for a moment first.
 void ConnectionLoop::Linger(Connection& connection) {
-    if (connection.ssl) SSL_shutdown(connection.ssl);
+    if (connection.ssl) {
+        ClearTlsErrors();
+        SSL_shutdown(connection.ssl);
+    }
     ::shutdown(connection.socket, SHUT_WR);
     connection.state = Connection::State::Lingering;
     connection.deadline = Clock::now() + kLinger;
@@ -337,6 +343,7 @@ void ConnectionLoop::Work() {
 }
 
 void ConnectionLoop::Handshake(Connection& connection) {
+    ClearTlsErrors();
     const int accepted = SSL_accept(connection.ssl);
     const int error = accepted == 1 ? SSL_ERROR_NONE : SSL_get_error(connection.ssl, accepted);
     const bool goesOn = error == SSL_ERROR_NONE || error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <openssl/err.h>
 #include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
@@ -36,6 +37,10 @@ std::string_view TrimmedHeaderValue(std::string_view text) {
 
 } // namespace
 
+void ClearTlsErrors() {
+    ERR_clear_error();
+}
+
 ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int writeTimeoutMs)
     : socket_(socket), ssl_(ssl), caps_(caps), writeTimeout_(writeTimeoutMs) {}
 
@@ -49,6 +54,7 @@ ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
     while (held_.size() - begin_ < limit) {
         ssize_t got = 0;
         if (ssl_) {
+            ClearTlsErrors();
             const int read = SSL_read(ssl_, chunk, sizeof(chunk));
             if (read <= 0) {
                 const int error = SSL_get_error(ssl_, read);
@@ -164,6 +170,7 @@ bool ConnectionStream::Send(const char* ptr, std::size_t size) const {
         const std::size_t left = size - sent;
         short waitFor = POLLOUT;
         if (ssl_) {
+            ClearTlsErrors();
             const int wrote = SSL_write(ssl_, ptr + sent, static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
             if (wrote > 0) {
                 sent += static_cast<std::size_t>(wrote);

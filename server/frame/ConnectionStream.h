@@ -15,6 +15,11 @@
 
 namespace xb::server {
 
+// Clears this thread's OpenSSL error queue, before each TLS call: SSL_get_error
+// reads the queue, so an error one connection left there (a client gone
+// without close_notify) would be taken for the next connection's on this thread.
+void ClearTlsErrors();
+
 struct HeaderCaps {
     // The request line, the header lines and the blank line together.
     std::size_t bytes = 0;
