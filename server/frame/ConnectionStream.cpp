@@ -88,6 +88,7 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
         return block.size() - (lastLine == std::string_view::npos ? 0 : lastLine + 1) > CPPHTTPLIB_HEADER_MAX_LENGTH;
     }
     std::uint64_t length = 0;
+    bool lengthSeen = false;
     for (std::size_t at = block.find('\n') + 1; at < block.size();) {
         const std::size_t next = block.find('\n', at);
         const std::string_view line = block.substr(at, next - at);
@@ -99,6 +100,9 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
         // The library frames these bodies itself, reading on as it needs.
         if (SameHeaderName(name, "Transfer-Encoding") || SameHeaderName(name, "Expect")) return true;
         if (SameHeaderName(name, "Content-Length")) {
+            // A second length is refused by the library before any body is read.
+            if (lengthSeen) return true;
+            lengthSeen = true;
             const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), length);
             if (error != std::errc() || stop != value.data() + value.size()) return true;
         }

@@ -3,6 +3,7 @@
 #include "frame/ConnectionServer.h"
 #include "frame/Crypto.h"
 #include "frame/HttpError.h"
+#include "frame/RequestFraming.h"
 #include "store/IStore.h"
 
 #include <chrono>
@@ -99,6 +100,24 @@ HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
     server_->set_write_timeout(kWriteTimeoutSeconds);
     // A backstop behind each route's own cap.
     server_->set_payload_max_length(std::max(config_.maxBodyBytes, config_.maxUploadBytes));
+    // Before the library tells the client to send its body, and before it reads one.
+    const auto refuseFraming = [this](const httplib::Request& request, httplib::Response& response) {
+        const auto fault = FramingFault(request);
+        if (!fault) return false;
+        EndConnectionAfterAnswer(response);
+        Log(request.method + " (framing) 400");
+        Answer(response, 400, {{"error", *fault}});
+        return true;
+    };
+    server_->set_expect_100_continue_handler(
+        [refuseFraming](const httplib::Request& request, httplib::Response& response) {
+            return refuseFraming(request, response) ? 400 : 100;
+        });
+    server_->set_pre_routing_handler(
+        [refuseFraming](const httplib::Request& request, httplib::Response& response) {
+            return refuseFraming(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                    : httplib::Server::HandlerResponse::Unhandled;
+        });
     server_->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;
         // The library answers these before it reads the body, some before the headers end.
