@@ -10,7 +10,7 @@
 namespace xb::server {
 
 int RunServiceMain(int argc, char** argv, const std::string& name, const std::string& storeFile,
-                   const ServiceFactory& makeService) {
+                   MissingKeys missingKeys, const ServiceFactory& makeService) {
     // A write to a client that went away fails with EPIPE instead of ending
     // the service. httplib's server happens to ignore SIGPIPE as well; the
     // frame does not lean on that.
@@ -18,7 +18,7 @@ int RunServiceMain(int argc, char** argv, const std::string& name, const std::st
     StopSignal stopSignal;
     try {
         auto config = ServiceConfig::FromArguments({argv + 1, argv + argc});
-        config.CompleteKeys();
+        if (missingKeys == MissingKeys::Made) config.CompleteKeys();
         ServiceClock clock;
         const auto store = OpenStore(config, storeFile);
         HttpService http(config, clock);

@@ -26,6 +26,7 @@ std::unique_ptr<ChildService> StartTestBackend(const std::filesystem::path& fold
     return Start(XB_BACKEND_EXE, folder, "backend.json",
                  {{"serverKey", TEST_SERVER_KEY},
                   {"adminKey", TEST_ADMIN_KEY},
+                  {"ticketKey", TEST_TICKET_KEY},
                   {"scryptCost", 1024},
                   {"loginsPerMinute", 10000},
                   {"loginBurst", 10000},
@@ -39,6 +40,7 @@ std::unique_ptr<ChildService> StartTestMaker(const std::filesystem::path& folder
                                              const nlohmann::json& settings) {
     nlohmann::json config{{"serverKey", TEST_SERVER_KEY},
                           {"adminKey", TEST_ADMIN_KEY},
+                          {"ticketKey", TEST_TICKET_KEY},
                           {"backendUrl", "http://127.0.0.1:" + std::to_string(backendPort)},
                           {"maxBodyBytes", 1024 * 1024},
                           {"loginsPerMinute", 10000},

@@ -15,6 +15,9 @@ namespace xb::server::testing {
 
 inline constexpr const char* TEST_SERVER_KEY = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
 inline constexpr const char* TEST_ADMIN_KEY = "ad4d4d4dad4d4d4dad4d4d4dad4d4d4d";
+// The backend's ticket key, which the maker is given as well, as a local run gives it.
+inline constexpr const char* TEST_TICKET_KEY =
+    "7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e";
 
 // Settings beyond the tests' own go in `extra`, as command-line pairs, or
 // in `settings`, merged into the service's settings file.
