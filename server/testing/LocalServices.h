@@ -15,14 +15,17 @@ namespace xb::server::testing {
 
 inline constexpr const char* TEST_SERVER_KEY = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
 inline constexpr const char* TEST_ADMIN_KEY = "ad4d4d4dad4d4d4dad4d4d4dad4d4d4d";
-// The backend's ticket key, which the maker is given as well, as a local run gives it.
-inline constexpr const char* TEST_TICKET_KEY =
-    "7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e7c4e";
 
 // Settings beyond the tests' own go in `extra`, as command-line pairs, or
 // in `settings`, merged into the service's settings file.
 std::unique_ptr<ChildService> StartTestBackend(const std::filesystem::path& folder,
                                                const std::vector<std::string>& extra = {});
+// The ticket key of the test backend on `backendPort`: one of its folder's
+// own, so that a ticket a test kept holds on no other test's backend, and a
+// backend started again on its folder keeps its tickets. The maker started
+// for that backend is given it too, as a local run gives it. Empty for a
+// port no test backend listens on.
+std::string TestTicketKey(int backendPort);
 std::unique_ptr<ChildService> StartTestMaker(const std::filesystem::path& folder, int backendPort,
                                              const std::vector<std::string>& extra = {},
                                              const nlohmann::json& settings = nlohmann::json::object());

@@ -163,7 +163,7 @@ TEST_P(MakerIdentityOnStores, TheBackendsRefusalsOfSignedTicketsStayBoundedPerAd
     const Coach vouched = Joined("vouched", "A1B2C3D");
     // Tickets under the right key for accounts the backend does not hold.
     ServiceClock clock;
-    const Tickets tickets(FromHex(testing::TEST_TICKET_KEY).value(), clock);
+    const Tickets tickets(FromHex(testing::TestTicketKey(backend.Port())).value(), clock);
     int refused = 0;
     while (refused < 100 && MeAs(tickets.Issue("ghost-" + std::to_string(refused))) == 401) ++refused;
     EXPECT_GT(refused, 2);
