@@ -73,6 +73,8 @@ struct ServiceConfig {
 
     // Throws std::invalid_argument with a message for the user.
     static ServiceConfig FromArguments(const std::vector<std::string>& arguments);
+    // What "--help" prints: every setting as the command line gives it, with its default.
+    static std::string Usage(const std::string& program);
     // Makes and stores the keys the configuration left out.
     void CompleteKeys();
     std::string Host() const;

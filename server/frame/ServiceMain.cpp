@@ -3,9 +3,11 @@
 #include "frame/StopSignal.h"
 #include "store/OpenStore.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace xb::server {
 
@@ -15,9 +17,14 @@ int RunServiceMain(int argc, char** argv, const std::string& name, const std::st
     // the service. httplib's server happens to ignore SIGPIPE as well; the
     // frame does not lean on that.
     std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        std::fputs(ServiceConfig::Usage(name).c_str(), stdout);
+        return 0;
+    }
     StopSignal stopSignal;
     try {
-        auto config = ServiceConfig::FromArguments({argv + 1, argv + argc});
+        auto config = ServiceConfig::FromArguments(arguments);
         if (missingKeys == MissingKeys::Made) config.CompleteKeys();
         ServiceClock clock;
         const auto store = OpenStore(config, storeFile);
