@@ -1,5 +1,6 @@
 #include "testing/LocalServices.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -13,7 +14,7 @@ namespace {
 std::mutex gTicketKeysMutex;
 std::map<int, std::string> gTicketKeys;
 
-// 32 bytes in hexadecimal from the folder's name, a different key for every folder.
+// 32 bytes in hexadecimal from the data folder's name, a different key for every folder.
 std::string TicketKeyOf(const std::filesystem::path& folder) {
     std::string key;
     for (int part = 0; part < 4; ++part) {
@@ -42,7 +43,11 @@ std::unique_ptr<ChildService> Start(const char* program, const std::filesystem::
 
 std::unique_ptr<ChildService> StartTestBackend(const std::filesystem::path& folder,
                                                const std::vector<std::string>& extra) {
-    const std::string ticketKey = TicketKeyOf(folder);
+    // A second backend on another's data folder shares its keys.
+    std::filesystem::path data = folder / "data";
+    const auto named = std::find(extra.begin(), extra.end(), "--data");
+    if (named != extra.end() && named + 1 != extra.end()) data = *(named + 1);
+    const std::string ticketKey = TicketKeyOf(data);
     auto backend = Start(XB_BACKEND_EXE, folder, "backend.json",
                          {{"serverKey", TEST_SERVER_KEY},
                           {"adminKey", TEST_ADMIN_KEY},
