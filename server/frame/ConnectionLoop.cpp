@@ -334,6 +334,8 @@ void ConnectionLoop::Work() {
         }
         if (connection->handshakeStep) Handshake(*connection);
         else Answer(*connection);
+        // A handler's own TLS client (the maker's to the backend) finds no error of ours either.
+        ClearTlsErrors();
         {
             std::lock_guard lock(mutex_);
             returned_.push_back(connection);
