@@ -1,5 +1,6 @@
 #include "maker/BackendIdentity.h"
 
+#include "frame/ConnectionLoop.h"
 #include "frame/Crypto.h"
 #include "frame/HttpError.h"
 
@@ -55,7 +56,11 @@ BackendIdentity::BackendIdentity(const ServiceConfig& config, const ServiceClock
 
 std::optional<Identity> BackendIdentity::Resolve(const std::string& ticket, const std::string& address,
                                                  bool fresh) {
-    if (signatures_ && !signatures_->Signed(ticket)) return std::nullopt;
+    if (signatures_ && !signatures_->Signed(ticket)) {
+        // As after a 429, the forger's next request waits, holding no worker.
+        HoldNextRequestBack();
+        return std::nullopt;
+    }
     const std::int64_t nowMs = clock_.NowMs();
     bool vouched = false;
     {
