@@ -44,6 +44,10 @@ bool HeadersOverCap() {
     return tAnswering && tAnswering->stream.HeadersOverCap();
 }
 
+int ChunkedBodyRefusal() {
+    return tAnswering ? tAnswering->stream.ChunkedBodyRefusal() : 0;
+}
+
 void HoldNextRequestBack() {
     if (tAnswering) tAnswering->holdBack = true;
 }
@@ -265,7 +269,7 @@ void ConnectionLoop::Serve(Connection& connection) {
 }
 
 void ConnectionLoop::Dispatch(Connection& connection) {
-    if (connection.stream->RequestHeld(limits_.heldBodyBytes)) HandOver(connection, false);
+    if (connection.stream->RequestHeld(limits_.heldBodyBytes, limits_.largestBodyBytes)) HandOver(connection, false);
 }
 
 void ConnectionLoop::HandOver(Connection& connection, bool handshakeStep) {
@@ -375,7 +379,7 @@ void ConnectionLoop::Answer(Connection& connection) {
         connection.requestStarted = connection.stream->Holds();
         connection.requestDeadline = Clock::now() + requestTime;
     } while (connection.after == After::Keep && !connection.holdBack &&
-             connection.stream->RequestHeld(limits_.heldBodyBytes));
+             connection.stream->RequestHeld(limits_.heldBodyBytes, limits_.largestBodyBytes));
 }
 
 } // namespace xb::server

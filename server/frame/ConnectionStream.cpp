@@ -74,7 +74,8 @@ ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
     return some ? Filled::Some : Filled::Nothing;
 }
 
-bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
+bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody) const {
+    chunkedRefusal_ = 0;
     const std::string_view held = std::string_view(held_).substr(begin_);
     if (held.empty()) return false;
     const std::size_t end = held.find("\r\n\r\n");
@@ -89,6 +90,7 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
     }
     std::uint64_t length = 0;
     bool lengthSeen = false;
+    bool chunked = false;
     for (std::size_t at = block.find('\n') + 1; at < block.size();) {
         const std::size_t next = block.find('\n', at);
         const std::string_view line = block.substr(at, next - at);
@@ -98,7 +100,13 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = TrimmedHeaderValue(line.substr(colon + 1));
         // The library frames these bodies itself, reading on as it needs.
-        if (SameHeaderName(name, "Transfer-Encoding") || SameHeaderName(name, "Expect")) return true;
+        if (SameHeaderName(name, "Expect")) return true;
+        if (SameHeaderName(name, "Transfer-Encoding")) {
+            // One plain "chunked" is framed here; the library refuses any other coding.
+            if (chunked || !SameHeaderName(value, "chunked")) return true;
+            chunked = true;
+            continue;
+        }
         if (SameHeaderName(name, "Content-Length")) {
             // A second length is refused by the library before any body is read.
             if (lengthSeen) return true;
@@ -107,7 +115,42 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
             if (error != std::errc() || stop != value.data() + value.size()) return true;
         }
     }
+    if (chunked) return lengthSeen || ChunkedBodyHeld(held.substr(block.size()), bodyCap, largestBody);
     return length > bodyCap || held.size() >= block.size() + length;
+}
+
+bool ConnectionStream::ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) const {
+    // Chunks of a byte or two take far more room than their data: past the
+    // cap in held bytes the library reads on.
+    if (body.size() > bodyCap) return true;
+    std::uint64_t total = 0;
+    for (std::size_t at = 0;;) {
+        const std::size_t lineEnd = body.find("\r\n", at);
+        if (lineEnd == std::string_view::npos) return false;
+        // A size in hexadecimal digits alone, then its extensions.
+        std::string_view size = TrimmedHeaderValue(body.substr(at, lineEnd - at).substr(0, body.find(';', at) - at));
+        std::uint64_t bytes = 0;
+        const auto [stop, error] = std::from_chars(size.data(), size.data() + size.size(), bytes, 16);
+        if (size.empty() || size.size() > 16 || error != std::errc() || stop != size.data() + size.size()) {
+            chunkedRefusal_ = 400;
+            return true;
+        }
+        at = lineEnd + 2;
+        // The last chunk, then trailer lines up to a blank one.
+        if (bytes == 0) return body.find("\r\n\r\n", lineEnd) != std::string_view::npos;
+        if (bytes > largestBody - std::min<std::uint64_t>(total, largestBody)) {
+            chunkedRefusal_ = 413;
+            return true;
+        }
+        total += bytes;
+        if (total > bodyCap) return true;
+        if (body.size() < at + bytes + 2) return false;
+        if (body.substr(at + bytes, 2) != "\r\n") {
+            chunkedRefusal_ = 400;
+            return true;
+        }
+        at += bytes + 2;
+    }
 }
 
 void ConnectionStream::StartRequest(Clock::time_point deadline) {

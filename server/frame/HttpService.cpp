@@ -64,6 +64,7 @@ std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
     ConnectionLimits limits;
     limits.caps = {config.maxHeaderBytes, config.maxHeaderLines};
     limits.heldBodyBytes = config.maxBodyBytes;
+    limits.largestBodyBytes = std::max(config.maxBodyBytes, config.maxUploadBytes);
     limits.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
     limits.maxConnections = static_cast<std::size_t>(config.maxConnections);
     limits.maxConnectionsPerAddress = static_cast<std::size_t>(config.maxConnectionsPerAddress);
@@ -103,10 +104,15 @@ HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
     // Before the library tells the client to send its body, and before it reads one.
     const auto refuseFraming = [this](const httplib::Request& request, httplib::Response& response) {
         const auto fault = FramingFault(request);
-        if (!fault) return false;
+        const int chunks = ChunkedBodyRefusal();
+        if (!fault && !chunks) return false;
+        const int status = fault ? 400 : chunks;
         EndConnectionAfterAnswer(response);
-        Log(request.method + " (framing) 400");
-        Answer(response, 400, {{"error", *fault}});
+        Log(request.method + " (framing) " + std::to_string(status));
+        Answer(response, status,
+               {{"error", fault         ? *fault
+                          : status == 413 ? "The body is larger than any route takes"
+                                          : "A chunk of the body is out of form"}});
         return true;
     };
     server_->set_expect_100_continue_handler(

@@ -1,8 +1,10 @@
 #include "MakerFixture.h"
 #include "RawConnection.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace xb::server::test {
 namespace {
@@ -44,38 +46,48 @@ TEST_P(RequestFraming, ABodyFramedTwoWaysIsRefusedAndEndsItsConnection) {
     const struct {
         const char* name;
         std::string request;
-        // 400 and the connection ends, or 200 and it goes on.
-        bool refused;
+        // A refusal ends the connection; 200 lets it go on.
+        int status;
     } cases[] = {
         {"chunked beside a length",
-         FramedLogin("Transfer-Encoding: chunked\r\n" + length, Chunked(kFramedLoginBody)), true},
+         FramedLogin("Transfer-Encoding: chunked\r\n" + length, Chunked(kFramedLoginBody)), 400},
         {"a length beside chunked",
-         FramedLogin(length + "Transfer-Encoding: chunked\r\n", Chunked(kFramedLoginBody)), true},
-        {"two differing lengths", FramedLogin(length + "Content-Length: 3\r\n", kFramedLoginBody), true},
+         FramedLogin(length + "Transfer-Encoding: chunked\r\n", Chunked(kFramedLoginBody)), 400},
+        {"two differing lengths", FramedLogin(length + "Content-Length: 3\r\n", kFramedLoginBody), 400},
         {"a list of differing lengths",
          FramedLogin("Content-Length: 3, " + std::to_string(kFramedLoginBody.size()) + "\r\n",
                      kFramedLoginBody),
-         true},
+         400},
         {"a length in hexadecimal", FramedLogin("Content-Length: 0x10\r\n", kFramedLoginBody.substr(0, 16)),
-         true},
+         400},
         {"a signed length",
          FramedLogin("Content-Length: +" + std::to_string(kFramedLoginBody.size()) + "\r\n",
                      kFramedLoginBody),
-         true},
-        {"an unknown coding", FramedLogin("Transfer-Encoding: gzip\r\n", Chunked(kFramedLoginBody)), true},
+         400},
+        {"an unknown coding", FramedLogin("Transfer-Encoding: gzip\r\n", Chunked(kFramedLoginBody)), 400},
         {"a coding before chunked",
-         FramedLogin("Transfer-Encoding: gzip, chunked\r\n", Chunked(kFramedLoginBody)), true},
+         FramedLogin("Transfer-Encoding: gzip, chunked\r\n", Chunked(kFramedLoginBody)), 400},
         {"chunked twice in a list",
-         FramedLogin("Transfer-Encoding: chunked, chunked\r\n", Chunked(kFramedLoginBody)), true},
+         FramedLogin("Transfer-Encoding: chunked, chunked\r\n", Chunked(kFramedLoginBody)), 400},
         {"chunked in two headers",
          FramedLogin("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n",
                      Chunked(kFramedLoginBody)),
-         true},
+         400},
         {"chunked in HTTP/1.0",
-         FramedLogin("Transfer-Encoding: chunked\r\n", Chunked(kFramedLoginBody), "HTTP/1.0"), true},
-        {"one length given twice", FramedLogin(length + length, kFramedLoginBody), false},
-        {"one length", FramedLogin(length, kFramedLoginBody), false},
-        {"chunked", FramedLogin("Transfer-Encoding: Chunked\r\n", Chunked(kFramedLoginBody)), false},
+         FramedLogin("Transfer-Encoding: chunked\r\n", Chunked(kFramedLoginBody), "HTTP/1.0"), 400},
+        {"one length given twice", FramedLogin(length + length, kFramedLoginBody), 200},
+        {"one length", FramedLogin(length, kFramedLoginBody), 200},
+        {"chunked", FramedLogin("Transfer-Encoding: Chunked\r\n", Chunked(kFramedLoginBody)), 200},
+        {"chunked with an extension",
+         FramedLogin("Transfer-Encoding: chunked\r\n", "a;note=x\r\n" + kFramedLoginBody.substr(0, 10) + "\r\n" +
+                                                            Chunked(kFramedLoginBody.substr(10))),
+         200},
+        {"a chunk size written as C writes it", FramedLogin("Transfer-Encoding: chunked\r\n", "0x10\r\n"), 400},
+        {"a chunk size that is no number", FramedLogin("Transfer-Encoding: chunked\r\n", "zz\r\nab\r\n0\r\n\r\n"),
+         400},
+        {"a chunk longer than its size",
+         FramedLogin("Transfer-Encoding: chunked\r\n", "2\r\n" + kFramedLoginBody + "\r\n0\r\n\r\n"), 400},
+        {"a chunk past the largest body", FramedLogin("Transfer-Encoding: chunked\r\n", "7fffffff\r\n{\"a\""), 413},
     };
     for (const auto& framing : cases) {
         SCOPED_TRACE(framing.name);
@@ -83,8 +95,8 @@ TEST_P(RequestFraming, ABodyFramedTwoWaysIsRefusedAndEndsItsConnection) {
         connection.Send(framing.request + kSmuggled);
         const auto answer = connection.Read();
         ASSERT_TRUE(answer);
-        if (framing.refused) {
-            EXPECT_EQ(answer->status, 400) << answer->body;
+        if (framing.status != 200) {
+            EXPECT_EQ(answer->status, framing.status) << answer->body;
             EXPECT_EQ(answer->Header("connection"), "close");
             const auto smuggled = connection.Read();
             EXPECT_FALSE(smuggled) << "the bytes after the body were answered " << smuggled->status;
@@ -106,6 +118,33 @@ TEST_P(RequestFraming, AClientWaitingToSendAFaultyBodyIsRefusedBeforeItSendsIt) 
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 400) << answer->body;
     EXPECT_EQ(answer->Header("connection"), "close");
+}
+
+// The test backend has 8 workers: chunked bodies that never end, held by the
+// workers, would leave a fresh request waiting for their deadline.
+TEST_P(RequestFraming, SlowChunkedBodiesHoldNoWorker) {
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 16; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(backend->Port()));
+        const std::string chunk = Chunked(kFramedLoginBody);
+        slow.back()->Send(FramedLogin("Transfer-Encoding: chunked\r\n", chunk.substr(0, chunk.find('\n') + 6)));
+    }
+    const auto started = std::chrono::steady_clock::now();
+    RawConnection fresh(backend->Port());
+    fresh.Send(kSmuggled);
+    const auto answer = fresh.Read();
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    // The aim is far less; the bound is loose for a loaded machine.
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+
+    // A slow body that ends is answered.
+    const std::string chunk = Chunked(kFramedLoginBody);
+    slow.front()->Send(chunk.substr(chunk.find('\n') + 6));
+    const auto ended = slow.front()->Read();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->status, 200) << ended->body;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RequestFraming, StoreNames(), StoreName);
