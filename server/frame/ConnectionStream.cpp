@@ -74,7 +74,7 @@ ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
     return some ? Filled::Some : Filled::Nothing;
 }
 
-bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody) const {
+bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody) {
     chunkedRefusal_ = 0;
     const std::string_view held = std::string_view(held_).substr(begin_);
     if (held.empty()) return false;
@@ -91,16 +91,22 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody)
     std::uint64_t length = 0;
     bool lengthSeen = false;
     bool chunked = false;
+    std::optional<std::size_t> expectation;
     for (std::size_t at = block.find('\n') + 1; at < block.size();) {
         const std::size_t next = block.find('\n', at);
         const std::string_view line = block.substr(at, next - at);
+        const std::size_t lineAt = at;
         at = next + 1;
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = TrimmedHeaderValue(line.substr(colon + 1));
-        // The library frames these bodies itself, reading on as it needs.
-        if (SameHeaderName(name, "Expect")) return true;
+        if (SameHeaderName(name, "Expect")) {
+            // The library answers any other expectation.
+            if (expectation || !SameHeaderName(value, "100-continue")) return true;
+            expectation = lineAt;
+            continue;
+        }
         if (SameHeaderName(name, "Transfer-Encoding")) {
             // One plain "chunked" is framed here; the library refuses any other coding.
             if (chunked || !SameHeaderName(value, "chunked")) return true;
@@ -115,8 +121,28 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody)
             if (error != std::errc() || stop != value.data() + value.size()) return true;
         }
     }
+    if (expectation) {
+        // Only a body held here is asked for here; the library refuses the rest before asking.
+        const bool heldHere = chunked ? !lengthSeen : lengthSeen && length <= bodyCap;
+        if (!heldHere || !GoOn(*expectation)) return true;
+    }
     if (chunked) return lengthSeen || ChunkedBodyHeld(held.substr(block.size()), bodyCap, largestBody);
     return length > bodyCap || held.size() >= block.size() + length;
+}
+
+bool ConnectionStream::GoOn(std::size_t header) {
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    long sent = 0;
+    if (ssl_) {
+        ClearTlsErrors();
+        sent = SSL_write(ssl_, kContinue.data(), static_cast<int>(kContinue.size()));
+    } else {
+        sent = ::send(socket_, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    if (sent != static_cast<long>(kContinue.size())) return false;
+    // "Xxpect", a header of the same length that nobody reads.
+    held_[begin_ + header] = 'X';
+    return true;
 }
 
 bool ConnectionStream::ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) const {

@@ -44,8 +44,9 @@ public:
     // bytes, given by its length or in chunks; or enough for the library to
     // refuse it (headers past a cap, a body past `bodyCap`, chunks out of
     // form or past `largestBody`, what no route takes); or headers whose body
-    // only the library can frame.
-    bool RequestHeld(std::size_t bodyCap, std::size_t largestBody) const;
+    // only the library can frame. A client waiting to send such a body is
+    // told to go on here, once, and the library never sees it wait.
+    bool RequestHeld(std::size_t bodyCap, std::size_t largestBody);
     // The held request's chunked body is refused: 400 for chunks out of form,
     // 413 past the largest body; 0 when it is not.
     int ChunkedBodyRefusal() const { return chunkedRefusal_; }
@@ -77,6 +78,10 @@ private:
     // Whether the chunked body that `body` begins is held whole, or as far as
     // `bodyCap` (the rest is the library's to read), or far enough to be refused.
     bool ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) const;
+    // Sends "100 Continue" if the socket takes it at once, and strikes the
+    // request's Expect header at `header` (an offset in the held request);
+    // false when it was not sent.
+    bool GoOn(std::size_t header);
     // Counts one byte of the header block; false when it would pass a cap.
     bool Count(char byte);
     // Sends `size` bytes, waiting for the socket as it asks until the write deadline.

@@ -120,14 +120,27 @@ TEST_P(RequestFraming, AClientWaitingToSendAFaultyBodyIsRefusedBeforeItSendsIt) 
     EXPECT_EQ(answer->Header("connection"), "close");
 }
 
-// The test backend has 8 workers: chunked bodies that never end, held by the
-// workers, would leave a fresh request waiting for their deadline.
-TEST_P(RequestFraming, SlowChunkedBodiesHoldNoWorker) {
+// The test backend has 8 workers: more slow bodies of any one kind, held by
+// the workers, would leave a fresh request waiting for their deadline.
+TEST_P(RequestFraming, SlowBodiesOfEveryKindHoldNoWorker) {
+    const std::string chunk = Chunked(kFramedLoginBody);
+    const std::size_t chunkStart = chunk.find('\n') + 6;
+    const std::string length = "Content-Length: " + std::to_string(kFramedLoginBody.size()) + "\r\n";
+    const struct {
+        const char* name;
+        std::string start;
+        std::string rest;
+        bool toldToGoOn;
+    } kinds[] = {
+        {"chunked", FramedLogin("Transfer-Encoding: chunked\r\n", chunk.substr(0, chunkStart)),
+         chunk.substr(chunkStart), false},
+        {"with a length", FramedLogin(length, kFramedLoginBody.substr(0, 5)), kFramedLoginBody.substr(5), false},
+        {"waiting to go on", FramedLogin("Expect: 100-continue\r\n" + length, ""), kFramedLoginBody, true},
+    };
     std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < 3 * 9; ++i) {
         slow.push_back(std::make_unique<RawConnection>(backend->Port()));
-        const std::string chunk = Chunked(kFramedLoginBody);
-        slow.back()->Send(FramedLogin("Transfer-Encoding: chunked\r\n", chunk.substr(0, chunk.find('\n') + 6)));
+        slow.back()->Send(kinds[i % 3].start);
     }
     const auto started = std::chrono::steady_clock::now();
     RawConnection fresh(backend->Port());
@@ -140,11 +153,18 @@ TEST_P(RequestFraming, SlowChunkedBodiesHoldNoWorker) {
     EXPECT_LT(took, std::chrono::milliseconds(500));
 
     // A slow body that ends is answered.
-    const std::string chunk = Chunked(kFramedLoginBody);
-    slow.front()->Send(chunk.substr(chunk.find('\n') + 6));
-    const auto ended = slow.front()->Read();
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(ended->status, 200) << ended->body;
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kinds[i].name);
+        if (kinds[i].toldToGoOn) {
+            const auto goOn = slow[i]->Read();
+            ASSERT_TRUE(goOn);
+            EXPECT_EQ(goOn->status, 100);
+        }
+        slow[i]->Send(kinds[i].rest);
+        const auto ended = slow[i]->Read();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(ended->status, 200) << ended->body;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RequestFraming, StoreNames(), StoreName);
