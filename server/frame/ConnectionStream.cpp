@@ -145,7 +145,7 @@ bool ConnectionStream::GoOn(std::size_t header) {
     return true;
 }
 
-bool ConnectionStream::ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) const {
+bool ConnectionStream::ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) {
     // Chunks of a byte or two take far more room than their data: past the
     // cap in held bytes the library reads on.
     if (body.size() > bodyCap) return true;
@@ -154,7 +154,7 @@ bool ConnectionStream::ChunkedBodyHeld(std::string_view body, std::size_t bodyCa
         const std::size_t lineEnd = body.find("\r\n", at);
         if (lineEnd == std::string_view::npos) return false;
         // A size in hexadecimal digits alone, then its extensions.
-        std::string_view size = TrimmedHeaderValue(body.substr(at, lineEnd - at).substr(0, body.find(';', at) - at));
+        const std::string_view size = TrimmedHeaderValue(body.substr(at, lineEnd - at).substr(0, body.find(';', at) - at));
         std::uint64_t bytes = 0;
         const auto [stop, error] = std::from_chars(size.data(), size.data() + size.size(), bytes, 16);
         if (size.empty() || size.size() > 16 || error != std::errc() || stop != size.data() + size.size()) {

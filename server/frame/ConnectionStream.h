@@ -77,7 +77,7 @@ private:
     bool Await(short events, Clock::time_point until) const;
     // Whether the chunked body that `body` begins is held whole, or as far as
     // `bodyCap` (the rest is the library's to read), or far enough to be refused.
-    bool ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) const;
+    bool ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody);
     // Sends "100 Continue" if the socket takes it at once, and strikes the
     // request's Expect header at `header` (an offset in the held request);
     // false when it was not sent.
@@ -105,7 +105,7 @@ private:
     Clock::time_point readDeadline_;
     Clock::time_point writeDeadline_;
 
-    mutable int chunkedRefusal_ = 0;
+    int chunkedRefusal_ = 0;
     Phase phase_ = Phase::RequestLine;
     bool overCap_ = false;
     std::size_t blockBytes_ = 0;
