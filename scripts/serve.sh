@@ -3,9 +3,9 @@
 #   scripts/serve.sh                        HTTPS on 127.0.0.1:8480 (backend) and :8481 (maker),
 #                                           SQLite in the game's data folder
 #   scripts/serve.sh --postgres "host=/run/postgresql dbname=xb21"   the same on PostgreSQL
-# Further options are settings of both services (--workers 64; all of them in
-# server/frame/ServiceConfig.h); their addresses are in backend.json and
-# maker.json of the services' folder.
+# Further options are settings of both services (--workers 64; xb-backend
+# --help lists them all); their addresses are in backend.json and maker.json
+# of the services' folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -3,8 +3,11 @@
 // PostgreSQL with fsync on ("tls-postgres"); "sqlite" and "postgres" run the
 // same over plain HTTP. Every scenario runs
 // at the options' connections; the main reads and writes also at 64 and 256
-// connections, and beside 16 slow clients trickling requests that never end;
-// one player's maker writes run alone and beside 15 connections of forged tickets.
+// connections, beside 16 slow clients trickling headers that never end, beside
+// 16 trickling bodies of every kind (a length within the cap and above it,
+// chunked, waiting for 100-continue), and beside 16 clients that drop their
+// connections without a TLS close_notify; one player's maker writes run alone
+// and beside 15 connections of forged tickets.
 // The services run on one half of the cores and this generator on the other.
 // Every answer is checked: a wrong one fails the run, slow figures only show
 // in the table. A store kind with a wrong answer keeps its folder, with the
@@ -17,13 +20,16 @@
 //   server_load [--seconds 5] [--connections 16] [--stores tls,tls-postgres]
 //               [--only hub-entry|guild-of-five]
 //
-// "--only" runs one scenario alone on each store kind, for quick rounds.
+// "--only" runs one scenario alone on each store kind, for quick rounds;
+// "--help" prints the options.
 
+#include "AbruptCloses.h"
 #include "ForgedTickets.h"
 #include "GuildContention.h"
 #include "HubEntry.h"
 #include "LoadRun.h"
 #include "MakerScenarios.h"
+#include "frame/Numbers.h"
 #include "SlowClients.h"
 #include "model/Resources.h"
 #include "testing/ChildService.h"
@@ -52,6 +58,8 @@ namespace xb::server {
 namespace {
 
 constexpr const char* kServerKey = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
+// Both services', as a local run gives it, so that the maker tells forgeries itself.
+constexpr const char* kTicketKey = "7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c7e1c";
 constexpr int kPlayers = 200;
 constexpr int kHubEntries = 200;
 // The highest value of the statistic the bests scenario posts.
@@ -60,6 +68,7 @@ constexpr std::int64_t kMaxRequestsPerConnection = 2'000'000;
 // The main scenarios run again at these connections, and beside this many slow clients.
 constexpr int kMoreConnections[] = {64, 256};
 constexpr int kSlowClients = 16;
+constexpr int kAbruptClients = 16;
 constexpr int kForgedConnections = 15;
 const char* const kMainScenarios[] = {"around-me", "statistics posts", "statistics bests", "maker users/me"};
 
@@ -71,25 +80,50 @@ struct Options {
     std::string only;
 };
 
-Options ReadOptions(int argc, char** argv) {
+constexpr const char* kUsage =
+    "Usage: server_load [--seconds 5] [--connections 16] [--stores tls,tls-postgres]\n"
+    "                   [--only hub-entry|guild-of-five]\n\n"
+    "  --seconds N        each scenario's time\n"
+    "  --connections N    the keep-alive connections of each scenario\n"
+    "  --stores A,B       of tls (SQLite over HTTPS), tls-postgres (PostgreSQL over HTTPS, fsync on),\n"
+    "                     sqlite and postgres (the same over plain HTTP)\n"
+    "  --only SCENARIO    hub-entry or guild-of-five alone on each store\n";
+const char* const kStoreKinds[] = {"tls", "tls-postgres", "sqlite", "postgres"};
+
+int PositiveNumber(const std::string& name, const std::string& value) {
+    const auto number = ParseInteger(value);
+    if (!number || *number < 1 || *number > 100000) throw std::invalid_argument(name + " wants a number from 1");
+    return static_cast<int>(*number);
+}
+
+// None for "--help".
+std::optional<Options> ReadOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        const std::string value = argv[i + 1];
-        if (name == "--seconds") options.seconds = std::stoi(value);
-        else if (name == "--connections") options.connections = std::stoi(value);
+        if (name == "--help") return std::nullopt;
+        if (name != "--seconds" && name != "--connections" && name != "--only" && name != "--stores")
+            throw std::invalid_argument("Unknown option " + name);
+        if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0)
+            throw std::invalid_argument(name + " wants a value");
+        const std::string value = argv[++i];
+        if (name == "--seconds") options.seconds = PositiveNumber(name, value);
+        else if (name == "--connections") options.connections = PositiveNumber(name, value);
         else if (name == "--only") {
             if (value != "hub-entry" && value != "guild-of-five")
                 throw std::invalid_argument("Unknown scenario " + value);
             options.only = value;
-        } else if (name == "--stores") {
+        } else {
             options.stores.clear();
             for (std::size_t start = 0; start <= value.size();) {
                 const auto end = std::min(value.find(',', start), value.size());
-                options.stores.push_back(value.substr(start, end - start));
+                const std::string kind = value.substr(start, end - start);
+                if (std::find(std::begin(kStoreKinds), std::end(kStoreKinds), kind) == std::end(kStoreKinds))
+                    throw std::invalid_argument("Unknown store kind " + kind);
+                options.stores.push_back(kind);
                 start = end + 1;
             }
-        } else throw std::invalid_argument("Unknown option " + name);
+        }
     }
     return options;
 }
@@ -269,16 +303,28 @@ std::vector<Scenario> MainOf(const std::vector<Scenario>& scenarios) {
 }
 
 // The main scenarios at more connections, then beside slow clients that try
-// to hold the service's connections.
+// to hold the service's connections and workers (trickling headers, and
+// bodies to `bodyPath`), and beside clients that drop their connections abruptly.
 bool RunMoreConnections(const std::string& kind, const Options& options, const load::Target& target,
-                        const std::function<std::vector<Scenario>(int connections)>& scenariosAt) {
+                        const std::function<std::vector<Scenario>(int connections)>& scenariosAt,
+                        const std::string& bodyPath) {
     bool right = true;
     for (const int connections : kMoreConnections)
         right = RunScenarios(kind, options, target, MainOf(scenariosAt(connections)), connections) && right;
-    const load::SlowClients slow(target, kSlowClients);
-    return RunScenarios(kind, options, target, MainOf(scenariosAt(options.connections)), options.connections,
-                        " +16 slow") &&
-           right;
+    const auto main = MainOf(scenariosAt(options.connections));
+    {
+        const load::SlowClients slow(target, kSlowClients);
+        right = RunScenarios(kind, options, target, main, options.connections, " +16 slow") && right;
+    }
+    {
+        const load::SlowClients slowBodies(target, kSlowClients, bodyPath);
+        right = RunScenarios(kind, options, target, main, options.connections, " +16 slow bodies") && right;
+    }
+    const load::AbruptCloses abrupt(target, kAbruptClients);
+    right = RunScenarios(kind, options, target, main, options.connections, " +16 abrupt") && right;
+    std::printf("%-12s %-20s %lld connections dropped without close_notify\n", kind.c_str(), "abrupt closes",
+                static_cast<long long>(abrupt.Dropped()));
+    return right;
 }
 
 // One real player's writes on one connection, alone and then beside
@@ -359,7 +405,8 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     const std::filesystem::path folder = pattern;
     std::optional<testing::ThrowawayPostgres> postgres;
     const auto config = folder / "backend.json";
-    nlohmann::json settings = {{"serverKey", kServerKey},     {"scryptCost", 1024}, {"loginsPerMinute", 100000},
+    nlohmann::json settings = {{"serverKey", kServerKey},     {"ticketKey", kTicketKey},
+                               {"scryptCost", 1024},          {"loginsPerMinute", 100000},
                                {"loginBurst", 100000},        {"accessLog", false},
                                // The generator's few accounts write far more often than players.
                                {"accountWritesPerMinute", 100'000'000}, {"accountWriteBurst", 100'000'000},
@@ -422,9 +469,11 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
         right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections),
                              options.connections) &&
                 right;
-        right = RunMoreConnections(kind, options, target, backendScenarios) && right;
-        right = RunMoreConnections(kind, options, makerTarget,
-                                   [&](int connections) { return load::MakerScenarios(makerPlayers, connections); }) &&
+        right = RunMoreConnections(kind, options, target, backendScenarios, "/events") && right;
+        right = RunMoreConnections(
+                    kind, options, makerTarget,
+                    [&](int connections) { return load::MakerScenarios(makerPlayers, connections); },
+                    "/xb21/api/game/lineup") &&
                 right;
         right = RunForgedTickets(kind, options, makerTarget, makerPlayers.front()) && right;
     }
@@ -458,7 +507,12 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 int main(int argc, char** argv) {
     using namespace xb::server;
     try {
-        const Options options = ReadOptions(argc, argv);
+        const auto read = ReadOptions(argc, argv);
+        if (!read) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        const Options& options = *read;
         // A connection the service closed shows as a wrong answer, not as the end of the run.
         std::signal(SIGPIPE, SIG_IGN);
         xb::Resources::SetRoot(XB_ASSETS_DIR);

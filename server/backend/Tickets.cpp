@@ -22,6 +22,12 @@ std::string Tickets::Issue(const std::string& playerId) const {
 }
 
 std::optional<TicketClaims> Tickets::Validate(const std::string& ticket) const {
+    auto claims = Signed(ticket);
+    if (!claims || clock_.NowMs() >= claims->expiresMs) return std::nullopt;
+    return claims;
+}
+
+std::optional<TicketClaims> Tickets::Signed(const std::string& ticket) const {
     if (ticket.empty() || ticket.size() > kMaxTicketLength) return std::nullopt;
     const auto signatureAt = ticket.rfind(kSeparator);
     if (signatureAt == std::string::npos) return std::nullopt;
@@ -34,7 +40,7 @@ std::optional<TicketClaims> Tickets::Validate(const std::string& ticket) const {
     if (second == std::string_view::npos) return std::nullopt;
     const auto issued = ParseInteger(claims.substr(first + 1, second - first - 1));
     const auto expires = ParseInteger(claims.substr(second + 1));
-    if (!issued || !expires || *issued < 0 || *expires != *issued + LIFETIME_MS || clock_.NowMs() >= *expires) return std::nullopt;
+    if (!issued || !expires || *issued < 0 || *expires != *issued + LIFETIME_MS) return std::nullopt;
     return TicketClaims{std::string(claims.substr(0, first)), *issued, *expires};
 }
 

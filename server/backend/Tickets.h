@@ -25,6 +25,9 @@ public:
     std::string Issue(const std::string& playerId) const;
     // None when the ticket is malformed, forged or expired.
     std::optional<TicketClaims> Validate(const std::string& ticket) const;
+    // None when the ticket is malformed or forged; its expiry is left to
+    // whoever keeps the issuer's time.
+    std::optional<TicketClaims> Signed(const std::string& ticket) const;
 
 private:
     std::string key_;

@@ -5,7 +5,6 @@
 
 int main(int argc, char** argv) {
     using namespace xb::server;
-    return RunServiceMain(argc, argv, "xb-backend", "backend.sqlite", [](HttpService& http, IStore& store) {
-        return std::make_shared<BackendService>(http, store);
-    });
+    return RunServiceMain(argc, argv, "xb-backend", "backend.sqlite", MissingKeys::Made,
+                          [](HttpService& http, IStore& store) { return std::make_shared<BackendService>(http, store); });
 }

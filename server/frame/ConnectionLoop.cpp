@@ -44,6 +44,10 @@ bool HeadersOverCap() {
     return tAnswering && tAnswering->stream.HeadersOverCap();
 }
 
+int ChunkedBodyRefusal() {
+    return tAnswering ? tAnswering->stream.ChunkedBodyRefusal() : 0;
+}
+
 void HoldNextRequestBack() {
     if (tAnswering) tAnswering->holdBack = true;
 }
@@ -265,7 +269,7 @@ void ConnectionLoop::Serve(Connection& connection) {
 }
 
 void ConnectionLoop::Dispatch(Connection& connection) {
-    if (connection.stream->RequestHeld(limits_.heldBodyBytes)) HandOver(connection, false);
+    if (connection.stream->RequestHeld(limits_.heldBodyBytes, limits_.largestBodyBytes)) HandOver(connection, false);
 }
 
 void ConnectionLoop::HandOver(Connection& connection, bool handshakeStep) {
@@ -283,7 +287,10 @@ void ConnectionLoop::Close(Connection& connection, bool politely) {
     if (connection.state != Connection::State::Busy && connection.state != Connection::State::HeldBack)
         ::epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
     if (connection.ssl) {
-        if (politely && connection.state != Connection::State::Lingering) SSL_shutdown(connection.ssl);
+        if (politely && connection.state != Connection::State::Lingering) {
+            ClearTlsErrors();
+            SSL_shutdown(connection.ssl);
+        }
         SSL_free(connection.ssl);
     }
     ::shutdown(connection.socket, SHUT_RDWR);
@@ -296,7 +303,10 @@ void ConnectionLoop::Close(Connection& connection, bool politely) {
 // the client can lose the answer before it has read it: the rest is read and
 // dropped for a moment first.
 void ConnectionLoop::Linger(Connection& connection) {
-    if (connection.ssl) SSL_shutdown(connection.ssl);
+    if (connection.ssl) {
+        ClearTlsErrors();
+        SSL_shutdown(connection.ssl);
+    }
     ::shutdown(connection.socket, SHUT_WR);
     connection.state = Connection::State::Lingering;
     connection.deadline = Clock::now() + kLinger;
@@ -328,6 +338,8 @@ void ConnectionLoop::Work() {
         }
         if (connection->handshakeStep) Handshake(*connection);
         else Answer(*connection);
+        // A handler's own TLS client (the maker's to the backend) finds no error of ours either.
+        ClearTlsErrors();
         {
             std::lock_guard lock(mutex_);
             returned_.push_back(connection);
@@ -337,6 +349,7 @@ void ConnectionLoop::Work() {
 }
 
 void ConnectionLoop::Handshake(Connection& connection) {
+    ClearTlsErrors();
     const int accepted = SSL_accept(connection.ssl);
     const int error = accepted == 1 ? SSL_ERROR_NONE : SSL_get_error(connection.ssl, accepted);
     const bool goesOn = error == SSL_ERROR_NONE || error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
@@ -366,7 +379,7 @@ void ConnectionLoop::Answer(Connection& connection) {
         connection.requestStarted = connection.stream->Holds();
         connection.requestDeadline = Clock::now() + requestTime;
     } while (connection.after == After::Keep && !connection.holdBack &&
-             connection.stream->RequestHeld(limits_.heldBodyBytes));
+             connection.stream->RequestHeld(limits_.heldBodyBytes, limits_.largestBodyBytes));
 }
 
 } // namespace xb::server

@@ -30,6 +30,9 @@ namespace xb::server {
 void EndConnectionAfterAnswer(httplib::Response& response);
 // Whether that request's headers went past a cap.
 bool HeadersOverCap();
+// The status its chunked body is refused with (400 out of form, 413 too
+// large), found as the chunks came; 0 when it is not refused.
+int ChunkedBodyRefusal();
 // Holds the connection's next request back for a while, without a worker:
 // a client told to slow down (429) cannot take the service's time from
 // others by asking again at once.
@@ -37,9 +40,12 @@ void HoldNextRequestBack();
 
 struct ConnectionLimits {
     HeaderCaps caps;
-    // Bodies up to this are held whole before a worker takes their request;
-    // a larger one is read by the worker, within the request's deadline.
+    // Bodies up to this, given by length or in chunks, are held whole before
+    // a worker takes their request; a larger one is read by the worker,
+    // within the request's deadline.
     std::size_t heldBodyBytes = 0;
+    // What no route takes more of: a chunk that would pass it is refused as it arrives.
+    std::size_t largestBodyBytes = 0;
     // A whole request from its first byte (a new connection's from its start), headers and body.
     int requestTimeoutMs = 0;
     int keepAliveTimeoutMs = 0;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <openssl/err.h>
 #include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
@@ -36,6 +37,10 @@ std::string_view TrimmedHeaderValue(std::string_view text) {
 
 } // namespace
 
+void ClearTlsErrors() {
+    ERR_clear_error();
+}
+
 ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int writeTimeoutMs)
     : socket_(socket), ssl_(ssl), caps_(caps), writeTimeout_(writeTimeoutMs) {}
 
@@ -49,6 +54,7 @@ ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
     while (held_.size() - begin_ < limit) {
         ssize_t got = 0;
         if (ssl_) {
+            ClearTlsErrors();
             const int read = SSL_read(ssl_, chunk, sizeof(chunk));
             if (read <= 0) {
                 const int error = SSL_get_error(ssl_, read);
@@ -68,7 +74,8 @@ ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
     return some ? Filled::Some : Filled::Nothing;
 }
 
-bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
+bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody) {
+    chunkedRefusal_ = 0;
     const std::string_view held = std::string_view(held_).substr(begin_);
     if (held.empty()) return false;
     const std::size_t end = held.find("\r\n\r\n");
@@ -82,22 +89,94 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap) const {
         return block.size() - (lastLine == std::string_view::npos ? 0 : lastLine + 1) > CPPHTTPLIB_HEADER_MAX_LENGTH;
     }
     std::uint64_t length = 0;
+    bool lengthSeen = false;
+    bool chunked = false;
+    std::optional<std::size_t> expectation;
     for (std::size_t at = block.find('\n') + 1; at < block.size();) {
         const std::size_t next = block.find('\n', at);
         const std::string_view line = block.substr(at, next - at);
+        const std::size_t lineAt = at;
         at = next + 1;
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = TrimmedHeaderValue(line.substr(colon + 1));
-        // The library frames these bodies itself, reading on as it needs.
-        if (SameHeaderName(name, "Transfer-Encoding") || SameHeaderName(name, "Expect")) return true;
+        if (SameHeaderName(name, "Expect")) {
+            // The library answers any other expectation.
+            if (expectation || !SameHeaderName(value, "100-continue")) return true;
+            expectation = lineAt;
+            continue;
+        }
+        if (SameHeaderName(name, "Transfer-Encoding")) {
+            // One plain "chunked" is framed here; the library refuses any other coding.
+            if (chunked || !SameHeaderName(value, "chunked")) return true;
+            chunked = true;
+            continue;
+        }
         if (SameHeaderName(name, "Content-Length")) {
+            // A second length is refused by the library before any body is read.
+            if (lengthSeen) return true;
+            lengthSeen = true;
             const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), length);
             if (error != std::errc() || stop != value.data() + value.size()) return true;
         }
     }
+    if (expectation) {
+        // Only a body held here is asked for here; the library refuses the rest before asking.
+        const bool heldHere = chunked ? !lengthSeen : lengthSeen && length <= bodyCap;
+        if (!heldHere || !GoOn(*expectation)) return true;
+    }
+    if (chunked) return lengthSeen || ChunkedBodyHeld(held.substr(block.size()), bodyCap, largestBody);
     return length > bodyCap || held.size() >= block.size() + length;
+}
+
+bool ConnectionStream::GoOn(std::size_t header) {
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    long sent = 0;
+    if (ssl_) {
+        ClearTlsErrors();
+        sent = SSL_write(ssl_, kContinue.data(), static_cast<int>(kContinue.size()));
+    } else {
+        sent = ::send(socket_, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    if (sent != static_cast<long>(kContinue.size())) return false;
+    // "Xxpect", a header of the same length that nobody reads.
+    held_[begin_ + header] = 'X';
+    return true;
+}
+
+bool ConnectionStream::ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) {
+    // Chunks of a byte or two take far more room than their data: past the
+    // cap in held bytes the library reads on.
+    if (body.size() > bodyCap) return true;
+    std::uint64_t total = 0;
+    for (std::size_t at = 0;;) {
+        const std::size_t lineEnd = body.find("\r\n", at);
+        if (lineEnd == std::string_view::npos) return false;
+        // A size in hexadecimal digits alone, then its extensions.
+        const std::string_view size = TrimmedHeaderValue(body.substr(at, lineEnd - at).substr(0, body.find(';', at) - at));
+        std::uint64_t bytes = 0;
+        const auto [stop, error] = std::from_chars(size.data(), size.data() + size.size(), bytes, 16);
+        if (size.empty() || size.size() > 16 || error != std::errc() || stop != size.data() + size.size()) {
+            chunkedRefusal_ = 400;
+            return true;
+        }
+        at = lineEnd + 2;
+        // The last chunk, then trailer lines up to a blank one.
+        if (bytes == 0) return body.find("\r\n\r\n", lineEnd) != std::string_view::npos;
+        if (bytes > largestBody - std::min<std::uint64_t>(total, largestBody)) {
+            chunkedRefusal_ = 413;
+            return true;
+        }
+        total += bytes;
+        if (total > bodyCap) return true;
+        if (body.size() < at + bytes + 2) return false;
+        if (body.substr(at + bytes, 2) != "\r\n") {
+            chunkedRefusal_ = 400;
+            return true;
+        }
+        at += bytes + 2;
+    }
 }
 
 void ConnectionStream::StartRequest(Clock::time_point deadline) {
@@ -164,6 +243,7 @@ bool ConnectionStream::Send(const char* ptr, std::size_t size) const {
         const std::size_t left = size - sent;
         short waitFor = POLLOUT;
         if (ssl_) {
+            ClearTlsErrors();
             const int wrote = SSL_write(ssl_, ptr + sent, static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
             if (wrote > 0) {
                 sent += static_cast<std::size_t>(wrote);

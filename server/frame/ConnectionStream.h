@@ -11,9 +11,15 @@
 #include <httplib.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace xb::server {
+
+// Clears this thread's OpenSSL error queue, before each TLS call: SSL_get_error
+// reads the queue, so an error one connection left there (a client gone
+// without close_notify) would be taken for the next connection's on this thread.
+void ClearTlsErrors();
 
 struct HeaderCaps {
     // The request line, the header lines and the blank line together.
@@ -35,9 +41,15 @@ public:
     // Bytes of a request are held.
     bool Holds() const { return begin_ < held_.size(); }
     // A whole request is held: its headers and a body of at most `bodyCap`
-    // bytes; or enough for the library to refuse it (headers past a cap, a
-    // body past `bodyCap`); or headers whose body only the library can frame.
-    bool RequestHeld(std::size_t bodyCap) const;
+    // bytes, given by its length or in chunks; or enough for the library to
+    // refuse it (headers past a cap, a body past `bodyCap`, chunks out of
+    // form or past `largestBody`, what no route takes); or headers whose body
+    // only the library can frame. A client waiting to send such a body is
+    // told to go on here, once, and the library never sees it wait.
+    bool RequestHeld(std::size_t bodyCap, std::size_t largestBody);
+    // The held request's chunked body is refused: 400 for chunks out of form,
+    // 413 past the largest body; 0 when it is not.
+    int ChunkedBodyRefusal() const { return chunkedRefusal_; }
     // The next byte begins a request, which must be read by `deadline` and answered soon after.
     void StartRequest(Clock::time_point deadline);
     // The request's headers were read to their blank line.
@@ -63,6 +75,13 @@ private:
     bool FillWaiting();
     // Waits for the socket as a TLS or TCP call that would block asks.
     bool Await(short events, Clock::time_point until) const;
+    // Whether the chunked body that `body` begins is held whole, or as far as
+    // `bodyCap` (the rest is the library's to read), or far enough to be refused.
+    bool ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody);
+    // Sends "100 Continue" if the socket takes it at once, and strikes the
+    // request's Expect header at `header` (an offset in the held request);
+    // false when it was not sent.
+    bool GoOn(std::size_t header);
     // Counts one byte of the header block; false when it would pass a cap.
     bool Count(char byte);
     // Sends `size` bytes, waiting for the socket as it asks until the write deadline.
@@ -86,6 +105,7 @@ private:
     Clock::time_point readDeadline_;
     Clock::time_point writeDeadline_;
 
+    int chunkedRefusal_ = 0;
     Phase phase_ = Phase::RequestLine;
     bool overCap_ = false;
     std::size_t blockBytes_ = 0;

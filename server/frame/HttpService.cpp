@@ -3,6 +3,7 @@
 #include "frame/ConnectionServer.h"
 #include "frame/Crypto.h"
 #include "frame/HttpError.h"
+#include "frame/RequestFraming.h"
 #include "store/IStore.h"
 
 #include <chrono>
@@ -63,6 +64,7 @@ std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
     ConnectionLimits limits;
     limits.caps = {config.maxHeaderBytes, config.maxHeaderLines};
     limits.heldBodyBytes = config.maxBodyBytes;
+    limits.largestBodyBytes = std::max(config.maxBodyBytes, config.maxUploadBytes);
     limits.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
     limits.maxConnections = static_cast<std::size_t>(config.maxConnections);
     limits.maxConnectionsPerAddress = static_cast<std::size_t>(config.maxConnectionsPerAddress);
@@ -99,6 +101,29 @@ HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
     server_->set_write_timeout(kWriteTimeoutSeconds);
     // A backstop behind each route's own cap.
     server_->set_payload_max_length(std::max(config_.maxBodyBytes, config_.maxUploadBytes));
+    // Before the library tells the client to send its body, and before it reads one.
+    const auto refuseFraming = [this](const httplib::Request& request, httplib::Response& response) {
+        const auto fault = FramingFault(request);
+        const int chunks = ChunkedBodyRefusal();
+        if (!fault && !chunks) return false;
+        const int status = fault ? 400 : chunks;
+        EndConnectionAfterAnswer(response);
+        Log(request.method + " (framing) " + std::to_string(status));
+        Answer(response, status,
+               {{"error", fault         ? *fault
+                          : status == 413 ? "The body is larger than any route takes"
+                                          : "A chunk of the body is out of form"}});
+        return true;
+    };
+    server_->set_expect_100_continue_handler(
+        [refuseFraming](const httplib::Request& request, httplib::Response& response) {
+            return refuseFraming(request, response) ? 400 : 100;
+        });
+    server_->set_pre_routing_handler(
+        [refuseFraming](const httplib::Request& request, httplib::Response& response) {
+            return refuseFraming(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                    : httplib::Server::HandlerResponse::Unhandled;
+        });
     server_->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;
         // The library answers these before it reads the body, some before the headers end.

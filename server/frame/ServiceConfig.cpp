@@ -3,6 +3,7 @@
 #include "frame/Crypto.h"
 #include "frame/Numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fcntl.h>
 #include <fstream>
@@ -100,6 +101,23 @@ nlohmann::json Defaults() {
             {"rulesFile", ""},
             {"picturesDir", ""},
             {"scryptCost", d.scryptCost}};
+}
+
+std::string KebabCase(const std::string& camel) {
+    std::string kebab;
+    for (const char c : camel) {
+        if (std::isupper(static_cast<unsigned char>(c))) {
+            kebab += '-';
+            kebab += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            kebab += c;
+        }
+    }
+    return kebab;
+}
+
+bool IsSecret(const std::string& key) {
+    return key.size() > 3 && key.compare(key.size() - 3, 3, "Key") == 0;
 }
 
 void CheckKey(const std::string& name, const std::string& hex, std::size_t minimumBytes) {
@@ -205,6 +223,25 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     if (!config.dataKey.empty() && FromHex(config.dataKey).value_or("").size() != 32)
         throw std::invalid_argument("The key dataKey needs exactly 32 bytes in hexadecimal");
     return config;
+}
+
+std::string ServiceConfig::Usage(const std::string& program) {
+    std::string usage = "Usage: " + program + " [--config FILE] [--setting value ...]\n\n"
+                        "Settings, from built-in defaults, then the JSON file of --config (the same names\n"
+                        "in camel case: --max-body-bytes is \"maxBodyBytes\"), then the command line.\n"
+                        "Keys belong in the file: a command line is visible to every user of the machine.\n\n";
+    const nlohmann::json defaults = Defaults();
+    for (const auto& [key, value] : defaults.items()) {
+        std::string line = "  --" + KebabCase(key);
+        if (value.is_boolean()) line += ", --no-" + KebabCase(key);
+        else line += value.is_string() ? " TEXT" : " NUMBER";
+        line.resize(std::max<std::size_t>(line.size() + 1, 40), ' ');
+        if (IsSecret(key)) line += "a key in hexadecimal";
+        else if (value.is_string() && value.get<std::string>().empty()) line += "unset";
+        else line += "default " + (value.is_string() ? value.get<std::string>() : value.dump());
+        usage += line + "\n";
+    }
+    return usage;
 }
 
 void ServiceConfig::CompleteKeys() {

@@ -51,8 +51,10 @@ struct ServiceConfig {
     bool accessLog = true;
 
     std::string titleId = "XB21";
-    // Secrets, in hexadecimal. A missing ticket or data key is made once and
-    // kept in the data folder; without a server or admin key those routes refuse.
+    // Secrets, in hexadecimal. The backend makes a missing ticket or data key
+    // once and keeps it in the data folder; the maker given the backend's
+    // ticket key tells forged tickets itself. Without a server or admin key
+    // those routes refuse.
     std::string ticketKey;
     std::string dataKey;
     std::string serverKey;
@@ -71,6 +73,8 @@ struct ServiceConfig {
 
     // Throws std::invalid_argument with a message for the user.
     static ServiceConfig FromArguments(const std::vector<std::string>& arguments);
+    // What "--help" prints: every setting as the command line gives it, with its default.
+    static std::string Usage(const std::string& program);
     // Makes and stores the keys the configuration left out.
     void CompleteKeys();
     std::string Host() const;

@@ -3,22 +3,29 @@
 #include "frame/StopSignal.h"
 #include "store/OpenStore.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 namespace xb::server {
 
 int RunServiceMain(int argc, char** argv, const std::string& name, const std::string& storeFile,
-                   const ServiceFactory& makeService) {
+                   MissingKeys missingKeys, const ServiceFactory& makeService) {
     // A write to a client that went away fails with EPIPE instead of ending
     // the service. httplib's server happens to ignore SIGPIPE as well; the
     // frame does not lean on that.
     std::signal(SIGPIPE, SIG_IGN);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        std::fputs(ServiceConfig::Usage(name).c_str(), stdout);
+        return 0;
+    }
     StopSignal stopSignal;
     try {
-        auto config = ServiceConfig::FromArguments({argv + 1, argv + argc});
-        config.CompleteKeys();
+        auto config = ServiceConfig::FromArguments(arguments);
+        if (missingKeys == MissingKeys::Made) config.CompleteKeys();
         ServiceClock clock;
         const auto store = OpenStore(config, storeFile);
         HttpService http(config, clock);

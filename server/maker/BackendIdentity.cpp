@@ -1,5 +1,7 @@
 #include "maker/BackendIdentity.h"
 
+#include "frame/ConnectionLoop.h"
+#include "frame/Crypto.h"
 #include "frame/HttpError.h"
 
 #include <algorithm>
@@ -41,7 +43,10 @@ httplib::Client& ClientFor(const std::string& url, const std::string& trustFile,
 
 BackendIdentity::BackendIdentity(const ServiceConfig& config, const ServiceClock& clock)
     : backendUrl_(config.backendUrl), trustFile_(config.backendTrustFile.string()),
-      serverKey_(config.serverKey), clock_(clock) {
+      serverKey_(config.serverKey), clock_(clock),
+      signatures_(config.ticketKey.empty()
+                      ? std::nullopt
+                      : std::optional<Tickets>(std::in_place, FromHex(config.ticketKey).value_or(""), clock)) {
     // The server key and the tickets never cross a network in clear.
     if (backendUrl_.rfind("https://", 0) != 0 && !IsLoopbackHttp(backendUrl_))
         throw std::invalid_argument(
@@ -51,6 +56,11 @@ BackendIdentity::BackendIdentity(const ServiceConfig& config, const ServiceClock
 
 std::optional<Identity> BackendIdentity::Resolve(const std::string& ticket, const std::string& address,
                                                  bool fresh) {
+    if (signatures_ && !signatures_->Signed(ticket)) {
+        // As after a 429, the forger's next request waits, holding no worker.
+        HoldNextRequestBack();
+        return std::nullopt;
+    }
     const std::int64_t nowMs = clock_.NowMs();
     bool vouched = false;
     {

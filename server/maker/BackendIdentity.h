@@ -7,7 +7,11 @@
 // so forged tickets cost neither the backend nor the workers real players need.
 // A ticket the backend once vouched for is asked again past that address
 // limit: a real player behind the same address as a forger is still heard.
+// Given the backend's ticket key, the maker tells a forged ticket by its
+// signature itself: forgeries never reach the backend nor spend the address's
+// allowance, so a new player behind a forger's address is heard too.
 
+#include "backend/Tickets.h"
 #include "frame/RateLimiter.h"
 #include "frame/ServiceClock.h"
 #include "frame/ServiceConfig.h"
@@ -37,7 +41,7 @@ public:
 
     // Throws std::invalid_argument for a backend address it will not speak to.
     BackendIdentity(const ServiceConfig& config, const ServiceClock& clock);
-    // None when the backend refuses the ticket; HttpError 503 when it cannot be
+    // None when the ticket is forged or the backend refuses it; HttpError 503 when it cannot be
     // asked, 429 when `address` has had too many tickets refused to be heard
     // and the ticket is not one the backend vouched for before its expiry.
     // `fresh` asks the backend even when an answer is kept.
@@ -59,6 +63,8 @@ private:
     const std::string trustFile_;
     const std::string serverKey_;
     const ServiceClock& clock_;
+    // Under the backend's ticket key when the configuration has it.
+    const std::optional<Tickets> signatures_;
     std::shared_mutex mutex_;
     std::unordered_map<std::string, Entry> cache_;
     RateLimiter refusals_{REFUSALS_PER_MINUTE, REFUSALS_BURST};

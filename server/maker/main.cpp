@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
     // The bots' teams are drawn from the game's packaged names and cities.
     const char* assets = std::getenv("XB_ASSETS_DIR");
     xb::Resources::SetRoot(assets && *assets ? assets : XB_DEFAULT_ASSETS_DIR);
-    return RunServiceMain(argc, argv, "xb-maker", "maker.sqlite", [](HttpService& http, IStore& store) {
-        return std::make_shared<MakerService>(http, store);
-    });
+    return RunServiceMain(argc, argv, "xb-maker", "maker.sqlite", MissingKeys::LeftOut,
+                          [](HttpService& http, IStore& store) { return std::make_shared<MakerService>(http, store); });
 }

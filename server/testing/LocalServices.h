@@ -20,6 +20,12 @@ inline constexpr const char* TEST_ADMIN_KEY = "ad4d4d4dad4d4d4dad4d4d4dad4d4d4d"
 // in `settings`, merged into the service's settings file.
 std::unique_ptr<ChildService> StartTestBackend(const std::filesystem::path& folder,
                                                const std::vector<std::string>& extra = {});
+// The ticket key of the test backend on `backendPort`: one of its data
+// folder's own, so that a ticket a test kept holds on no other test's
+// backend, and a backend started again on its data keeps its tickets. The maker started
+// for that backend is given it too, as a local run gives it. Empty for a
+// port no test backend listens on.
+std::string TestTicketKey(int backendPort);
 std::unique_ptr<ChildService> StartTestMaker(const std::filesystem::path& folder, int backendPort,
                                              const std::vector<std::string>& extra = {},
                                              const nlohmann::json& settings = nlohmann::json::object());

@@ -3,6 +3,7 @@
 #include "frame/FormDecoder.h"
 #include "frame/ServiceConfig.h"
 
+#include <cstdio>
 #include <fstream>
 #include <httplib.h>
 #include <sstream>
@@ -38,6 +39,24 @@ TEST(ServiceConfig, TheCommandLineSetsTheFilesSettingsAndRefusesWhatIsUnsafeOrUn
     };
     for (const auto& arguments : refused)
         EXPECT_THROW(ServiceConfig::FromArguments(arguments), std::invalid_argument) << arguments[0] << " " << arguments[1];
+}
+
+TEST(ServiceConfig, BothProgramsAnswerHelpWithTheirSettingsAndStartNothing) {
+    for (const char* program : {XB_BACKEND_EXE, XB_MAKER_EXE}) {
+        SCOPED_TRACE(program);
+        FILE* output = ::popen((std::string(program) + " --listen 127.0.0.1:0 --help").c_str(), "r");
+        ASSERT_TRUE(output);
+        std::string text;
+        char chunk[4096];
+        for (std::size_t read; (read = std::fread(chunk, 1, sizeof(chunk), output)) > 0;) text.append(chunk, read);
+        EXPECT_EQ(::pclose(output), 0);
+        EXPECT_EQ(text.find("listening on"), std::string::npos) << "the service started";
+        for (const char* setting : {"--listen TEXT", "--plain-http, --no-plain-http", "--max-body-bytes NUMBER",
+                                    "--request-timeout-seconds", "--postgres", "--backend-url", "--ticket-key",
+                                    "--server-key", "--scrypt-cost", "--workers"})
+            EXPECT_NE(text.find(setting), std::string::npos) << setting << " is missing from:\n" << text;
+        EXPECT_EQ(text.find(testing::TEST_SERVER_KEY), std::string::npos);
+    }
 }
 
 TEST_F(BackendTest, AFormBodyAboveTheLibrarysOwnLimitIsDecodedByOurs) {

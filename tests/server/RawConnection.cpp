@@ -27,7 +27,7 @@ std::string RawAnswer::Header(const std::string& lowerCaseName) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-RawConnection::RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(int port, Tls tls) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -35,15 +35,37 @@ RawConnection::RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 
     if (socket_ < 0 || ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kGiveUp, sizeof(kGiveUp)) != 0 ||
         ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         throw std::runtime_error("Cannot connect to port " + std::to_string(port));
+    if (tls == Tls::None) return;
+    const int version = tls == Tls::V1_2 ? TLS1_2_VERSION : TLS1_3_VERSION;
+    tlsContext_ = SSL_CTX_new(TLS_client_method());
+    ssl_ = tlsContext_ && SSL_CTX_set_min_proto_version(tlsContext_, version) == 1 &&
+                   SSL_CTX_set_max_proto_version(tlsContext_, version) == 1
+               ? SSL_new(tlsContext_)
+               : nullptr;
+    if (!ssl_ || SSL_set_fd(ssl_, socket_) != 1 || SSL_connect(ssl_) != 1) {
+        DropAbruptly();
+        throw std::runtime_error("No TLS handshake with port " + std::to_string(port));
+    }
 }
 
 RawConnection::~RawConnection() {
+    if (ssl_) SSL_shutdown(ssl_);
+    DropAbruptly();
+}
+
+void RawConnection::DropAbruptly() {
+    if (ssl_) SSL_free(ssl_);
+    if (tlsContext_) SSL_CTX_free(tlsContext_);
     if (socket_ >= 0) ::close(socket_);
+    ssl_ = nullptr;
+    tlsContext_ = nullptr;
+    socket_ = -1;
 }
 
 void RawConnection::Send(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    while (!bytes.empty() && socket_ >= 0) {
+        const ssize_t sent = ssl_ ? SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size()))
+                                  : ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
@@ -76,8 +98,9 @@ std::optional<RawAnswer> RawConnection::Read() {
 }
 
 bool RawConnection::Receive() {
+    if (socket_ < 0) return false;
     char bytes[4096];
-    const ssize_t received = ::recv(socket_, bytes, sizeof(bytes), 0);
+    const ssize_t received = ssl_ ? SSL_read(ssl_, bytes, sizeof(bytes)) : ::recv(socket_, bytes, sizeof(bytes), 0);
     if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) ADD_FAILURE() << "The service sent nothing more";
     if (received <= 0) return false;
     buffer_.append(bytes, static_cast<std::size_t>(received));

@@ -1,9 +1,10 @@
 #pragma once
-// One TCP connection to a service on this machine, spoken to byte for byte:
-// for requests a library client would not send, and to know which connection
-// an answer came on.
+// One TCP connection to a service on this machine, spoken to byte for byte,
+// in clear or over TLS: for requests a library client would not send, to know
+// which connection an answer came on, and to leave as a crashed client does.
 
 #include <map>
+#include <openssl/ssl.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,13 @@ struct RawAnswer {
     std::string Header(const std::string& lowerCaseName) const;
 };
 
+// The TLS version the connection speaks; the service's certificate is not checked.
+enum class Tls { None, V1_2, V1_3 };
+
 class RawConnection {
 public:
-    explicit RawConnection(int port);
+    // Throws when the connection or its TLS handshake fails.
+    explicit RawConnection(int port, Tls tls = Tls::None);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -30,12 +35,17 @@ public:
     void Send(std::string_view bytes);
     // The next answer, or none when the service closed the connection first.
     std::optional<RawAnswer> Read();
+    // Closes the socket with no TLS close_notify, as a client that crashed
+    // or lost its network leaves; nothing is sent after.
+    void DropAbruptly();
 
 private:
     // More of the answer into the buffer; false at the connection's end.
     bool Receive();
 
     int socket_ = -1;
+    SSL_CTX* tlsContext_ = nullptr;
+    SSL* ssl_ = nullptr;
     std::string buffer_;
 };
 
