@@ -130,7 +130,15 @@ void StartAndLoadTheSeason(benchmark::State& state, bool settled) {
     const auto journalBytes = std::filesystem::file_size(
         folder.Path() / "XB21" / "Save_5b6c7d8e-9f00-4112-8334-455667788990.journal", none);
     state.counters["journal_bytes"] = none ? 0.0 : static_cast<double>(journalBytes);
+    // Every start finds the folder as the exit left it, whatever the last start did to it.
+    const auto saves = folder.Path() / "XB21";
+    const auto asLeft = folder.Path() / "XB21-as-left";
+    std::filesystem::copy(saves, asLeft, std::filesystem::copy_options::recursive);
     for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(saves);
+        std::filesystem::copy(asLeft, saves, std::filesystem::copy_options::recursive);
+        state.ResumeTiming();
         xb::DataSaver start(folder.Path(), std::make_shared<xb::WorkerPool>(1));
         start.Init();
         start.SetCurrentGameId("5b6c7d8e-9f00-4112-8334-455667788990");
