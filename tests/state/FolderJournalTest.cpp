@@ -107,8 +107,9 @@ TEST_F(FolderJournalTest, AStartOpensTheSlotAtTheLastWholeFrameOrRefusesIt) {
     const std::string dayThreeFrame = journal.substr(endOfDay2);
     const std::string season = RecordCodec::Encode(std::make_shared<std::string>("season of day 9"));
     const SlotCommit::Change number{"PREFS_SEASON", RecordCodec::Encode(std::make_shared<int>(9))};
+    const auto wrongKindFrame = FolderJournal::FrameOf({std::cref(number)});
     std::string wrongKind;
-    for (const auto piece : FolderJournal::FrameOf({std::cref(number)}).Pieces())
+    for (const auto piece : wrongKindFrame.Pieces())
         wrongKind += piece;
     const fs::path outside = temp.Path() / "outside";
     fs::create_directories(outside);
@@ -194,7 +195,9 @@ TEST_F(FolderJournalTest, AStartOpensTheSlotAtTheLastWholeFrameOrRefusesIt) {
             EXPECT_EQ(fresh->TryLoad<std::string>("PREFS_SEASON").status, LoadStatus::Unreadable);
             EXPECT_ANY_THROW(fresh->Save("PREFS_INBOX", Make<std::string>("a letter")));
             EXPECT_EQ(fs::symlink_status(Journal()).type(), standing) << "what stood at its name is gone";
-            if (fs::exists(outside / "journal")) EXPECT_EQ(ReadBytes(outside / "journal"), journal);
+            if (fs::exists(outside / "journal")) {
+                EXPECT_EQ(ReadBytes(outside / "journal"), journal);
+            }
             EXPECT_TRUE(kept.empty());
             fs::permissions(Journal(), fs::perms::owner_all, fs::perm_options::add);
             continue;
