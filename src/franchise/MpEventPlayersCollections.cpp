@@ -22,7 +22,7 @@ const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
     return *found;
 }
 
-std::string Text(const nlohmann::json& object, const char* key, std::size_t maxLength, bool required) {
+std::string BoundedText(const nlohmann::json& object, const char* key, std::size_t maxLength, bool required) {
     const auto found = object.find(key);
     if (found == object.end()) {
         if (required) throw std::invalid_argument(std::string("missing ") + key);
@@ -54,12 +54,12 @@ bool Flag(const nlohmann::json& object, const char* key) {
 MpEventPlayer ReadPlayer(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a player is not an object");
     MpEventPlayer player;
-    player.EventId = Text(json, "EventId", Limits::MAX_TEXT, true);
-    player.Name = Text(json, "Name", Limits::MAX_TEXT, true);
-    player.Nickname = Text(json, "Nickname", Limits::MAX_TEXT, false);
+    player.EventId = BoundedText(json, "EventId", Limits::MAX_TEXT, true);
+    player.Name = BoundedText(json, "Name", Limits::MAX_TEXT, true);
+    player.Nickname = BoundedText(json, "Nickname", Limits::MAX_TEXT, false);
     player.Age = Number(json, "Age", Limits::MAX_AGE);
     player.JerseyNumber = Number(json, "JerseyNumber", Limits::MAX_JERSEY_NUMBER);
-    player.Position = Text(json, "Position", Limits::MAX_TEXT, true);
+    player.Position = BoundedText(json, "Position", Limits::MAX_TEXT, true);
     player.IsSecret = Flag(json, "IsSecret");
     return player;
 }
@@ -67,9 +67,9 @@ MpEventPlayer ReadPlayer(const nlohmann::json& json) {
 MpEventPlayers ReadCollection(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a collection is not an object");
     MpEventPlayers collection;
-    collection.Id = Text(json, "Id", Limits::MAX_TEXT, true);
-    collection.Name = Text(json, "Name", Limits::MAX_TEXT, false);
-    collection.Icon = Text(json, "Icon", Limits::MAX_ICON, false);
+    collection.Id = BoundedText(json, "Id", Limits::MAX_TEXT, true);
+    collection.Name = BoundedText(json, "Name", Limits::MAX_TEXT, false);
+    collection.Icon = BoundedText(json, "Icon", Limits::MAX_ICON, false);
     const auto& players = Member(json, "ListPlayers");
     if (!players.is_array() || players.size() > Limits::MAX_PLAYERS)
         throw std::invalid_argument("collection " + collection.Id + " has no readable player list");
