@@ -5,13 +5,14 @@
 namespace xb {
 namespace {
 
-const IDataSaver* CurrentSaver() {
-    return DataContainer::Instance().DataSaver.get();
+std::shared_ptr<const IDataSaver> CurrentSaver() {
+    return DataContainer::Instance().DataSaver;
 }
 
-// The account as read from, or written to, the store of `saver`.
+// The account as read from, or written to, the store of `saver`. Held weakly,
+// so a new store at a gone one's address is never taken for it.
 struct HeldAccount {
-    const IDataSaver* saver = nullptr;
+    std::weak_ptr<const IDataSaver> saver;
     bool loaded = false;
     std::shared_ptr<PellumUser> account;
 };
@@ -25,7 +26,7 @@ HeldAccount& Held() {
 
 std::shared_ptr<PellumUser> PellumService::GetUserAccount() {
     HeldAccount& held = Held();
-    if (!held.loaded || held.saver != CurrentSaver())
+    if (!held.loaded || held.saver.lock() != CurrentSaver())
         held = {CurrentSaver(), true, OnlineStore::Load<PellumUser>(PREFS_LOGGED_USER)};
     return held.account;
 }
