@@ -196,9 +196,13 @@ BaseballTeamBuilder::FillEmptyPlayerSpots(BaseballTeam& team, const PlayerNames&
 
     bool addedPitcher = false;
     const auto addScrubPitcher = [&](bool isStarter) {
+        // The staff's gender as it stands: a starter may be put first, and a
+        // staff emptied by a fantasy draft leaves only the batters to follow.
+        const int gender =
+            team.listPitchers.empty() ? team.listBatters.front()->Gender : team.listPitchers.front()->Gender;
         auto pitcher =
             AddRandomPitcher(team, names, isStarter, SportsPlayer::PLAYER_LEVEL_ROOKIE, scrubCoeff);
-        MakeScrub(*pitcher, team.listPitchers.front()->Gender, names, isCollegeMode);
+        MakeScrub(*pitcher, gender, names, isCollegeMode);
         if (pitcher->Era() < 4.5) BaseballPlayerGenerator::MakeReallyBad(*pitcher);
         added.push_back(pitcher);
         addedPitcher = true;

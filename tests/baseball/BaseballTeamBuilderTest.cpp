@@ -168,6 +168,31 @@ TEST(BaseballTeamBuilder, FillInTopsUpWithScrubs) {
     EXPECT_TRUE(BaseballTeamBuilder::FillEmptyPlayerSpots(team, SmallNames(), false).empty());
 }
 
+// A scrub starter goes first in the staff, so he must not take his own
+// gender for the staff's: a women's team keeps women however few pitchers
+// it has left, none at all following its batters.
+TEST(BaseballTeamBuilder, ScrubPitchersFollowTheWomenAlreadyThere) {
+    RandomExtension::Seed(37);
+    for (const int relievers : {0, 2}) {
+        SCOPED_TRACE(std::to_string(relievers) + " relievers");
+        BaseballTeam team("Tacoma", "Tideriders", "#225577");
+        for (int i = 0; i < 12; ++i) {
+            auto batter = MakeBatter("Batter" + std::to_string(i));
+            batter->Gender = SportsPlayer::GENDER_FEMALE;
+            team.AddNewPlayer(batter, false);
+        }
+        for (int i = 0; i < relievers; ++i) {
+            auto pitcher = MakePitcher("Reliever" + std::to_string(i), false);
+            pitcher->Gender = SportsPlayer::GENDER_FEMALE;
+            team.AddNewPlayer(pitcher, false);
+        }
+        const auto added = BaseballTeamBuilder::FillEmptyPlayerSpots(team, SmallNames(), false);
+        ASSERT_EQ(added.size(), relievers == 0 ? 6u : 4u);
+        for (const auto& scrub : added)
+            EXPECT_EQ(scrub->Gender, SportsPlayer::GENDER_FEMALE) << scrub->Name;
+    }
+}
+
 TEST(BaseballTeamBuilder, ScrubPitchersAreNeverGood) {
     RandomExtension::Seed(36);
     for (int round = 0; round < 50; ++round) {

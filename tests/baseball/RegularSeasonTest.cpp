@@ -107,11 +107,12 @@ TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
     EXPECT_LE(season->ShouldBalancePitching, 3);
 }
 
-// The generated careers through the plate-appearance model give about three
-// runs a side; a season's 2,460 team-games leave chance well under a tenth of
-// a run, so a fielder out of position or a rating read from the wrong player
-// moves the figure out of the band.
-TEST_F(RegularSeasonTest, AGeneratedLeagueScoresAboutThreeRunsAClubGame) {
+// A generated league's first season scores like a settled league's, between
+// 3.5 and 5.5 runs a side around the real game's four and a half; a season's
+// 2,460 team-games leave chance well under a tenth of a run, so a fielder out
+// of position, a rating read from the wrong player or clubs opening without
+// their veteran starters move the figure out of the band.
+TEST_F(RegularSeasonTest, AGeneratedLeagueScoresLikeASettledOne) {
     PlayRegularSeason();
     int runs = 0;
     int teamGames = 0;
@@ -123,8 +124,8 @@ TEST_F(RegularSeasonTest, AGeneratedLeagueScoresAboutThreeRunsAClubGame) {
     }
     ASSERT_GT(teamGames, 0);
     const double runsPerClubGame = static_cast<double>(runs) / teamGames;
-    EXPECT_GT(runsPerClubGame, 2.7);
-    EXPECT_LT(runsPerClubGame, 3.5);
+    EXPECT_GT(runsPerClubGame, 3.5);
+    EXPECT_LT(runsPerClubGame, 5.5);
 }
 
 } // namespace

@@ -72,6 +72,11 @@ protected:
 };
 
 TEST_F(WorldCupTest, PlaysToAChampionAndLeavesTheLeagueAlone) {
+    // International players on the league's clubs, two for each continent,
+    // so that whichever team wins has league players to take the title home.
+    const auto batters = season->AllListBatters();
+    for (int i = 0; i < 2 * WorldCup::US_CONTINENT_ID; ++i)
+        batters[static_cast<std::size_t>(i) * 7]->ContinentId = i % WorldCup::US_CONTINENT_ID;
     const std::uint64_t before = LeagueFingerprint();
     const auto posts = feed->GetListMessages().size();
     BaseballWorldCup cup;
