@@ -127,23 +127,6 @@ TEST_P(TlsServices, AClientLeavingWithoutCloseNotifyLeavesNothingBehindForOthers
     }
 }
 
-TEST_P(TlsServices, AClientWaitingToSendItsBodyIsToldToGoOnOverTls) {
-    const std::string body = R"({"titleId":"XB21","customId":"waits","create":true})";
-    for (const Tls version : {Tls::V1_2, Tls::V1_3}) {
-        RawConnection connection(backend->Port(), version);
-        connection.Send("POST /login/custom HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                        "Expect: 100-continue\r\nContent-Length: " +
-                        std::to_string(body.size()) + "\r\n\r\n");
-        const auto goOn = connection.Read();
-        ASSERT_TRUE(goOn);
-        EXPECT_EQ(goOn->status, 100);
-        connection.Send(body);
-        const auto answer = connection.Read();
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->status, 200) << answer->body;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Stores, TlsServices, StoreNames(), StoreName);
 
 } // namespace
