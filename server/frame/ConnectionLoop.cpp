@@ -256,27 +256,18 @@ void ConnectionLoop::Serve(Connection& connection) {
         }
     }
     if (connection.state != State::Waiting) return;
-    ConnectionStream& stream = *connection.stream;
-    // A stream read up to what it wanted may hold more of the request than the
-    // socket shows (TLS reads ahead), so it is read on until it wants no more.
-    for (bool full = true; full;) {
-        const std::size_t wanted = stream.Wanted();
-        const auto filled = stream.Fill(wanted);
-        if (filled == ConnectionStream::Filled::Ended) {
-            Close(connection, false);
-            return;
-        }
-        if (filled == ConnectionStream::Filled::Some && !connection.requestStarted) {
-            connection.requestStarted = true;
-            connection.requestDeadline = Clock::now() + std::chrono::milliseconds(limits_.requestTimeoutMs);
-            connection.deadline = connection.requestDeadline;
-        }
-        full = stream.HeldBytes() >= wanted;
-        if (stream.RequestHeld()) {
-            HandOver(connection, false);
-            return;
-        }
+    // What is left past what the stream wanted stays in the socket, which signals it again.
+    const auto filled = connection.stream->Fill(connection.stream->Wanted());
+    if (filled == ConnectionStream::Filled::Ended) {
+        Close(connection, false);
+        return;
     }
+    if (filled == ConnectionStream::Filled::Some && !connection.requestStarted) {
+        connection.requestStarted = true;
+        connection.requestDeadline = Clock::now() + std::chrono::milliseconds(limits_.requestTimeoutMs);
+        connection.deadline = connection.requestDeadline;
+    }
+    if (connection.stream->RequestHeld()) HandOver(connection, false);
 }
 
 void ConnectionLoop::HandOver(Connection& connection, bool handshakeStep) {

@@ -68,7 +68,8 @@ public:
     Filled Fill(std::size_t limit);
     // Bytes of a request are held.
     bool Holds() const { return begin_ < held_.size(); }
-    // The bytes the loop takes before it looks at the request again.
+    // The bytes the loop takes before it looks at the request again; once
+    // looked at, a request that is not held whole wants more than it holds.
     std::size_t Wanted() const;
     std::size_t HeldBytes() const { return held_.size() - begin_; }
     // A whole request is held: its headers and its body within the route's
