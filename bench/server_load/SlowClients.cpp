@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdio>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <string>
@@ -15,15 +16,24 @@ namespace {
 constexpr auto kTrickleInterval = std::chrono::seconds(1);
 const std::string kNeverEnding = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
 
-// The headers of the `kind`th slow body to `path`, sent whole before the body trickles.
-std::string BodyHeaders(const std::string& path, int kind) {
-    const std::string start = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                              "Content-Type: application/x-www-form-urlencoded\r\n";
-    switch (kind % 4) {
-    case 0: return start + "Content-Length: 60000\r\n\r\n";
-    case 1: return start + "Content-Length: 300000\r\n\r\n";
-    case 2: return start + "Transfer-Encoding: chunked\r\n\r\n10000\r\n";
-    default: return start + "Expect: 100-continue\r\nContent-Length: 60000\r\n\r\n";
+// The headers of the `kind`th slow body, sent whole before the body
+// trickles: to `path` within the default cap, then a large one to `large`.
+std::string BodyHeaders(const std::string& path, const LargeBody& large, int kind) {
+    const auto start = [](const std::string& requestLine) {
+        return requestLine + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    };
+    const std::string small = start("POST " + path);
+    const std::string largeStart = start(large.requestLine);
+    const std::string largeLength = "Content-Length: " + std::to_string(large.bytes) + "\r\n\r\n";
+    char largeChunk[24];
+    std::snprintf(largeChunk, sizeof(largeChunk), "%zx\r\n", large.bytes);
+    switch (kind % 6) {
+    case 0: return small + "Content-Length: 60000\r\n\r\n";
+    case 1: return small + "Transfer-Encoding: chunked\r\n\r\n10000\r\n";
+    case 2: return small + "Expect: 100-continue\r\nContent-Length: 60000\r\n\r\n";
+    case 3: return largeStart + largeLength;
+    case 4: return largeStart + "Transfer-Encoding: chunked\r\n\r\n" + largeChunk;
+    default: return largeStart + "Expect: 100-continue\r\n" + largeLength;
     }
 }
 
@@ -74,20 +84,20 @@ struct SlowConnection {
 
 } // namespace
 
-SlowClients::SlowClients(const Target& target, int count, const std::string& bodyPath)
-    : thread_([this, target, count, bodyPath] { Run(target, count, bodyPath); }) {}
+SlowClients::SlowClients(const Target& target, int count, const std::string& bodyPath, const LargeBody& large)
+    : thread_([this, target, count, bodyPath, large] { Run(target, count, bodyPath, large); }) {}
 
 SlowClients::~SlowClients() {
     stop_ = true;
     thread_.join();
 }
 
-void SlowClients::Run(Target target, int count, std::string bodyPath) {
+void SlowClients::Run(Target target, int count, std::string bodyPath, LargeBody large) {
     // An attacker checks no certificate.
     SSL_CTX* tls = target.trustFile.empty() ? nullptr : SSL_CTX_new(TLS_client_method());
     std::vector<SlowConnection> connections(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < connections.size(); ++i) {
-        if (!bodyPath.empty()) connections[i].headers = BodyHeaders(bodyPath, static_cast<int>(i));
+        if (!bodyPath.empty()) connections[i].headers = BodyHeaders(bodyPath, large, static_cast<int>(i));
         if (!connections[i].Open(target.port, tls)) connections[i].Close();
     }
     while (!stop_) {

@@ -3,21 +3,30 @@
 // one more byte a second (over TLS when the target is TLS) and opens a new
 // connection when the service closes its own, as an attacker would. The
 // bytes are a header's, or, given a route, a body's after whole headers:
-// one within the default cap, one above it, a chunked one, and one whose
-// client waits to be told to go on, in turn.
+// within the default cap to that route and large to a route that takes
+// more (an upload, a lineup), each with its length, in chunks, and with a
+// client that waits to be told to go on, in turn.
 
 #include "LoadRun.h"
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
 
 namespace xb::server::load {
 
+// A body past the default cap, to a route whose own cap takes it.
+struct LargeBody {
+    // "PUT /upload/…", without the version.
+    std::string requestLine;
+    std::size_t bytes = 0;
+};
+
 class SlowClients {
 public:
-    // `bodyPath` empty trickles headers; a POST route trickles bodies to it.
-    SlowClients(const Target& target, int count, const std::string& bodyPath = {});
+    // `bodyPath` empty trickles headers; a POST route trickles bodies to it, and large ones to `large`.
+    SlowClients(const Target& target, int count, const std::string& bodyPath = {}, const LargeBody& large = {});
     ~SlowClients();
     SlowClients(const SlowClients&) = delete;
     SlowClients& operator=(const SlowClients&) = delete;
@@ -26,7 +35,7 @@ public:
     int Reopened() const { return reopened_; }
 
 private:
-    void Run(Target target, int count, std::string bodyPath);
+    void Run(Target target, int count, std::string bodyPath, LargeBody large);
 
     std::atomic<bool> stop_{false};
     std::atomic<int> reopened_{0};

@@ -304,10 +304,11 @@ std::vector<Scenario> MainOf(const std::vector<Scenario>& scenarios) {
 
 // The main scenarios at more connections, then beside slow clients that try
 // to hold the service's connections and workers (trickling headers, and
-// bodies to `bodyPath`), and beside clients that drop their connections abruptly.
+// bodies to `bodyPath` and large ones as `large` says), and beside clients
+// that drop their connections abruptly.
 bool RunMoreConnections(const std::string& kind, const Options& options, const load::Target& target,
                         const std::function<std::vector<Scenario>(int connections)>& scenariosAt,
-                        const std::string& bodyPath) {
+                        const std::string& bodyPath, const load::LargeBody& large) {
     bool right = true;
     for (const int connections : kMoreConnections)
         right = RunScenarios(kind, options, target, MainOf(scenariosAt(connections)), connections) && right;
@@ -317,7 +318,7 @@ bool RunMoreConnections(const std::string& kind, const Options& options, const l
         right = RunScenarios(kind, options, target, main, options.connections, " +16 slow") && right;
     }
     {
-        const load::SlowClients slowBodies(target, kSlowClients, bodyPath);
+        const load::SlowClients slowBodies(target, kSlowClients, bodyPath, large);
         right = RunScenarios(kind, options, target, main, options.connections, " +16 slow bodies") && right;
     }
     const load::AbruptCloses abrupt(target, kAbruptClients);
@@ -469,11 +470,14 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
         right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections),
                              options.connections) &&
                 right;
-        right = RunMoreConnections(kind, options, target, backendScenarios, "/events") && right;
+        // An upload to an address no upload was started for, read whole before its route refuses it.
+        right = RunMoreConnections(kind, options, target, backendScenarios, "/events",
+                                   {"PUT /upload/" + std::string(64, 'a'), 1'000'000}) &&
+                right;
         right = RunMoreConnections(
                     kind, options, makerTarget,
                     [&](int connections) { return load::MakerScenarios(makerPlayers, connections); },
-                    "/xb21/api/game/lineup") &&
+                    "/xb21/api/game/lineup", {"POST /xb21/api/game/lineup", 300'000}) &&
                 right;
         right = RunForgedTickets(kind, options, makerTarget, makerPlayers.front()) && right;
     }

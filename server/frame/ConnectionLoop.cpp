@@ -44,8 +44,8 @@ bool HeadersOverCap() {
     return tAnswering && tAnswering->stream.HeadersOverCap();
 }
 
-int ChunkedBodyRefusal() {
-    return tAnswering ? tAnswering->stream.ChunkedBodyRefusal() : 0;
+BodyRefusal HeldBodyRefusal() {
+    return tAnswering ? tAnswering->stream.Refusal() : BodyRefusal{};
 }
 
 void HoldNextRequestBack() {
@@ -78,7 +78,8 @@ struct ConnectionLoop::Connection {
 };
 
 ConnectionLoop::ConnectionLoop(const ConnectionLimits& limits, SSL_CTX* tls, RequestStep step)
-    : limits_(limits), tls_(tls), step_(std::move(step)), epoll_(::epoll_create1(EPOLL_CLOEXEC)),
+    : limits_(limits), budget_(limits.largeBodiesBytes), tls_(tls), step_(std::move(step)),
+      epoll_(::epoll_create1(EPOLL_CLOEXEC)),
       wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (epoll_ < 0 || wake_ < 0) throw std::runtime_error("Cannot make the connection loop");
     epoll_event event{};
@@ -175,8 +176,8 @@ void ConnectionLoop::TakeAdopted() {
             SSL_set_accept_state(connection->ssl);
             connection->state = Connection::State::Handshake;
         }
-        connection->stream = std::make_unique<ConnectionStream>(socket, connection->ssl, limits_.caps,
-                                                                limits_.writeTimeoutMs);
+        connection->stream = std::make_unique<ConnectionStream>(socket, connection->ssl, limits_.caps, limits_.bodies,
+                                                                budget_, limits_.writeTimeoutMs);
         ++perAddress_[address];
         Connection& added = *connection;
         connections_.emplace(socket, std::move(connection));
@@ -255,7 +256,8 @@ void ConnectionLoop::Serve(Connection& connection) {
         }
     }
     if (connection.state != State::Waiting) return;
-    const auto filled = connection.stream->Fill(limits_.caps.bytes + limits_.heldBodyBytes + 1);
+    // What is left past what the stream wanted stays in the socket, which signals it again.
+    const auto filled = connection.stream->Fill(connection.stream->Wanted());
     if (filled == ConnectionStream::Filled::Ended) {
         Close(connection, false);
         return;
@@ -265,11 +267,7 @@ void ConnectionLoop::Serve(Connection& connection) {
         connection.requestDeadline = Clock::now() + std::chrono::milliseconds(limits_.requestTimeoutMs);
         connection.deadline = connection.requestDeadline;
     }
-    Dispatch(connection);
-}
-
-void ConnectionLoop::Dispatch(Connection& connection) {
-    if (connection.stream->RequestHeld(limits_.heldBodyBytes, limits_.largestBodyBytes)) HandOver(connection, false);
+    if (connection.stream->RequestHeld()) HandOver(connection, false);
 }
 
 void ConnectionLoop::HandOver(Connection& connection, bool handshakeStep) {
@@ -370,6 +368,7 @@ void ConnectionLoop::Answer(Connection& connection) {
         const bool last = connection.requestsLeft == 0 || stopping_;
         const bool stepped = step_(*connection.stream, last, clientCloses, setup);
         const bool served = connection.stream->Flush() && stepped;
+        connection.stream->EndRequest();
         tAnswering = nullptr;
         const bool inputLeft = served && (answering.endConnection || !connection.stream->HeadersRead());
         connection.after = !served ? After::Drop : inputLeft ? After::Linger : (clientCloses || last) ? After::Close
@@ -379,7 +378,7 @@ void ConnectionLoop::Answer(Connection& connection) {
         connection.requestStarted = connection.stream->Holds();
         connection.requestDeadline = Clock::now() + requestTime;
     } while (connection.after == After::Keep && !connection.holdBack &&
-             connection.stream->RequestHeld(limits_.heldBodyBytes, limits_.largestBodyBytes));
+             connection.stream->RequestHeld());
 }
 
 } // namespace xb::server

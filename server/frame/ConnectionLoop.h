@@ -30,9 +30,8 @@ namespace xb::server {
 void EndConnectionAfterAnswer(httplib::Response& response);
 // Whether that request's headers went past a cap.
 bool HeadersOverCap();
-// The status its chunked body is refused with (400 out of form, 413 too
-// large), found as the chunks came; 0 when it is not refused.
-int ChunkedBodyRefusal();
+// Why the loop refused that request's body as it came, if it did.
+BodyRefusal HeldBodyRefusal();
 // Holds the connection's next request back for a while, without a worker:
 // a client told to slow down (429) cannot take the service's time from
 // others by asking again at once.
@@ -40,12 +39,11 @@ void HoldNextRequestBack();
 
 struct ConnectionLimits {
     HeaderCaps caps;
-    // Bodies up to this, given by length or in chunks, are held whole before
-    // a worker takes their request; a larger one is read by the worker,
-    // within the request's deadline.
-    std::size_t heldBodyBytes = 0;
-    // What no route takes more of: a chunk that would pass it is refused as it arrives.
-    std::size_t largestBodyBytes = 0;
+    // Every body within its route's cap, given by length or in chunks, is
+    // held whole before a worker takes its request.
+    BodyLimits bodies;
+    // What the bodies past `bodies.held` may take at once, over all connections.
+    std::size_t largeBodiesBytes = 0;
     // A whole request from its first byte (a new connection's from its start), headers and body.
     int requestTimeoutMs = 0;
     int keepAliveTimeoutMs = 0;
@@ -84,8 +82,6 @@ private:
     void TakeAdopted();
     void TakeReturned();
     void Serve(Connection& connection);
-    // Hands the connection to a worker when it holds a whole request.
-    void Dispatch(Connection& connection);
     void HandOver(Connection& connection, bool handshakeStep);
     void Watch(Connection& connection);
     // Watches the connection again for its next request.
@@ -99,6 +95,8 @@ private:
     void Handshake(Connection& connection);
 
     const ConnectionLimits limits_;
+    // Before the connections, whose streams give their shares back as they go.
+    BodyBudget budget_;
     SSL_CTX* const tls_;
     const RequestStep step_;
     const int epoll_;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <openssl/err.h>
@@ -22,6 +23,8 @@ constexpr std::size_t kReadChunk = 16 * 1024;
 constexpr std::size_t kHeldWriteBytes = 16 * 1024;
 // Held bytes already served are dropped once they are this many.
 constexpr std::size_t kCompactAfter = 64 * 1024;
+// A chunk's size line, or the trailers after the last chunk, longer than this are out of form.
+constexpr std::size_t kChunkLineBytes = 8 * 1024;
 
 bool SameHeaderName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -41,8 +44,13 @@ void ClearTlsErrors() {
     ERR_clear_error();
 }
 
-ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int writeTimeoutMs)
-    : socket_(socket), ssl_(ssl), caps_(caps), writeTimeout_(writeTimeoutMs) {}
+ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, const BodyLimits& bodies,
+                                   BodyBudget& budget, int writeTimeoutMs)
+    : socket_(socket), ssl_(ssl), caps_(caps), bodies_(bodies), budget_(budget), writeTimeout_(writeTimeoutMs) {}
+
+ConnectionStream::~ConnectionStream() {
+    budget_.Give(body_.reserved);
+}
 
 ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
     if (begin_ == held_.size() || begin_ >= kCompactAfter) {
@@ -74,20 +82,33 @@ ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
     return some ? Filled::Some : Filled::Nothing;
 }
 
-bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody) {
-    chunkedRefusal_ = 0;
+bool ConnectionStream::RequestHeld() {
     const std::string_view held = std::string_view(held_).substr(begin_);
     if (held.empty()) return false;
-    const std::size_t end = held.find("\r\n\r\n");
-    const std::string_view block = held.substr(0, end == std::string_view::npos ? held.size() : end + 4);
-    // The request line and the blank line are lines too.
-    if (block.size() > caps_.bytes ||
-        static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n')) > caps_.lines + 2)
-        return true;
-    if (end == std::string_view::npos) {
-        const std::size_t lastLine = block.rfind('\n');
-        return block.size() - (lastLine == std::string_view::npos ? 0 : lastLine + 1) > CPPHTTPLIB_HEADER_MAX_LENGTH;
+    using Framing = HeldBody::Framing;
+    if (body_.framing == Framing::Unknown) {
+        const std::size_t end = held.find("\r\n\r\n");
+        const std::string_view block = held.substr(0, end == std::string_view::npos ? held.size() : end + 4);
+        // The request line and the blank line are lines too.
+        if (block.size() > caps_.bytes ||
+            static_cast<std::size_t>(std::count(block.begin(), block.end(), '\n')) > caps_.lines + 2)
+            return true;
+        if (end == std::string_view::npos) {
+            const std::size_t lastLine = block.rfind('\n');
+            return block.size() - (lastLine == std::string_view::npos ? 0 : lastLine + 1) >
+                   CPPHTTPLIB_HEADER_MAX_LENGTH;
+        }
+        body_.start = block.size();
+        if (!ReadFraming(block)) body_.framing = Framing::Library;
     }
+    switch (body_.framing) {
+    case Framing::Length: return HeldBytes() >= body_.start + body_.length;
+    case Framing::Chunked: return ChunkedBodyHeld();
+    default: return true;
+    }
+}
+
+bool ConnectionStream::ReadFraming(std::string_view block) {
     std::uint64_t length = 0;
     bool lengthSeen = false;
     bool chunked = false;
@@ -103,31 +124,57 @@ bool ConnectionStream::RequestHeld(std::size_t bodyCap, std::size_t largestBody)
         const std::string_view value = TrimmedHeaderValue(line.substr(colon + 1));
         if (SameHeaderName(name, "Expect")) {
             // The library answers any other expectation.
-            if (expectation || !SameHeaderName(value, "100-continue")) return true;
+            if (expectation || !SameHeaderName(value, "100-continue")) return false;
             expectation = lineAt;
             continue;
         }
         if (SameHeaderName(name, "Transfer-Encoding")) {
             // One plain "chunked" is framed here; the library refuses any other coding.
-            if (chunked || !SameHeaderName(value, "chunked")) return true;
+            if (chunked || !SameHeaderName(value, "chunked")) return false;
             chunked = true;
             continue;
         }
         if (SameHeaderName(name, "Content-Length")) {
             // A second length is refused by the library before any body is read.
-            if (lengthSeen) return true;
+            if (lengthSeen) return false;
             lengthSeen = true;
             const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-            if (error != std::errc() || stop != value.data() + value.size()) return true;
+            if (error != std::errc() || stop != value.data() + value.size()) return false;
         }
     }
-    if (expectation) {
-        // Only a body held here is asked for here; the library refuses the rest before asking.
-        const bool heldHere = chunked ? !lengthSeen : lengthSeen && length <= bodyCap;
-        if (!heldHere || !GoOn(*expectation)) return true;
+    // The library refuses a body framed both ways, and asks for no body without a length.
+    if (chunked ? lengthSeen : expectation && !lengthSeen) return false;
+    // Past the route's cap the route refuses the body unread; past the budget the frame does.
+    if (!chunked && length > bodies_.held && (length > RouteCap() || !Reserve(length))) return false;
+    if (expectation && !GoOn(*expectation)) return false;
+    body_.framing = chunked ? HeldBody::Framing::Chunked : HeldBody::Framing::Length;
+    body_.length = length;
+    return true;
+}
+
+std::size_t ConnectionStream::RouteCap() {
+    if (!body_.cap) {
+        const std::string_view line = std::string_view(held_).substr(begin_, held_.find('\r', begin_) - begin_);
+        const std::size_t methodEnd = line.find(' ');
+        const std::string_view target = line.substr(methodEnd + 1, line.rfind(' ') - methodEnd - 1);
+        body_.cap = std::min(bodies_.routeCap(line.substr(0, methodEnd), target), bodies_.largest);
     }
-    if (chunked) return lengthSeen || ChunkedBodyHeld(held.substr(block.size()), bodyCap, largestBody);
-    return length > bodyCap || held.size() >= block.size() + length;
+    return *body_.cap;
+}
+
+bool ConnectionStream::Reserve(std::uint64_t total) {
+    if (total <= body_.reserved) return true;
+    if (!budget_.Take(total - body_.reserved)) {
+        Refuse(503);
+        return false;
+    }
+    body_.reserved = total;
+    return true;
+}
+
+void ConnectionStream::Refuse(int status, std::size_t cap) {
+    refusal_ = {status, cap};
+    body_.framing = HeldBody::Framing::Library;
 }
 
 bool ConnectionStream::GoOn(std::size_t header) {
@@ -145,38 +192,108 @@ bool ConnectionStream::GoOn(std::size_t header) {
     return true;
 }
 
-bool ConnectionStream::ChunkedBodyHeld(std::string_view body, std::size_t bodyCap, std::size_t largestBody) {
-    // Chunks of a byte or two take far more room than their data: past the
-    // cap in held bytes the library reads on.
-    if (body.size() > bodyCap) return true;
-    std::uint64_t total = 0;
-    for (std::size_t at = 0;;) {
-        const std::size_t lineEnd = body.find("\r\n", at);
-        if (lineEnd == std::string_view::npos) return false;
-        // A size in hexadecimal digits alone, then its extensions.
-        const std::string_view size = TrimmedHeaderValue(body.substr(at, lineEnd - at).substr(0, body.find(';', at) - at));
-        std::uint64_t bytes = 0;
-        const auto [stop, error] = std::from_chars(size.data(), size.data() + size.size(), bytes, 16);
-        if (size.empty() || size.size() > 16 || error != std::errc() || stop != size.data() + size.size()) {
-            chunkedRefusal_ = 400;
+// The chunks' data is moved up to the data before it as it comes, so a body
+// of tiny chunks takes no more room than its data; once whole it is handed
+// on as one chunk, then the last one and the trailers as they came.
+bool ConnectionStream::ChunkedBodyHeld() {
+    using Step = HeldBody::Step;
+    if (body_.step == Step::Whole) return true;
+    const std::size_t bodyAt = begin_ + body_.start;
+    // Where the next data goes, and the first byte not yet read.
+    std::size_t write = bodyAt + body_.decoded;
+    std::size_t read = write;
+    const auto lineTooLong = [&](std::size_t from) { return held_.size() - from > kChunkLineBytes; };
+    while (refusal_.status == 0) {
+        if (body_.step == Step::Size) {
+            const std::size_t end = held_.find("\r\n", read);
+            if (end == std::string::npos ? lineTooLong(read) : end - read > kChunkLineBytes) {
+                Refuse(400);
+                break;
+            }
+            if (end == std::string::npos) break;
+            // A size in hexadecimal digits alone, then its extensions.
+            const std::string_view line = std::string_view(held_).substr(read, end - read);
+            const std::string_view size = TrimmedHeaderValue(line.substr(0, line.find(';')));
+            std::uint64_t bytes = 0;
+            const auto [stop, error] = std::from_chars(size.data(), size.data() + size.size(), bytes, 16);
+            if (size.empty() || size.size() > 16 || error != std::errc() || stop != size.data() + size.size()) {
+                Refuse(400);
+                break;
+            }
+            read = end + 2;
+            if (bytes == 0) {
+                body_.step = Step::Trailers;
+                continue;
+            }
+            if (bytes > bodies_.held - std::min(body_.decoded, bodies_.held)) {
+                const std::size_t cap = RouteCap();
+                if (bytes > cap - std::min(body_.decoded, cap)) {
+                    Refuse(413, cap);
+                    break;
+                }
+                if (!Reserve(body_.decoded + bytes)) break;
+            }
+            body_.chunkLeft = bytes;
+            body_.step = Step::Data;
+        } else if (body_.step == Step::Data) {
+            const auto taken =
+                static_cast<std::size_t>(std::min<std::uint64_t>(body_.chunkLeft, held_.size() - read));
+            if (write != read) std::memmove(held_.data() + write, held_.data() + read, taken);
+            write += taken;
+            read += taken;
+            body_.decoded += taken;
+            body_.chunkLeft -= taken;
+            if (body_.chunkLeft > 0) break;
+            body_.step = Step::DataEnd;
+        } else if (body_.step == Step::DataEnd) {
+            if (held_.size() - read < 2) break;
+            if (held_.compare(read, 2, "\r\n") != 0) {
+                Refuse(400);
+                break;
+            }
+            read += 2;
+            body_.step = Step::Size;
+        } else {
+            // Trailer lines up to a blank one.
+            const bool none = held_.compare(read, 2, "\r\n") == 0;
+            const std::size_t end = none ? read : held_.find("\r\n\r\n", read);
+            if (end == std::string::npos ? lineTooLong(read) : end - read > kChunkLineBytes) {
+                Refuse(400);
+                break;
+            }
+            if (end == std::string::npos) break;
+            const std::size_t trailersEnd = none ? read + 2 : end + 4;
+            char size[20];
+            const int sizeLength = std::snprintf(size, sizeof(size), "%zx\r\n", body_.decoded);
+            std::string whole;
+            whole.reserve(body_.decoded + 32 + trailersEnd - read);
+            if (body_.decoded > 0)
+                whole.append(size, static_cast<std::size_t>(sizeLength))
+                    .append(held_, bodyAt, body_.decoded)
+                    .append("\r\n");
+            whole.append("0\r\n").append(held_, read, trailersEnd - read);
+            held_.replace(bodyAt, trailersEnd - bodyAt, whole);
+            body_.step = Step::Whole;
             return true;
         }
-        at = lineEnd + 2;
-        // The last chunk, then trailer lines up to a blank one.
-        if (bytes == 0) return body.find("\r\n\r\n", lineEnd) != std::string_view::npos;
-        if (bytes > largestBody - std::min<std::uint64_t>(total, largestBody)) {
-            chunkedRefusal_ = 413;
-            return true;
-        }
-        total += bytes;
-        if (total > bodyCap) return true;
-        if (body.size() < at + bytes + 2) return false;
-        if (body.substr(at + bytes, 2) != "\r\n") {
-            chunkedRefusal_ = 400;
-            return true;
-        }
-        at += bytes + 2;
     }
+    held_.erase(write, read - write);
+    return refusal_.status != 0;
+}
+
+std::size_t ConnectionStream::Wanted() const {
+    switch (body_.framing) {
+    case HeldBody::Framing::Length: return body_.start + body_.length;
+    // What is held past the data is at most a line, so this much more is always room to read on.
+    case HeldBody::Framing::Chunked: return body_.start + body_.decoded + kChunkLineBytes + kReadChunk;
+    default: return caps_.bytes + bodies_.held + 1;
+    }
+}
+
+void ConnectionStream::EndRequest() {
+    budget_.Give(body_.reserved);
+    body_ = {};
+    refusal_ = {};
 }
 
 void ConnectionStream::StartRequest(Clock::time_point deadline) {

@@ -9,12 +9,22 @@
 #include <chrono>
 #include <cstdio>
 #include <httplib.h>
+#include <regex>
 #include <stdexcept>
 
 namespace xb::server {
 namespace {
 
 constexpr int kWriteTimeoutSeconds = 10;
+// What bodies past the default cap (uploads, lineups) may take at once while
+// they arrive: twice what 16 workers held when they read 8 MiB uploads
+// themselves, and far below a service machine's memory.
+constexpr std::size_t kLargeBodiesBytes = 256 * 1024 * 1024;
+
+// The library's backstop behind every route's own cap.
+std::size_t LargestBody(const ServiceConfig& config) {
+    return std::max(config.maxBodyBytes, config.maxUploadBytes);
+}
 
 bool IsLoopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
@@ -60,11 +70,14 @@ void DropBody(const httplib::Request& request, const httplib::ContentReader& rea
     if (!dropped) EndConnectionAfterAnswer(response);
 }
 
-std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
+std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config, decltype(BodyLimits::routeCap) routeCap) {
     ConnectionLimits limits;
     limits.caps = {config.maxHeaderBytes, config.maxHeaderLines};
-    limits.heldBodyBytes = config.maxBodyBytes;
-    limits.largestBodyBytes = std::max(config.maxBodyBytes, config.maxUploadBytes);
+    limits.bodies.held = config.maxBodyBytes;
+    limits.bodies.largest = LargestBody(config);
+    limits.bodies.routeCap = std::move(routeCap);
+    // One body of the largest size is always taken when no other is arriving.
+    limits.largeBodiesBytes = std::max(kLargeBodiesBytes, limits.bodies.largest);
     limits.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
     limits.maxConnections = static_cast<std::size_t>(config.maxConnections);
     limits.maxConnectionsPerAddress = static_cast<std::size_t>(config.maxConnectionsPerAddress);
@@ -78,6 +91,12 @@ std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
 }
 
 } // namespace
+
+struct HttpService::BodyRoute {
+    Method method;
+    std::regex pattern;
+    std::size_t cap;
+};
 
 std::string RequestContext::Header(const char* name) const {
     return request.get_header_value(name);
@@ -94,24 +113,26 @@ std::string RequestContext::Origin() const {
 
 HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
     : config_(config), clock_(clock), limiter_(config.loginsPerMinute, config.loginBurst),
-      server_(MakeServer(config)) {
+      server_(MakeServer(config, [this](std::string_view method, std::string_view target) {
+          return BodyCapOf(method, target);
+      })) {
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(static_cast<std::size_t>(config_.keepAliveMaxCount));
     server_->set_keep_alive_timeout(config_.keepAliveTimeoutSeconds);
     server_->set_write_timeout(kWriteTimeoutSeconds);
-    // A backstop behind each route's own cap.
-    server_->set_payload_max_length(std::max(config_.maxBodyBytes, config_.maxUploadBytes));
+    server_->set_payload_max_length(LargestBody(config_));
     // Before the library tells the client to send its body, and before it reads one.
     const auto refuseFraming = [this](const httplib::Request& request, httplib::Response& response) {
         const auto fault = FramingFault(request);
-        const int chunks = ChunkedBodyRefusal();
-        if (!fault && !chunks) return false;
-        const int status = fault ? 400 : chunks;
+        const BodyRefusal refusal = HeldBodyRefusal();
+        if (!fault && !refusal.status) return false;
+        const int status = fault ? 400 : refusal.status;
         EndConnectionAfterAnswer(response);
         Log(request.method + " (framing) " + std::to_string(status));
         Answer(response, status,
-               {{"error", fault         ? *fault
-                          : status == 413 ? "The body is larger than any route takes"
+               {{"error", fault           ? *fault
+                          : status == 413 ? "The body is larger than " + std::to_string(refusal.cap) + " bytes"
+                          : status == 503 ? "Too many large bodies are arriving at once; try again soon"
                                           : "A chunk of the body is out of form"}});
         return true;
     };
@@ -181,6 +202,7 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
                       RouteOptions options) {
     routeNames_.push_back(name);
     const std::size_t cap = options.maxBodyBytes ? options.maxBodyBytes : config_.maxBodyBytes;
+    if (method != Method::Get) bodyRoutes_.push_back({method, std::regex(pattern), cap});
     auto serve = [this, name, handler = std::move(handler), options, cap](
                      const httplib::Request& request, httplib::Response& response,
                      const httplib::ContentReader* reader) {
@@ -251,6 +273,19 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
                                       const httplib::ContentReader& reader) { serve(request, response, &reader); });
         break;
     }
+}
+
+std::size_t HttpService::BodyCapOf(std::string_view method, std::string_view target) const {
+    const std::string path = httplib::detail::decode_url(std::string(target.substr(0, target.find('?'))), false);
+    // The library matches the routes in the order they were added.
+    for (const BodyRoute& route : bodyRoutes_)
+        if ((route.method == Method::Post ? method == "POST" : method == "PUT") &&
+            std::regex_match(path, route.pattern))
+            return route.cap;
+    // Without a route of ours the library reads the body of these itself, up to its backstop, and of no other.
+    const bool libraryReads = method == "POST" || method == "PUT" || method == "PATCH" || method == "DELETE" ||
+                              method == "PRI";
+    return libraryReads ? LargestBody(config_) : config_.maxBodyBytes;
 }
 
 void HttpService::Run() {

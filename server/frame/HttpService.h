@@ -19,6 +19,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace httplib {
@@ -86,10 +87,16 @@ private:
     enum class Method { Get, Post, Put };
     void Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
              RouteOptions options);
+    // The most of a body the request with this method and target is read for.
+    std::size_t BodyCapOf(std::string_view method, std::string_view target) const;
+
+    struct BodyRoute;
 
     const ServiceConfig config_;
     ServiceClock& clock_;
     RateLimiter limiter_;
+    // Read by the connection loop, so made before it and gone after it.
+    std::vector<BodyRoute> bodyRoutes_;
     std::unique_ptr<httplib::Server> server_;
     std::mutex logMutex_;
     std::vector<std::string> routeNames_;

@@ -95,10 +95,18 @@ TEST(ConnectionRefusals, TheNextRequestOnTheConnectionIsReadFromItsOwnFirstByte)
 }
 
 // The service holds an answer's writes to send them at once; a client that
-// waits to be told to go on before it sends its body is told so first.
-TEST(ConnectionLoop, AClientWaitingToSendItsBodyIsToldToGoOn) {
-    BackendProcess backend;
-    RawConnection connection(backend.Port());
+// waits to be told to go on before it sends its body is told so first, in
+// clear and over either TLS version.
+class GoOn : public ::testing::TestWithParam<Tls> {};
+
+TEST_P(GoOn, AClientWaitingToSendItsBodyIsToldToGoOn) {
+    xb::test::TempDir folder;
+    const auto files = testing::MakeSelfSignedCertificate(folder.Path());
+    BackendProcess backend(GetParam() == Tls::None ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{"--no-plain-http", "--cert-file",
+                                                                              files.certificate.string(),
+                                                                              "--key-file", files.key.string()});
+    RawConnection connection(backend.Port(), GetParam());
     const std::string body = R"({"titleId":"XB21","customId":"waits","create":true})";
     connection.Send("POST /login/custom HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
                     "Expect: 100-continue\r\nContent-Length: " +
@@ -112,6 +120,11 @@ TEST(ConnectionLoop, AClientWaitingToSendItsBodyIsToldToGoOn) {
     EXPECT_EQ(answer->status, 200) << answer->body;
     EXPECT_NE(answer->body.find("\"newlyCreated\":true"), std::string::npos) << answer->body;
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, GoOn, ::testing::Values(Tls::None, Tls::V1_2, Tls::V1_3),
+                         [](const ::testing::TestParamInfo<Tls>& info) {
+                             return info.param == Tls::None ? "Plain" : info.param == Tls::V1_2 ? "Tls12" : "Tls13";
+                         });
 
 TEST(ConnectionHeaderCaps, HeadersPastEitherCapAre431AndEndTheirConnection) {
     BackendProcess backend({"--max-header-bytes", "16384", "--max-header-lines", "10"});

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -127,20 +128,40 @@ TEST_P(TlsServices, AClientLeavingWithoutCloseNotifyLeavesNothingBehindForOthers
     }
 }
 
-TEST_P(TlsServices, AClientWaitingToSendItsBodyIsToldToGoOnOverTls) {
-    const std::string body = R"({"titleId":"XB21","customId":"waits","create":true})";
+// Large bodies sent at once: the service reads a part, looks at it, and
+// reads on, though TLS may already hold the rest where the socket no longer
+// shows it. The request after each is read from its own first byte.
+TEST_P(TlsServices, ALargeBodySentAtOnceIsReadWhole) {
+    // A forged ticket: the route reads the whole lineup before it refuses the caller.
+    const std::string form = "sessionId=forged&team=" + std::string(300'000, 't');
+    std::string chunks;
+    for (std::size_t at = 0; at < form.size(); at += 4096) {
+        const std::string piece = form.substr(at, 4096);
+        char size[16];
+        std::snprintf(size, sizeof(size), "%zx\r\n", piece.size());
+        chunks += size + piece + "\r\n";
+    }
+    const std::string head = "POST /xb21/api/game/lineup HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n";
+    const struct {
+        const char* name;
+        std::string request;
+    } bodies[] = {
+        {"with a length", head + "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form},
+        {"in chunks", head + "Transfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n"},
+    };
     for (const Tls version : {Tls::V1_2, Tls::V1_3}) {
-        RawConnection connection(backend->Port(), version);
-        connection.Send("POST /login/custom HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                        "Expect: 100-continue\r\nContent-Length: " +
-                        std::to_string(body.size()) + "\r\n\r\n");
-        const auto goOn = connection.Read();
-        ASSERT_TRUE(goOn);
-        EXPECT_EQ(goOn->status, 100);
-        connection.Send(body);
-        const auto answer = connection.Read();
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->status, 200) << answer->body;
+        for (const auto& body : bodies) {
+            SCOPED_TRACE(std::string(body.name) + (version == Tls::V1_2 ? " over TLS 1.2" : " over TLS 1.3"));
+            RawConnection connection(maker->Port(), version);
+            connection.Send(body.request + TlsGet("/health"));
+            const auto answer = connection.Read();
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->status, 401) << answer->body;
+            const auto next = connection.Read();
+            ASSERT_TRUE(next) << "the connection ended";
+            EXPECT_EQ(next->status, 200) << next->body;
+        }
     }
 }
 

@@ -25,6 +25,13 @@ std::string Chunked(const std::string& body) {
     return size + ("\r\n" + body + "\r\n0\r\n\r\n");
 }
 
+// The body a byte a chunk: six times its size as it is sent.
+std::string ByteChunks(const std::string& body) {
+    std::string chunks;
+    for (const char byte : body) chunks += std::string("1\r\n") + byte + "\r\n";
+    return chunks + "0\r\n\r\n";
+}
+
 const std::string kSmuggled = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 class RequestFraming : public ::testing::TestWithParam<const char*> {
@@ -88,6 +95,14 @@ TEST_P(RequestFraming, ABodyFramedTwoWaysIsRefusedAndEndsItsConnection) {
         {"a chunk longer than its size",
          FramedLogin("Transfer-Encoding: chunked\r\n", "2\r\n" + kFramedLoginBody + "\r\n0\r\n\r\n"), 400},
         {"a chunk past the largest body", FramedLogin("Transfer-Encoding: chunked\r\n", "7fffffff\r\n{\"a\""), 413},
+        {"a chunk past the route's cap", FramedLogin("Transfer-Encoding: chunked\r\n", "10001\r\n{\"a\""), 413},
+        {"a byte a chunk, past the cap as sent and within it as data",
+         FramedLogin("Transfer-Encoding: chunked\r\n",
+                     ByteChunks(R"({"titleId":"XB21","customId":"framed","pad":")" + std::string(20'000, 'p') +
+                                R"(","create":true})")),
+         200},
+        {"a chunk's size line longer than 8 KiB",
+         FramedLogin("Transfer-Encoding: chunked\r\n", "2;" + std::string(10'000, 'x') + "\r\n{}\r\n0\r\n\r\n"), 400},
     };
     for (const auto& framing : cases) {
         SCOPED_TRACE(framing.name);
