@@ -505,9 +505,11 @@ bool BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
 }
 
 void BaseballGame::GeneratePitchesCount(int result) {
-    int pitches = RandomExtension::NextInt(1, 5);
-    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(1, 3), 4);
-    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(1, 2), 3);
+    // Fetched once for the count's draws.
+    auto& engine = RandomExtension::Engine();
+    int pitches = RandomExtension::NextInt(engine, 1, 5);
+    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(engine, 1, 3), 4);
+    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(engine, 1, 2), 3);
     FieldingBullpen().AddPitchesToCount(pitches);
     currentPitcher->IncreasePitchesInGame(pitches);
 }

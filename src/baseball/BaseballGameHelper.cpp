@@ -80,7 +80,20 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                      const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
                                      const ISkillBonusSource* skills) {
     // Read once: the flag is the player screen's, not the game's, and stays put during a call.
-    const bool debug = IsInDebugMode;
+    const auto play = IsInDebugMode ? &HitResult<true> : &HitResult<false>;
+    return play(batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating, shouldBalancePitching,
+                numberOfOuts, isPlayerTeam, battingTeamStrategy, pitchingTeamStrategy, gameConfig,
+                isUsingAutoBalanceV3, skills);
+}
+
+template <bool Debug>
+int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
+                                  float pitcherBonus, int currentInning, int defenseRating,
+                                  int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
+                                  int battingTeamStrategy, int pitchingTeamStrategy,
+                                  const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
+                                  const ISkillBonusSource* skills) {
+    constexpr bool debug = Debug;
     const bool skillsOn = IsSkillsGame(gameConfig);
     // Career figures read more than once are read once: nothing here changes them.
     const double batterWalksTotal = batter.Walks();
@@ -107,13 +120,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (a == 0) a = 0.1;
 
     const double c = batter.AverageToHit();
-    if (debug) {
+    if constexpr (debug) {
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
     }
 
     const double baseBf = pitcherHits + 3 * innings + pitcherWalksTotal;
     const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
-    if (debug) {
+    if constexpr (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
                                              baseBf == 0 ? 0.0 : pitcherHits / baseBf));
@@ -122,7 +135,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     // franchise pitcher's figures, and his share of extra-base hits.
     const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
     const double o = pitcher.BaseCareerWhip != 0 ? pitcher.GetMyPlayerOppAvg() : hitsAllowed;
-    if (debug) {
+    if constexpr (debug) {
         Logger::Log(
             StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
     }
@@ -301,12 +314,14 @@ std::pair<bool, BaseballBatter*>
 BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,
                                 const BaseballGameConfig* gameConfig) {
     if (listDefenders.empty()) return {false, nullptr};
+    // Fetched once for both draws.
+    auto& engine = RandomExtension::Engine();
     // The fielder is drawn as ListExtensions::Sample draws.
-    const int index = RandomExtension::NextInt(0, static_cast<int>(listDefenders.size()) - 1);
+    const int index = RandomExtension::NextInt(engine, 0, static_cast<int>(listDefenders.size()) - 1);
     BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)];
     const double base = gameConfig && gameConfig->IsHardMode ? 0.1 : 0.04;
     const double chance = base - (fielder->DefenseRating - 50) / 1000.0;
-    return {RandomExtension::NextDouble() < chance, fielder};
+    return {RandomExtension::NextDouble(engine) < chance, fielder};
 }
 
 bool BaseballGameHelper::TryToStealBase(const BaseballBatter& runner, const BaseballBatter* catcher,
