@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace xb {
@@ -541,6 +542,16 @@ namespace {
 // branches: the codes of a game come in no order a branch predictor could learn.
 constexpr std::array<int, 13> STARTER_POINTS = {0, -1, -2, -2, -2, -2, -4, 0, 1, 0, 0, 0, 0};
 
+// The hits, walks and runs of each code packed into one word, so that an entry
+// adds all three counts at once: a field of 21 bits counts past any game's entries.
+constexpr int TALLY_FIELD_BITS = 21;
+constexpr std::uint64_t TALLY_FIELD = (std::uint64_t{1} << TALLY_FIELD_BITS) - 1;
+constexpr std::uint64_t TALLY_HIT = 1;
+constexpr std::uint64_t TALLY_WALK = TALLY_HIT << TALLY_FIELD_BITS;
+constexpr std::uint64_t TALLY_RUN = TALLY_WALK << TALLY_FIELD_BITS;
+constexpr std::array<std::uint64_t, 13> STARTER_TALLY = {
+    0, TALLY_WALK, TALLY_HIT, TALLY_HIT, TALLY_HIT, TALLY_HIT, TALLY_RUN, 0, 0, 0, 0, 0, 0};
+
 bool IsKnownCode(int code) {
     return static_cast<unsigned>(code) < STARTER_POINTS.size();
 }
@@ -567,7 +578,7 @@ BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
     const std::string_view starter = first->second.front().hitterId();
     StarterLine line;
     line.gameScore = 50;
-    int hits = 0, walks = 0;
+    std::uint64_t tally = 0;
     for (const auto& [inning, list] : pitchingHitResults) {
         const int moundPoints = inning <= 4 ? 3 : 5;
         for (const GameHit& hit : list) {
@@ -580,13 +591,14 @@ BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
             }
             if (!IsKnownCode(code)) continue;
             line.gameScore += STARTER_POINTS[static_cast<std::size_t>(code)];
-            hits += hit.IsHit();
-            walks += code == GameHit::WALK;
-            line.runs += code == GameHit::RUN;
+            tally += STARTER_TALLY[static_cast<std::size_t>(code)];
         }
     }
-    line.noHit = hits == 0;
-    line.perfect = hits == 0 && walks == 0;
+    const bool hits = (tally & TALLY_FIELD) != 0;
+    const bool walks = ((tally >> TALLY_FIELD_BITS) & TALLY_FIELD) != 0;
+    line.runs = static_cast<int>(tally >> (2 * TALLY_FIELD_BITS));
+    line.noHit = !hits;
+    line.perfect = !hits && !walks;
     return line;
 }
 
