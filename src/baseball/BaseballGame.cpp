@@ -462,8 +462,7 @@ int BaseballGame::PlayNextPitch() {
     return result;
 }
 
-bool BaseballGame::ManageSteals() {
-    if (!runners_[0] || runners_[1]) return true;
+bool BaseballGame::ManageStealOfSecond() {
     const int strategy = CurrentTeamAtBat().stealStrategy;
     if (std::abs(HomeTeamScore - VisitorTeamScore) > strategy - 1) return true;
 
