@@ -28,15 +28,15 @@ private:
             next_ = at + bytes;
             return reinterpret_cast<void*>(at);
         }
-        return Overflow().allocate(bytes, alignment);
+        return AllocateBeyond(bytes, alignment);
+    }
+    // Out of line, so that the step above needs no registers saved.
+    [[gnu::noinline]] void* AllocateBeyond(std::size_t bytes, std::size_t alignment) {
+        if (!overflow_) overflow_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
+        return overflow_->allocate(bytes, alignment);
     }
     void do_deallocate(void* /*p*/, std::size_t /*bytes*/, std::size_t /*alignment*/) override {}
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-
-    std::pmr::memory_resource& Overflow() {
-        if (!overflow_) overflow_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
-        return *overflow_;
-    }
 
     std::uintptr_t next_;
     std::uintptr_t end_;
