@@ -293,7 +293,7 @@ GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
 
 GameHit& BaseballGame::AddHitResultGrowing(GameHitsByInning::mapped_type& list, const BaseballPlayer& player,
                                            int code) {
-    // A half-inning rarely holds more entries than this: one allocation per half.
+    // A list made without room, as a loaded record's empty inning, is given a half-inning's worth.
     if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
 }

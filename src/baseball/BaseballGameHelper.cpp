@@ -82,14 +82,14 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                      const ISkillBonusSource* skills) {
     // Read once: the flag is the player screen's, not the game's, and stays put during a call.
     const auto play = IsInDebugMode ? &HitResult<true> : &HitResult<false>;
-    return play(batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating, shouldBalancePitching,
-                numberOfOuts, isPlayerTeam, battingTeamStrategy, pitchingTeamStrategy, gameConfig,
-                isUsingAutoBalanceV3, skills);
+    return play(batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
+                shouldBalancePitching, numberOfOuts, isPlayerTeam, battingTeamStrategy, pitchingTeamStrategy,
+                gameConfig, isUsingAutoBalanceV3, skills);
 }
 
 template <bool Debug>
-int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
-                                  float pitcherBonus, int currentInning, int defenseRating,
+int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
+                                  float batterBonus, float pitcherBonus, int currentInning, int defenseRating,
                                   int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
                                   int battingTeamStrategy, int pitchingTeamStrategy,
                                   const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,

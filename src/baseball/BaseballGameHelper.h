@@ -144,9 +144,9 @@ private:
     template <bool Debug>
     static int HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
                          float pitcherBonus, int currentInning, int defenseRating, int shouldBalancePitching,
-                         int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
-                         const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
-                         const ISkillBonusSource* skills);
+                         int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy,
+                         int pitchingTeamStrategy, const BaseballGameConfig* gameConfig,
+                         bool isUsingAutoBalanceV3, const ISkillBonusSource* skills);
 };
 
 } // namespace xb

@@ -262,7 +262,8 @@ private:
         // Room for a whole game's innings at the first one.
         if (innings_.capacity() == 0) innings_.reserve(INNINGS_RESERVED);
         // Innings are written in order: a new one mostly goes after the last.
-        const auto it = !innings_.empty() && innings_.back().first < inning ? innings_.end() : LowerBound(inning);
+        const auto it =
+            !innings_.empty() && innings_.back().first < inning ? innings_.end() : LowerBound(inning);
         if (it != innings_.end() && it->first == inning) return it->second;
         if (!block_) block_ = std::make_unique<Block>();
         mapped_type list(&block_->resource);

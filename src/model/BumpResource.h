@@ -4,7 +4,8 @@
 // nothing, and past the buffer it goes on in blocks from the heap that live
 // as long as the resource. The standard monotonic resource does the same,
 // but its out-of-line allocation and release cost a baseball game several
-// thousand instructions for the two dozen lists it writes.
+// thousand instructions for the two dozen lists it writes (bench_game's season
+// batch, counted with callgrind).
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,9 @@ private:
         return overflow_->allocate(bytes, alignment);
     }
     void do_deallocate(void* /*p*/, std::size_t /*bytes*/, std::size_t /*alignment*/) override {}
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
 
     std::uintptr_t next_;
     std::uintptr_t end_;
