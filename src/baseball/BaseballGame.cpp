@@ -293,7 +293,7 @@ GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
 
 GameHit& BaseballGame::AddHitResultGrowing(GameHitsByInning::mapped_type& list, const BaseballPlayer& player,
                                            int code) {
-    // A half-inning rarely holds more entries than this: one allocation per half.
+    // A list made without room, as a loaded record's empty inning, is given a half-inning's worth.
     if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
 }
@@ -462,8 +462,7 @@ int BaseballGame::PlayNextPitch() {
     return result;
 }
 
-bool BaseballGame::ManageSteals() {
-    if (!runners_[0] || runners_[1]) return true;
+bool BaseballGame::ManageStealOfSecond() {
     const int strategy = CurrentTeamAtBat().stealStrategy;
     if (std::abs(HomeTeamScore - VisitorTeamScore) > strategy - 1) return true;
 
@@ -505,9 +504,11 @@ bool BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
 }
 
 void BaseballGame::GeneratePitchesCount(int result) {
-    int pitches = RandomExtension::NextInt(1, 5);
-    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(1, 3), 4);
-    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(1, 2), 3);
+    // Fetched once for the count's draws.
+    auto& engine = RandomExtension::Engine();
+    int pitches = RandomExtension::NextInt(engine, 1, 5);
+    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(engine, 1, 3), 4);
+    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(engine, 1, 2), 3);
     FieldingBullpen().AddPitchesToCount(pitches);
     currentPitcher->IncreasePitchesInGame(pitches);
 }

@@ -226,7 +226,11 @@ private:
     void AddPitchResult(const BaseballPitcher& pitcher) { AddHitResult(pitcher, GameHit::PITCHING); }
     void ThirdOfInningToPitcher();
 
-    bool ManageSteals();
+    // Inline: only a lone runner on first may steal, and most plate appearances have none,
+    // so the test stands before a call rather than inside one.
+    bool ManageSteals() { return !runners_[0] || runners_[1] || ManageStealOfSecond(); }
+    // With a lone runner on first; false when he is caught for the third out.
+    bool ManageStealOfSecond();
     bool TryToStealBase(BaseballBatter& runner, double stealPercentage);
     void GeneratePitchesCount(int result);
     void ManageRuns(int result, const BaseballBatter* errorDefender);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace xb {
@@ -80,7 +81,20 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                      const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
                                      const ISkillBonusSource* skills) {
     // Read once: the flag is the player screen's, not the game's, and stays put during a call.
-    const bool debug = IsInDebugMode;
+    const auto play = IsInDebugMode ? &HitResult<true> : &HitResult<false>;
+    return play(batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
+                shouldBalancePitching, numberOfOuts, isPlayerTeam, battingTeamStrategy, pitchingTeamStrategy,
+                gameConfig, isUsingAutoBalanceV3, skills);
+}
+
+template <bool Debug>
+int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
+                                  float batterBonus, float pitcherBonus, int currentInning, int defenseRating,
+                                  int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
+                                  int battingTeamStrategy, int pitchingTeamStrategy,
+                                  const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
+                                  const ISkillBonusSource* skills) {
+    constexpr bool debug = Debug;
     const bool skillsOn = IsSkillsGame(gameConfig);
     // Career figures read more than once are read once: nothing here changes them.
     const double batterWalksTotal = batter.Walks();
@@ -107,13 +121,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (a == 0) a = 0.1;
 
     const double c = batter.AverageToHit();
-    if (debug) {
+    if constexpr (debug) {
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
     }
 
     const double baseBf = pitcherHits + 3 * innings + pitcherWalksTotal;
     const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
-    if (debug) {
+    if constexpr (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
                                              baseBf == 0 ? 0.0 : pitcherHits / baseBf));
@@ -122,7 +136,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     // franchise pitcher's figures, and his share of extra-base hits.
     const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
     const double o = pitcher.BaseCareerWhip != 0 ? pitcher.GetMyPlayerOppAvg() : hitsAllowed;
-    if (debug) {
+    if constexpr (debug) {
         Logger::Log(
             StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
     }
@@ -301,12 +315,14 @@ std::pair<bool, BaseballBatter*>
 BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,
                                 const BaseballGameConfig* gameConfig) {
     if (listDefenders.empty()) return {false, nullptr};
+    // Fetched once for both draws.
+    auto& engine = RandomExtension::Engine();
     // The fielder is drawn as ListExtensions::Sample draws.
-    const int index = RandomExtension::NextInt(0, static_cast<int>(listDefenders.size()) - 1);
+    const int index = RandomExtension::NextInt(engine, 0, static_cast<int>(listDefenders.size()) - 1);
     BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)];
     const double base = gameConfig && gameConfig->IsHardMode ? 0.1 : 0.04;
     const double chance = base - (fielder->DefenseRating - 50) / 1000.0;
-    return {RandomExtension::NextDouble() < chance, fielder};
+    return {RandomExtension::NextDouble(engine) < chance, fielder};
 }
 
 bool BaseballGameHelper::TryToStealBase(const BaseballBatter& runner, const BaseballBatter* catcher,
@@ -526,6 +542,16 @@ namespace {
 // branches: the codes of a game come in no order a branch predictor could learn.
 constexpr std::array<int, 13> STARTER_POINTS = {0, -1, -2, -2, -2, -2, -4, 0, 1, 0, 0, 0, 0};
 
+// The hits, walks and runs of each code packed into one word, so that an entry
+// adds all three counts at once: a field of 21 bits counts past any game's entries.
+constexpr int TALLY_FIELD_BITS = 21;
+constexpr std::uint64_t TALLY_FIELD = (std::uint64_t{1} << TALLY_FIELD_BITS) - 1;
+constexpr std::uint64_t TALLY_HIT = 1;
+constexpr std::uint64_t TALLY_WALK = TALLY_HIT << TALLY_FIELD_BITS;
+constexpr std::uint64_t TALLY_RUN = TALLY_WALK << TALLY_FIELD_BITS;
+constexpr std::array<std::uint64_t, 13> STARTER_TALLY = {
+    0, TALLY_WALK, TALLY_HIT, TALLY_HIT, TALLY_HIT, TALLY_HIT, TALLY_RUN, 0, 0, 0, 0, 0, 0};
+
 bool IsKnownCode(int code) {
     return static_cast<unsigned>(code) < STARTER_POINTS.size();
 }
@@ -552,7 +578,7 @@ BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
     const std::string_view starter = first->second.front().hitterId();
     StarterLine line;
     line.gameScore = 50;
-    int hits = 0, walks = 0;
+    std::uint64_t tally = 0;
     for (const auto& [inning, list] : pitchingHitResults) {
         const int moundPoints = inning <= 4 ? 3 : 5;
         for (const GameHit& hit : list) {
@@ -565,13 +591,14 @@ BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
             }
             if (!IsKnownCode(code)) continue;
             line.gameScore += STARTER_POINTS[static_cast<std::size_t>(code)];
-            hits += hit.IsHit();
-            walks += code == GameHit::WALK;
-            line.runs += code == GameHit::RUN;
+            tally += STARTER_TALLY[static_cast<std::size_t>(code)];
         }
     }
-    line.noHit = hits == 0;
-    line.perfect = hits == 0 && walks == 0;
+    const bool hits = (tally & TALLY_FIELD) != 0;
+    const bool walks = ((tally >> TALLY_FIELD_BITS) & TALLY_FIELD) != 0;
+    line.runs = static_cast<int>(tally >> (2 * TALLY_FIELD_BITS));
+    line.noHit = !hits;
+    line.perfect = !hits && !walks;
     return line;
 }
 

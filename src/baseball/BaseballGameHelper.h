@@ -138,6 +138,15 @@ public:
     // entries land under the pitchers' ids).
     static std::unordered_map<std::string, std::vector<int>>
     GetMapPlayerAndHitResults(const GameHitsByInning& hitResults);
+
+private:
+    // GetHitResult with its stages logged or not: the common path is built without a test per stage.
+    template <bool Debug>
+    static int HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
+                         float pitcherBonus, int currentInning, int defenseRating, int shouldBalancePitching,
+                         int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy,
+                         int pitchingTeamStrategy, const BaseballGameConfig* gameConfig,
+                         bool isUsingAutoBalanceV3, const ISkillBonusSource* skills);
 };
 
 } // namespace xb

@@ -5,6 +5,8 @@
 // the player id inline (a generated id fits), and only the rare extras (a
 // fielder's name on an error, an imported roster's longer id) on the heap.
 
+#include "model/BumpResource.h"
+
 #include <algorithm>
 #include <cereal/cereal.hpp>
 #include <cereal/types/string.hpp>
@@ -244,23 +246,29 @@ public:
 
 private:
     static constexpr std::size_t INNINGS_RESERVED = 12;
+    // A half-inning rarely holds more entries than this: one allocation per half.
+    static constexpr std::size_t ENTRIES_RESERVED = 16;
     // Room for the entries of a side's nine innings as a game reserves them;
     // longer games go on in further blocks.
     static constexpr std::size_t BLOCK_BYTES = 10 * 1024;
 
     struct Block {
         Block() : resource(bytes, sizeof bytes) {}
-        std::pmr::monotonic_buffer_resource resource;
+        BumpResource resource;
         alignas(GameHit) std::byte bytes[BLOCK_BYTES];
     };
 
     [[gnu::noinline]] mapped_type& FindOrAdd(int inning) {
         // Room for a whole game's innings at the first one.
         if (innings_.capacity() == 0) innings_.reserve(INNINGS_RESERVED);
-        const auto it = LowerBound(inning);
+        // Innings are written in order: a new one mostly goes after the last.
+        const auto it =
+            !innings_.empty() && innings_.back().first < inning ? innings_.end() : LowerBound(inning);
         if (it != innings_.end() && it->first == inning) return it->second;
         if (!block_) block_ = std::make_unique<Block>();
-        return innings_.emplace(it, inning, mapped_type(&block_->resource))->second;
+        mapped_type list(&block_->resource);
+        list.reserve(ENTRIES_RESERVED);
+        return innings_.emplace(it, inning, std::move(list))->second;
     }
 
     iterator LowerBound(int inning) {

@@ -1,13 +1,34 @@
 #include "model/IdFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace xb::IdFormat {
 namespace {
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The two digits of every byte, so that a word is written a byte at a time.
+constexpr auto HEX_PAIRS = [] {
+    constexpr char hex[] = "0123456789abcdef";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t byte = 0; byte < pairs.size(); ++byte)
+        pairs[byte] = {hex[byte >> 4], hex[byte & 0xF]};
+    return pairs;
+}();
+
+// The word's sixteen digits, highest first.
+void WriteHex(std::uint64_t word, char* out) {
+    for (int byte = 0; byte < 8; ++byte) {
+        const auto& pair = HEX_PAIRS[(word >> (56 - 8 * byte)) & 0xFF];
+        out[2 * byte] = pair[0];
+        out[2 * byte + 1] = pair[1];
+    }
 }
 
 } // namespace
@@ -26,20 +47,24 @@ bool IsShortId(std::string_view id) {
 }
 
 std::string FormatGuid(std::uint64_t hi, std::uint64_t lo) {
-    static constexpr char hex[] = "0123456789abcdef";
     // Version 4, variant 1, as a random GUID has.
     hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
     lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
-    // Written in place and made text once: a game's score draws one, and appending digit by digit
-    // checked the room at each.
+    // Written in place and made text once: every game's score draws one.
+    char digits[32];
+    WriteHex(hi, digits);
+    WriteHex(lo, digits + 16);
+    // 8-4-4-4-12 digits between hyphens.
     char text[36];
-    std::size_t at = 0;
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) text[at++] = '-';
-        const std::uint64_t word = i < 16 ? hi : lo;
-        const int shift = 60 - 4 * (i % 16);
-        text[at++] = hex[(word >> shift) & 0xF];
-    }
+    std::memcpy(text, digits, 8);
+    text[8] = '-';
+    std::memcpy(text + 9, digits + 8, 4);
+    text[13] = '-';
+    std::memcpy(text + 14, digits + 12, 4);
+    text[18] = '-';
+    std::memcpy(text + 19, digits + 16, 4);
+    text[23] = '-';
+    std::memcpy(text + 24, digits + 20, 12);
     return std::string(text, sizeof text);
 }
 

@@ -105,5 +105,24 @@ TEST(GameHitsByInning, EntriesOutliveTheRecordTheyWereWrittenIn) {
     }
 }
 
+// A record longer than the block of memory it starts in, as a game deep into
+// extra innings writes, goes on in memory of its own: every entry stays as written.
+TEST(GameHitsByInning, KeepsEveryEntryOfARecordLongerThanItsFirstBlock) {
+    constexpr int INNINGS = 30;
+    // More than the room a half-inning is given at first, so that lists also grow.
+    constexpr int ENTRIES = 40;
+    GameHitsByInning record;
+    InningsMap map;
+    for (int inning = 1; inning <= INNINGS; ++inning) {
+        for (int entry = 0; entry < ENTRIES; ++entry) {
+            const std::string id = std::to_string(inning * 100 + entry);
+            record[inning].emplace_back(id, entry % GameHit::RBI);
+            map[inning].emplace_back(id, entry % GameHit::RBI);
+        }
+    }
+    const GameHitsByInning moved(std::move(record));
+    EXPECT_EQ(Bytes(moved), Bytes(map));
+}
+
 } // namespace
 } // namespace xb

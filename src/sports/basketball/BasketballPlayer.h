@@ -174,10 +174,10 @@ public:
     void UseGameEnergy(int energy, MersenneTwister64& engine) { UseGameEnergy(energy, engine()); }
     // The same with the engine's word drawn before, as a clock step draws the whole floor's at once.
     void UseGameEnergy(int energy, std::uint64_t draw) {
-        const int spent = std::max(0, GameEnergy - energy);
-        // A multiply, not a select: the compiler turns the select into a jump.
+        // A multiply, not a select: the compiler turns the select into a jump. He spends the energy,
+        // or all he has left when that is less.
         const int spends = draw < SPEND_DRAWS_BELOW;
-        GameEnergy -= spends * (GameEnergy - spent);
+        GameEnergy -= spends * std::min(GameEnergy, energy);
     }
     // Half time gives back at least half of a full game's energy.
     void ResetHalfGameEnergy();
