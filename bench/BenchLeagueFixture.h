@@ -9,8 +9,8 @@
 #include "baseball/BaseballGenerator.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 
 #include <filesystem>
 #include <memory>

@@ -11,8 +11,8 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GameTextEngineFactory.h"
-#include "state/IMainThreadDispatcher.h"
 #include "state/VornEngine.h"
+#include "store/IMainThreadDispatcher.h"
 #include "text/ChroniclerEngine.h"
 
 #include <memory>

@@ -7,8 +7,8 @@
 #include "baseball/BaseballSeasonHistory.h"
 #include "baseball/LeagueRecordsBook.h"
 #include "baseball/TeamAwards.h"
-#include "state/RecordCodec.h"
-#include "state/RecordFile.h"
+#include "store/RecordCodec.h"
+#include "store/RecordFile.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

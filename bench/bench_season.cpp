@@ -5,8 +5,8 @@
 #include "baseball/BaseballGenerator.h"
 #include "model/Resources.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

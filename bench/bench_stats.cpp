@@ -11,7 +11,7 @@
 #include "baseball/PlayerNames.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "model/RandomExtension.h"
 #include "model/TeamData.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/IPersonaEngine.h"
 #include "text/UniversityName.h"
 

@@ -7,7 +7,7 @@
 #include "model/NumberExtensions.h"
 
 #include <algorithm>
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include <cmath>
 
 namespace xb {

@@ -2,9 +2,9 @@
 
 #include "baseball/BaseballMinorTeam.h"
 #include "model/Logger.h"
-#include "state/IDataSaver.h"
-#include "state/SettledTasks.h"
-#include "state/SlotChanges.h"
+#include "store/IDataSaver.h"
+#include "store/SettledTasks.h"
+#include "store/SlotChanges.h"
 
 #include <future>
 #include <stdexcept>

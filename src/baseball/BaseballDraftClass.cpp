@@ -14,7 +14,7 @@
 #include "model/RandomExtension.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

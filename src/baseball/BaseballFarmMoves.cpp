@@ -5,7 +5,7 @@
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 #include "text/IPersonaEngine.h"
 
 namespace xb {

@@ -1,6 +1,6 @@
 #include "baseball/BaseballGameDay.h"
 
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "baseball/BaseballGameDay.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
-#include "state/StorageKey.h"
+#include "store/SlotChanges.h"
+#include "store/StorageKey.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include "baseball/BaseballGameHelper.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

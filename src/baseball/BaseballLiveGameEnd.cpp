@@ -9,7 +9,7 @@
 #include "franchise/PlayerGoalsEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 
 namespace xb {
 

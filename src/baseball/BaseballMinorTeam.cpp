@@ -1,7 +1,7 @@
 #include "baseball/BaseballMinorTeam.h"
 
 #include "baseball/BaseballTeam.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "baseball/NewLeagueEngines.h"
 #include "franchise/Scenario.h"
 #include "model/JsonConverter.h"
-#include "state/IDataSaver.h"
 #include "state/NewLeagueRequest.h"
+#include "store/IDataSaver.h"
 
 #include <stdexcept>
 

@@ -16,8 +16,8 @@
 #include "model/StandingsCalculator.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
-#include "state/RecordRegistration.h"
-#include "state/StorageKey.h"
+#include "store/RecordRegistration.h"
+#include "store/StorageKey.h"
 #include "text/ChroniclerEngine.h"
 #include "text/IPersonaEngine.h"
 

@@ -3,7 +3,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/IBaseballLeaderQueries.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

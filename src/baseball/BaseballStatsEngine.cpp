@@ -5,7 +5,7 @@
 #include "baseball/BaseballSimilarPlayers.h"
 #include "baseball/StatsPlayerPools.h"
 #include "baseball/StatsRanking.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 #include <exception>

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include <string_view>
 #include <tuple>
 

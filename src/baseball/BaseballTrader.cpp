@@ -11,7 +11,7 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 #include <cstdlib>

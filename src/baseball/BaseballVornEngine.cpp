@@ -4,7 +4,7 @@
 #include "baseball/BaseballMinorTeam.h"
 #include "model/GameSaveMetadata.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 
 namespace xb {
 

@@ -6,8 +6,8 @@
 #include "baseball/PlayerNames.h"
 #include "model/ScoutingMetadata.h"
 #include "state/DataContainer.h"
-#include "state/RecordCodec.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordCodec.h"
+#include "store/RecordRegistration.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 

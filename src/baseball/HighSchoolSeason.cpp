@@ -12,7 +12,7 @@
 #include "model/SportsContract.h"
 #include "model/TeamData.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPostmanEngine.h"
 

@@ -10,7 +10,7 @@
 #include "model/TeamData.h"
 #include "model/UniversityMetadatas.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <stdexcept>

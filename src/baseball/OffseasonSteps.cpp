@@ -5,10 +5,10 @@
 #include "baseball/BaseballSeason.h"
 #include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/GatheredDay.h"
 #include "state/IMinorTeamKeeper.h"
-#include "state/SettledTasks.h"
+#include "store/DataSaver.h"
+#include "store/SettledTasks.h"
 
 #include <stdexcept>
 

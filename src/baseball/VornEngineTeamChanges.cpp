@@ -17,9 +17,9 @@
 #include "model/PlayerProfile.h"
 #include "model/TeamData.h"
 #include "state/DataContainer.h"
-#include "state/SettledTasks.h"
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
+#include "store/SettledTasks.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPostmanEngine.h"
 

@@ -1,7 +1,7 @@
 #include "baseball/WorldCupEngine.h"
 
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 namespace xb {
 

@@ -4,7 +4,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 namespace xb {
 

@@ -9,7 +9,7 @@
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -12,7 +12,7 @@
 #include "model/UniversityData.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 

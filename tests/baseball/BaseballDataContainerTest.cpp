@@ -2,7 +2,7 @@
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/GameFixtures.h"
 #include "baseball/SeasonFixtures.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <chrono>
 #include <filesystem>

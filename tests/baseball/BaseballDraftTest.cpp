@@ -9,7 +9,7 @@
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "baseball/DraftClassManager.h"
 #include "support/ControllerFakes.h"
 #include "support/SeededRolls.h"

@@ -3,7 +3,7 @@
 #include "baseball/BaseballGameHelper.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/RandomExtension.h"
-#include "state/RecordInputArchive.h"
+#include "store/RecordInputArchive.h"
 #include "text/IChronicleRecorder.h"
 
 #include <algorithm>

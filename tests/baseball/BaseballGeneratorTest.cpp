@@ -2,7 +2,7 @@
 
 #include "baseball/SeasonFixtures.h"
 #include "model/Resources.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <filesystem>
 #include <map>

@@ -3,8 +3,8 @@
 #include "BaseballFixtures.h"
 #include "baseball/BaseballTeam.h"
 #include "model/SportsContract.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/RecordingStaffLetters.h"
 #include "support/TestEnvironment.h"
 

@@ -6,7 +6,7 @@
 #include "baseball/BaseballTeamJson.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
-#include "state/RecordOutputArchive.h"
+#include "store/RecordOutputArchive.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/CalendarFixtures.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <functional>
 #include <gtest/gtest.h>

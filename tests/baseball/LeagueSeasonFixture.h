@@ -13,7 +13,7 @@
 #include "franchise/CollectableRings.h"
 #include "model/ScoutingMetadata.h"
 #include "state/BaseballLiveDraft.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "text/BaseballQuilloEngine.h"
 #include "text/QuilloData.h"
 

@@ -14,7 +14,7 @@
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "state/GameDayContext.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "support/IdleEngines.h"
 #include "text/IChronicleRecorder.h"
 

@@ -16,8 +16,8 @@
 #include "model/PlayerProfile.h"
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
-#include "state/RecordCodec.h"
 #include "state/VornEngine.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 #include <set>

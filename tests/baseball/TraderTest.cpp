@@ -9,7 +9,7 @@
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
 #include "state/GameDayContext.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

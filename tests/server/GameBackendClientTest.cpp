@@ -12,9 +12,9 @@
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
+#include "store/DataSaver.h"
+#include "store/MainThreadQueue.h"
 
 #include <chrono>
 #include <filesystem>

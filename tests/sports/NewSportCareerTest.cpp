@@ -15,11 +15,11 @@
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "state/ITextEngineFactory.h"
 #include "state/NewCareer.h"
 #include "state/SportRegistry.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "support/LeagueTextEngines.h"
 #include "support/TestEnvironment.h"
 

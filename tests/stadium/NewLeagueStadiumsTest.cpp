@@ -5,9 +5,9 @@
 #include "stadium/Stadium.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "state/NewCareer.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "support/ListedSave.h"
 

@@ -4,7 +4,7 @@
 // two games, the user running the first team, and recording fakes for every
 // engine that is reached through an interface.
 
-#include "SaveStoreFixture.h"
+#include "store/SaveStoreFixture.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballTeamBuilder.h"
@@ -13,7 +13,7 @@
 #include "state/AnalyticsSender.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/MainThreadQueue.h"
+#include "store/MainThreadQueue.h"
 #include "state/VornEngine.h"
 #include "support/ControllerFakes.h"
 #include "text/ChroniclerEngine.h"

@@ -1,6 +1,6 @@
 #include "state/DataContainer.h"
 
-#include "SaveStoreFixture.h"
+#include "store/SaveStoreFixture.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "model/CustomColor.h"
@@ -17,7 +17,7 @@
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
-#include "state/StorageKey.h"
+#include "store/StorageKey.h"
 #include "support/ControllerFakes.h"
 #include "support/ListedSave.h"
 #include "text/BasePersonaEngine.h"

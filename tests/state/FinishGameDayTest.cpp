@@ -2,9 +2,9 @@
 #include "baseball/BaseballGenerator.h"
 #include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
-#include "state/FolderJournal.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
+#include "store/FolderJournal.h"
 #include "support/ListedSave.h"
 
 #include <fstream>

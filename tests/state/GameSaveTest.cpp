@@ -15,8 +15,8 @@
 #include "online/GameBackendService.h"
 #include "stadium/ExpeditionEngine.h"
 #include "state/BugReport.h"
-#include "state/RecordCodec.h"
-#include "state/RecordFile.h"
+#include "store/RecordCodec.h"
+#include "store/RecordFile.h"
 #include "support/ShippedStrings.h"
 
 #include <openssl/evp.h>

@@ -4,8 +4,8 @@
 
 #include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
-#include "state/RecordCodec.h"
-#include "state/RecordFile.h"
+#include "store/RecordCodec.h"
+#include "store/RecordFile.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -62,7 +62,8 @@ bool IsInSportsRow(std::string_view path) {
 
 Layer LayerOf(std::string_view path) {
     if (StartsWith(path, "ui/") || path.find("/screens/") != std::string_view::npos) return Layer::Interface;
-    if (StartsWith(path, "model/")) return Layer::Model;
+    // The store keeps records of any kind and knows nothing above the model.
+    if (StartsWith(path, "model/") || StartsWith(path, "store/")) return Layer::Model;
     if (SportOfFolder(path) || IsInSportsRow(path)) return Layer::Sport;
     for (const auto folder : NEUTRAL_FOLDERS)
         if (StartsWith(path, folder)) return Layer::Neutral;
@@ -237,6 +238,9 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_TRUE(IsAllowed("model/Season.cpp", "model/SportsTeam.h"));
     EXPECT_FALSE(IsAllowed("model/Season.cpp", "state/DataContainer.h"));
     EXPECT_FALSE(IsAllowed("model/Season.cpp", "baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("store/DataSaver.cpp", "model/Logger.h"));
+    EXPECT_FALSE(IsAllowed("store/DataSaver.cpp", "state/DataContainer.h"));
+    EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "store/DataSaver.h"));
     EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "franchise/WillEngine.h"));
     EXPECT_FALSE(IsAllowed("state/VornEngine.cpp", "baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("state/BaseballLiveDraft.cpp", "baseball/BaseballSeason.h"));

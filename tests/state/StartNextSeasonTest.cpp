@@ -9,7 +9,7 @@
 #include "model/TransactionHistory.h"
 #include "state/GameDayContext.h"
 #include "state/ISeasonEndEngine.h"
-#include "state/StorageKey.h"
+#include "store/StorageKey.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "baseball/BaseballScoutedProspects.h"
 #include "franchise/ScoutingEngine.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <memory>
 #include <string>

@@ -5,8 +5,8 @@
 #include "model/FakeSports.h"
 #include "model/IStringProvider.h"
 #include "model/RandomExtension.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseballPostmanEngine.h"
 

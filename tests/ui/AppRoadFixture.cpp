@@ -2,8 +2,8 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/SettingsService.h"
+#include "store/DataSaver.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AppHost.h"

@@ -10,7 +10,7 @@
 #include "franchise/ChallengesEngine.h"
 #include "online/GameBackendService.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "ui/HubCareer.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "baseball/BaseballTeam.h"
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 #include "ui/UiTestSupport.h"

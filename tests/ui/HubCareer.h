@@ -6,8 +6,8 @@
 // and the Qt main thread, and the game's session. All undone when it ends.
 
 #include "baseball/BaseballSeason.h"
-#include "state/DataSaver.h"
 #include "state/VornEngine.h"
+#include "store/DataSaver.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 #include "ui/GameFixtures.h"

@@ -12,7 +12,7 @@
 #include "careers/MyPlayerMetadata.h"
 #include "model/TimeUtils.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/GamePopup.h"

@@ -14,7 +14,7 @@
 #include "state/DataContainer.h"
 #include "state/GameSaveCatalogue.h"
 #include "state/SettingsService.h"
-#include "state/SlotCommit.h"
+#include "store/SlotCommit.h"
 #include "support/SlotFilePath.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/SeasonRoad.h"

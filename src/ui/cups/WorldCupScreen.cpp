@@ -12,7 +12,7 @@
 #include "model/Continent.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "ui/cups/WorldCupTeamCell.h"
 #include "ui/franchise/TeamPickerPopup.h"
 #include "ui/cups/CupDayUi.h"

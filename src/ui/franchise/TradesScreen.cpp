@@ -7,7 +7,7 @@
 #include "model/StringExtensions.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/BaseballNeverendingEngine.h"
 #include "text/IPersonaEngine.h"

@@ -8,7 +8,7 @@
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/UiTasks.h"
 
 #include <QObject>

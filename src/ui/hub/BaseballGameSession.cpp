@@ -8,8 +8,8 @@
 #include "model/PlayerProfile.h"
 #include "model/TeamData.h"
 #include "state/ControllerEngines.h"
-#include "state/SettledTasks.h"
 #include "state/VornEngine.h"
+#include "store/SettledTasks.h"
 
 namespace xb {
 

@@ -3,7 +3,7 @@
 #include "baseball/BaseballTrader.h"
 #include "model/Logger.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/UiTasks.h"
 
 #include <QCoreApplication>

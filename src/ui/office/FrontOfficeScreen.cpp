@@ -11,7 +11,7 @@
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/GamePopup.h"

@@ -6,8 +6,8 @@
 #include "baseball/BaseballVornEngine.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/GenericStringPickerPopup.h"

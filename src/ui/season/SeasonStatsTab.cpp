@@ -4,7 +4,7 @@
 #include "model/Logger.h"
 #include "model/Strings.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"

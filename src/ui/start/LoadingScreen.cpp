@@ -4,7 +4,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiEnvironment.h"
