@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -61,7 +62,7 @@ bool IsInSportsRow(std::string_view path) {
 }
 
 Layer LayerOf(std::string_view path) {
-    if (StartsWith(path, "ui/") || path.find("/screens/") != std::string_view::npos) return Layer::Interface;
+    if (StartsWith(path, "ui/")) return Layer::Interface;
     // The store keeps records of any kind and knows nothing above the model.
     if (StartsWith(path, "model/") || StartsWith(path, "store/")) return Layer::Model;
     if (SportOfFolder(path) || IsInSportsRow(path)) return Layer::Sport;
@@ -252,7 +253,8 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_FALSE(IsAllowed("baseball/BaseballSeason.cpp", "sports/soccer/SoccerPlayer.h"));
     EXPECT_FALSE(IsAllowed("sports/hockey/HockeyTeam.cpp", "ui/framework/Screen.h"));
     EXPECT_TRUE(IsAllowed("ui/season/NextGameScreen.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_TRUE(IsAllowed("stadium/screens/StadiumScreen.cpp", "baseball/BaseballTeam.h"));
+    EXPECT_TRUE(IsAllowed("ui/sports/football/FootballScreens.cpp", "sports/football/FootballTeam.h"));
+    EXPECT_FALSE(IsAllowed("sports/football/screens/FootballScreens.cpp", "ui/framework/AbstractScreen.h"));
     EXPECT_TRUE(IsAllowed("sports/SportRegistrations.cpp", "sports/football/FootballDataContainer.h"));
     EXPECT_FALSE(IsAllowed("sports/SportRegistrations.cpp", "ui/framework/Screen.h"));
     EXPECT_FALSE(IsAllowed("state/SportRegistry.cpp", "sports/SportRegistrations.h"));
@@ -269,6 +271,30 @@ TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
             violations +=
                 include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
     EXPECT_TRUE(violations.empty()) << "Includes against the layers:\n" << violations;
+}
+
+// Qt's headers are named <QString>, <QtQml/...>: a capital Q and a capital letter or "t".
+bool IsQtHeader(std::string_view target) {
+    if (target.size() < 2 || target[0] != 'Q') return false;
+    return std::isupper(static_cast<unsigned char>(target[1])) || target[1] == 't';
+}
+
+// Every screen is the interface's: the core builds and tests without Qt.
+// The game's own entry point (main.cpp) starts the interface and is no part of the core.
+TEST(SourceLayers, OnlyTheInterfaceUsesQt) {
+    EXPECT_TRUE(IsQtHeader("QString"));
+    EXPECT_TRUE(IsQtHeader("QtQml/qqmlregistration.h"));
+    EXPECT_FALSE(IsQtHeader("queue"));
+    std::string found;
+    for (const auto& include : IncludesOf(SourcesUnder(SourceRoot())))
+        if (LayerOf(include.file) != Layer::Interface && LayerOf(include.file) != Layer::Outside &&
+            IsQtHeader(include.target))
+            found += include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot())) {
+        const auto file = entry.path().lexically_relative(SourceRoot()).generic_string();
+        if (entry.path().extension() == ".qml" && LayerOf(file) != Layer::Interface) found += file + "\n";
+    }
+    EXPECT_TRUE(found.empty()) << "Qt outside the interface:\n" << found;
 }
 
 TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {

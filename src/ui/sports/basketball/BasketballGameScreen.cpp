@@ -1,4 +1,4 @@
-#include "sports/basketball/screens/BasketballGameScreen.h"
+#include "ui/sports/basketball/BasketballGameScreen.h"
 
 #include "model/Logger.h"
 #include "sports/basketball/BasketballDataContainer.h"
@@ -6,16 +6,16 @@
 #include "sports/basketball/BlacktopTeams.h"
 #include "sports/basketball/IOnCourtPersonaEngine.h"
 #include "sports/basketball/PersonaCourtSamples.h"
-#include "sports/basketball/screens/BasketballPlayerRow.h"
-#include "sports/basketball/screens/BlacktopArgs.h"
-#include "sports/basketball/screens/StrategyPicker.h"
-#include "sports/basketball/screens/TimeoutSheet.h"
 #include "state/AnalyticsConstants.h"
 #include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/game/OnCourtPersonaCard.h"
+#include "ui/sports/basketball/BasketballPlayerRow.h"
+#include "ui/sports/basketball/BlacktopArgs.h"
+#include "ui/sports/basketball/StrategyPicker.h"
+#include "ui/sports/basketball/TimeoutSheet.h"
 
 #include <QQmlComponent>
 #include <algorithm>

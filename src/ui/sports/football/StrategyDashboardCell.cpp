@@ -1,4 +1,4 @@
-#include "sports/football/screens/StrategyDashboardCell.h"
+#include "ui/sports/football/StrategyDashboardCell.h"
 
 #include "model/NumberExtensions.h"
 #include "sports/football/FootballGameStrategies.h"

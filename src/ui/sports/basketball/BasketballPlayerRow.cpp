@@ -1,4 +1,4 @@
-#include "sports/basketball/screens/BasketballPlayerRow.h"
+#include "ui/sports/basketball/BasketballPlayerRow.h"
 
 #include "model/SportPlayerLabels.h"
 #include "sports/basketball/BasketballPlayer.h"

@@ -1,19 +1,19 @@
-#include "sports/basketball/screens/BasketballScreens.h"
+#include "ui/sports/basketball/BasketballScreens.h"
 
 #include "sports/basketball/BasketballDataContainer.h"
-#include "sports/basketball/screens/BasketballGameScreen.h"
-#include "sports/basketball/screens/BlacktopScreen.h"
 #include "ui/framework/LeagueGameSession.h"
 #include "ui/framework/ScreenRoutes.h"
+#include "ui/sports/basketball/BasketballGameScreen.h"
+#include "ui/sports/basketball/BlacktopScreen.h"
 
 namespace xb {
 
 void BasketballScreens::AddRoutes(ScreenRoutes& routes) {
     routes.AddForSport<BlacktopScreen>(GameType::Basketball, BLACKTOP_ROUTE,
-                                       QStringLiteral("sports/basketball/screens/BlacktopScreen.qml"));
+                                       QStringLiteral("sports/basketball/BlacktopScreen.qml"));
     routes.AddForSport<BasketballGameScreen>(
         GameType::Basketball, GAME_ROUTE,
-        QStringLiteral("sports/basketball/screens/BasketballGameScreen.qml"));
+        QStringLiteral("sports/basketball/BasketballGameScreen.qml"));
 }
 
 std::shared_ptr<IGameSession> BasketballScreens::MakeSession() {

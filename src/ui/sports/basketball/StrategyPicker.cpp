@@ -1,10 +1,10 @@
-#include "sports/basketball/screens/StrategyPicker.h"
+#include "ui/sports/basketball/StrategyPicker.h"
 
-#include "sports/basketball/screens/IStrategyPickerListener.h"
-#include "sports/basketball/screens/StrategyCell.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ContainerExtensions.h"
+#include "ui/sports/basketball/IStrategyPickerListener.h"
+#include "ui/sports/basketball/StrategyCell.h"
 
 #include <QQmlComponent>
 

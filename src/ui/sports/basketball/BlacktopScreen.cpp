@@ -1,12 +1,12 @@
-#include "sports/basketball/screens/BlacktopScreen.h"
+#include "ui/sports/basketball/BlacktopScreen.h"
 
 #include "model/Logger.h"
 #include "sports/basketball/BasketballSeason.h"
-#include "sports/basketball/screens/BasketballScreens.h"
-#include "sports/basketball/screens/BlacktopArgs.h"
-#include "sports/basketball/screens/BlacktopCell.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ContainerExtensions.h"
+#include "ui/sports/basketball/BasketballScreens.h"
+#include "ui/sports/basketball/BlacktopArgs.h"
+#include "ui/sports/basketball/BlacktopCell.h"
 
 #include <QQmlComponent>
 

@@ -1,4 +1,4 @@
-#include "sports/basketball/screens/StrategyCell.h"
+#include "ui/sports/basketball/StrategyCell.h"
 
 namespace xb {
 

@@ -1,12 +1,12 @@
-#include "sports/basketball/screens/TimeoutSheet.h"
+#include "ui/sports/basketball/TimeoutSheet.h"
 
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/SportPlayerLabels.h"
-#include "sports/basketball/screens/BasketballPlayerRow.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/FrameTicker.h"
+#include "ui/sports/basketball/BasketballPlayerRow.h"
 
 #include <QQmlComponent>
 #include <QStringList>

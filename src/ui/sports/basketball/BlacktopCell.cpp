@@ -1,4 +1,4 @@
-#include "sports/basketball/screens/BlacktopCell.h"
+#include "ui/sports/basketball/BlacktopCell.h"
 
 #include "model/SportsTeam.h"
 #include "sports/basketball/BlacktopTeams.h"

@@ -5,8 +5,8 @@
 // substitutions and strategies, and the result.
 
 #include "sports/basketball/BasketballGame.h"
-#include "sports/basketball/screens/IStrategyPickerListener.h"
 #include "ui/framework/AbstractPlayerScreen.h"
+#include "ui/sports/basketball/IStrategyPickerListener.h"
 
 #include <array>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "sports/football/screens/StrategiesDashboardScreen.h"
+#include "ui/sports/football/StrategiesDashboardScreen.h"
 
 #include "model/Logger.h"
 #include "sports/football/FootballDataContainer.h"
-#include "sports/football/screens/StrategiesDashboardArgs.h"
-#include "sports/football/screens/StrategyDashboardCell.h"
 #include "state/DataContainer.h"
 #include "ui/framework/ContainerExtensions.h"
+#include "ui/sports/football/StrategiesDashboardArgs.h"
+#include "ui/sports/football/StrategyDashboardCell.h"
 
 #include <QQmlComponent>
 
