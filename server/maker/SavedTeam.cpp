@@ -1,11 +1,11 @@
 #include "maker/SavedTeam.h"
 
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/BaseballTeamJson.h"
 #include "frame/HttpError.h"
 #include "frame/RequestFields.h"
-#include "model/BaseballGameConsts.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

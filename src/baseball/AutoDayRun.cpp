@@ -1,8 +1,8 @@
 #include "baseball/AutoDayRun.h"
 
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballSeason.h"
-#include "model/BaseballGameConsts.h"
 #include "model/GameConsts.h"
 
 #include <vector>

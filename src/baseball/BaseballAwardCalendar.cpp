@@ -2,9 +2,9 @@
 
 #include "baseball/BaseballAwarder.h"
 #include "baseball/BaseballDayContext.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
-#include "model/BaseballGameConsts.h"
 #include "model/IStringProvider.h"
 #include "model/Logger.h"
 #include "state/ControllerEngines.h"

@@ -5,11 +5,11 @@
 #include "baseball/BaseballAwarder.h"
 
 #include "baseball/BaseballDayContext.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsRanking.h"
 #include "franchise/IAwardPersonalities.h"
-#include "model/BaseballGameConsts.h"
 #include "model/GameConsts.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"

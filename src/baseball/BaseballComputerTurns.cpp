@@ -1,11 +1,11 @@
 #include "baseball/BaseballComputerTurns.h"
 
+#include "baseball/BaseballLiveDraft.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/ScoutingMetadata.h"
-#include "state/BaseballLiveDraft.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"

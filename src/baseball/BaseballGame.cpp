@@ -1,13 +1,13 @@
 #include "baseball/BaseballGame.h"
 
 #include "baseball/BaseballBatter.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/PlayerIds.h"
 #include "franchise/IPersonalityEvents.h"
 #include "franchise/ISkillBonusSource.h"
-#include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
 #include "text/IChronicleRecorder.h"
 

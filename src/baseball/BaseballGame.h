@@ -12,11 +12,11 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameConfig.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/BullpenManager.h"
 #include "baseball/GameHit.h"
-#include "model/BaseballGameConsts.h"
 
 #include <array>
 #include <cstdint>

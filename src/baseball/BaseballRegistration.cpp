@@ -10,8 +10,8 @@
 #include "baseball/BaseballTrader.h"
 #include "baseball/FrontOfficeEngine.h"
 #include "baseball/HighSchoolEngine.h"
+#include "baseball/MyPlayerBaseballEngine.h"
 #include "baseball/OffseasonSteps.h"
-#include "careers/MyPlayerBaseballEngine.h"
 #include "state/SportRegistry.h"
 
 #include <stdexcept>

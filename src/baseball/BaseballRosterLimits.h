@@ -6,9 +6,9 @@
 // again), anyone else released to the free-agent pool.
 
 #include "baseball/BaseballFreeAgency.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
-#include "model/BaseballGameConsts.h"
 #include "model/Logger.h"
 
 #include <algorithm>

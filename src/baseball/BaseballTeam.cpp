@@ -1,7 +1,7 @@
 #include "baseball/BaseballTeam.h"
 
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballRosterLimits.h"
-#include "model/BaseballGameConsts.h"
 #include "model/IMinorTeam.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"

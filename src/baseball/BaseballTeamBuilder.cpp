@@ -1,8 +1,8 @@
 #include "baseball/BaseballTeamBuilder.h"
 
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballPlayerProgression.h"
-#include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
 #include "model/SeasonConfig.h"
 

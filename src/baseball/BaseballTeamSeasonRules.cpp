@@ -1,7 +1,7 @@
 #include "baseball/BaseballTeamSeasonRules.h"
 
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballTeamBuilder.h"
-#include "model/BaseballGameConsts.h"
 #include "model/GameConsts.h"
 #include "model/Logger.h"
 #include "model/NumberExtensions.h"

@@ -1,6 +1,6 @@
 #include "baseball/LineupEditor.h"
 
-#include "model/BaseballGameConsts.h"
+#include "baseball/BaseballGameConsts.h"
 
 #include <algorithm>
 

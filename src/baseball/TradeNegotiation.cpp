@@ -1,11 +1,11 @@
 #include "baseball/TradeNegotiation.h"
 
 #include "baseball/BaseballBatter.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballRosterLimits.h"
 #include "baseball/BaseballTrader.h"
 #include "franchise/Trader.h"
-#include "model/BaseballGameConsts.h"
 #include "model/DotNetFormat.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 
 #include "baseball/BaseballRosterLimits.h"
 
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballSeason.h"
-#include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // signings of the remaining stars, which a full roster passes by.
 
 #include "baseball/BaseballFreeAgency.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/ContractFixtures.h"
 #include "baseball/DayFixtures.h"
-#include "model/BaseballGameConsts.h"
 #include "state/AnalyticsConstants.h"
 #include "support/SeededRolls.h"
 

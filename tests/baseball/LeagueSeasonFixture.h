@@ -5,6 +5,7 @@
 // off-season with free agency, the international pick and spring training.
 
 #include "baseball/BaseballDraftClass.h"
+#include "baseball/BaseballLiveDraft.h"
 #include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballStatsLeaderQueries.h"
@@ -12,7 +13,6 @@
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/ScoutingMetadata.h"
-#include "state/BaseballLiveDraft.h"
 #include "store/RecordCodec.h"
 #include "text/BaseballQuilloEngine.h"
 #include "text/QuilloData.h"

@@ -3,11 +3,11 @@
 // and its end, which signs every pick on his club's farm contract and stores
 // the closed draft.
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballLiveDraft.h"
 #include "baseball/CalendarFixtures.h"
 #include "franchise/CommonDraftEngine.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
-#include "state/BaseballLiveDraft.h"
 #include "state/DataContainer.h"
 
 #include <gtest/gtest.h>

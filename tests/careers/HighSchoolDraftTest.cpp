@@ -1,4 +1,5 @@
 #include "baseball/BaseballDraftClass.h"
+#include "baseball/BaseballLiveDraft.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/HighSchoolEngine.h"
@@ -7,7 +8,6 @@
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
-#include "state/BaseballLiveDraft.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "store/DataSaver.h"

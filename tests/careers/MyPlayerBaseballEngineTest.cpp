@@ -1,7 +1,7 @@
 // The baseball rules of the franchise-player career: approvals, the points of
 // a game and the conditions of badges and sponsor rewards.
 
-#include "careers/MyPlayerBaseballEngine.h"
+#include "baseball/MyPlayerBaseballEngine.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameStats.h"

@@ -7,7 +7,7 @@
 #include "baseball/BaseballTeam.h"
 #include "baseball/MyPlayerCareerHighlights.h"
 #include "careers/CareerFixture.h"
-#include "careers/MyPlayerBaseballEngine.h"
+#include "baseball/MyPlayerBaseballEngine.h"
 #include "model/FakeSeason.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"

@@ -5,9 +5,9 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballFixtures.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTrader.h"
-#include "model/BaseballGameConsts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "model/BaseballGameConsts.h"
+#include "baseball/BaseballGameConsts.h"
 #include "model/GameConsts.h"
 
 namespace xb {

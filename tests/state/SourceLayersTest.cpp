@@ -208,7 +208,7 @@ std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
     static const std::regex sportGameType(R"(\bGameType::(Baseball|Football|Basketball|Hockey|Soccer)\b)");
     std::vector<SportNaming> namings;
     for (const auto& source : sources) {
-        if (LayerOf(source.file) != Layer::Neutral) continue;
+        if (LayerOf(source.file) != Layer::Neutral && LayerOf(source.file) != Layer::Model) continue;
         for (std::size_t i = 0; i < source.lines.size(); ++i) {
             const std::string& code = source.lines[i];
             const int line = static_cast<int>(i) + 1;
@@ -319,6 +319,19 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
                     "5 type BasketGameStats\n"
                     "7 branch GameType::Football\n"
                     "9 type IBaseballLeaderQueries\n");
+}
+
+TEST(SourceLayers, ReadsTheModelAndTheStoreForSportsToo) {
+    for (const std::string folder : {"model", "store"}) {
+        const test::TempDir temp;
+        const auto path = temp.Path() / folder / "Sample.h";
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "struct SportsTeam;\nconstexpr int BaseballInnings = 9;\n";
+        const auto namings = SportNamingsOf(SourcesUnder(temp.Path()));
+        ASSERT_EQ(namings.size(), 1u) << folder;
+        EXPECT_EQ(namings[0].file, folder + "/Sample.h");
+        EXPECT_EQ(namings[0].what, "BaseballInnings");
+    }
 }
 
 TEST(SourceLayers, NoSportNeutralFileNamesASport) {

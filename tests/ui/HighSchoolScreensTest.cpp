@@ -5,11 +5,11 @@
 // after the season change the graduates reach one draft class, once.
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDraftClass.h"
+#include "baseball/BaseballLiveDraft.h"
 #include "baseball/HighSchoolEngine.h"
 #include "baseball/HighSchoolSeason.h"
 #include "model/DotNetFormat.h"
 #include "model/PlayerProfile.h"
-#include "state/BaseballLiveDraft.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

@@ -5,10 +5,10 @@
 // a team that is out, the end-of-season screen, and the off-season card of
 // the next season.
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballGameDay.h"
 #include "baseball/SeasonHubRules.h"
 #include "franchise/CollectableRings.h"
-#include "model/BaseballGameConsts.h"
 #include "model/GameConsts.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"

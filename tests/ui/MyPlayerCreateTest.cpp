@@ -6,7 +6,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballSeason.h"
-#include "careers/MyPlayerBaseballEngine.h"
+#include "baseball/MyPlayerBaseballEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "careers/UniversityEngine.h"

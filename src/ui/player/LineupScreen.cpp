@@ -1,12 +1,12 @@
 #include "ui/player/LineupScreen.h"
 
+#include "baseball/BaseballGameConsts.h"
 #include "baseball/BaseballWorldCup.h"
 #include "baseball/LineupEditor.h"
 #include "baseball/LineupShareText.h"
 #include "baseball/PlayerUiHelper.h"
 #include "baseball/WorldCupEngine.h"
 #include "franchise/ChallengesEngine.h"
-#include "model/BaseballGameConsts.h"
 #include "state/DataContainer.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorUtils.h"

@@ -1,4 +1,4 @@
-#include "careers/MyPlayerBasketEngine.h"
+#include "sports/basketball/MyPlayerBasketEngine.h"
 
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerSportsRules.h"

@@ -1,4 +1,4 @@
-#include "careers/MyPlayerFootballEngine.h"
+#include "sports/football/MyPlayerFootballEngine.h"
 
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerMetadata.h"

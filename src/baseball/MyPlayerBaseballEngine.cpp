@@ -1,4 +1,4 @@
-#include "careers/MyPlayerBaseballEngine.h"
+#include "baseball/MyPlayerBaseballEngine.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameStats.h"

@@ -1,4 +1,4 @@
-#include "franchise/ScoutingSoccerTuning.h"
+#include "sports/soccer/ScoutingSoccerTuning.h"
 
 #include "model/JsonConverter.h"
 

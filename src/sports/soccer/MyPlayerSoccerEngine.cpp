@@ -1,4 +1,4 @@
-#include "careers/MyPlayerSoccerEngine.h"
+#include "sports/soccer/MyPlayerSoccerEngine.h"
 
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerMetadata.h"

@@ -1,4 +1,4 @@
-#include "state/BaseballLiveDraft.h"
+#include "baseball/BaseballLiveDraft.h"
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/DraftClassManager.h"
