@@ -5,9 +5,9 @@
 // what the day posts back is the caller's: a plain queue or Qt's.
 
 #include "BenchLeagueFixture.h"
-#include "baseball/BaseballDataContainer.h"
 #include "model/IStringProvider.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GameTextEngineFactory.h"

@@ -1,9 +1,9 @@
 #include "text/BaseballInGameMessages.h"
 
-#include "baseball/BaseballGame.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballGame.h"
 #include "state/DataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"

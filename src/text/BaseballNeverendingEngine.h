@@ -5,9 +5,9 @@
 // user, taunts after his wins and leaks secrets after his losses; in chapter 8
 // a second rival challenges the user to a series of ten games.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/IExistingBattersSource.h"
 #include "franchise/RandomEvents.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/IExistingBattersSource.h"
 #include "text/INeverendingEngine.h"
 
 #include <memory>

@@ -5,11 +5,11 @@
 // announces it, the power and pitching contests, the starting summary of a
 // game, and a sentence of a game article's interview.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
 #include "model/Pair.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "text/BasePersonaEngine.h"
 #include "text/TemplateFill.h"
 

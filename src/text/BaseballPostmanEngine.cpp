@@ -1,9 +1,9 @@
 #include "text/BaseballPostmanEngine.h"
 
-#include "baseball/BaseballTeamSeasonRules.h"
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballTeamSeasonRules.h"
 #include "text/TemplateFill.h"
 
 #include <stdexcept>

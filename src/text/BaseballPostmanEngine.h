@@ -4,9 +4,9 @@
 // year, the online mode, projections, the MVP races, the two contests and the
 // world rankings).
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "model/Pair.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "text/BasePostmanEngine.h"
 
 #include <memory>

@@ -4,10 +4,10 @@
 // defenders of the year, the power rankings and the magazine's sub-articles as
 // baseball writes them.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/GameHit.h"
 #include "model/IStringProvider.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/GameHit.h"
 #include "text/BaseQuilloEngine.h"
 #include "text/BaseballMagazineSources.h"
 

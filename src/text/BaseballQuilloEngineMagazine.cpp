@@ -1,10 +1,6 @@
 // The baseball magazine's sub-articles: each kind picks its subject from the
 // league, the chronicle or a feature engine, fills its tokens, or refuses.
 
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/IDraftRanking.h"
 #include "careers/ICareerEngines.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/IFrontOfficeStaff.h"
@@ -16,6 +12,10 @@
 #include "model/Scout.h"
 #include "model/ScoutingMetadata.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/IDraftRanking.h"
 #include "stadium/IExpeditionRecords.h"
 #include "stadium/IStadiumRecords.h"
 #include "stadium/Stadium.h"

@@ -1,10 +1,10 @@
 // A recap's notable half-inning told play by play, and the ways the recaps
 // name a batter or a pitcher.
 
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballQuilloEngine.h"
 #include "text/QuilloSamplePicker.h"

@@ -2,12 +2,12 @@
 // its notable half-innings, the title, the introduction, the starting
 // pitchers' reports and the conclusion with the standings.
 
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballTeam.h"
 #include "model/NumberExtensions.h"
 #include "model/Season.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballQuilloEngine.h"

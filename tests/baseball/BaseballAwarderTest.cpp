@@ -2,16 +2,16 @@
 // and article content and recorders in place of the challenge, personality
 // and souvenir engines.
 
-#include "baseball/BaseballAwarder.h"
+#include "sports/baseball/BaseballAwarder.h"
 
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
 #include "franchise/IAwardPersonalities.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "store/DataSaver.h"

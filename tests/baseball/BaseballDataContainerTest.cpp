@@ -1,7 +1,7 @@
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballVornEngine.h"
 #include "baseball/GameFixtures.h"
 #include "baseball/SeasonFixtures.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "store/RecordCodec.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "GameFixtures.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameHelper.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameHelper.h"
 #include "store/RecordInputArchive.h"
 #include "text/IChronicleRecorder.h"
 

@@ -1,4 +1,4 @@
-#include "baseball/BaseballGenerator.h"
+#include "sports/baseball/BaseballGenerator.h"
 
 #include "baseball/SeasonFixtures.h"
 #include "model/Resources.h"

@@ -1,8 +1,8 @@
-#include "baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 
 #include "BaseballFixtures.h"
-#include "baseball/BaseballTeam.h"
 #include "model/SportsContract.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "store/DataSaver.h"
 #include "store/WorkerPool.h"
 #include "support/RecordingStaffLetters.h"

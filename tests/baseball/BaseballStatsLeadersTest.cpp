@@ -1,6 +1,6 @@
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/StatsFixtures.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/BaseballStatsLeaderQueries.h"
 #include "store/WorkerPool.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "store/DataSaver.h"
 #include "store/WorkerPool.h"
 #include "BaseballFixtures.h"

@@ -7,8 +7,8 @@
 // plays the same season every time; its summary is what a change that must
 // not move any result is checked against.
 
-#include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/SeasonFixtures.h"
+#include "sports/baseball/BaseballSeasonEndEngine.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"

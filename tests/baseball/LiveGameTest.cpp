@@ -2,17 +2,17 @@
 // followed, a stored game taken up only when it is today's, and the pace of
 // timed and tapped plays.
 
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballLiveGame.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
-#include "baseball/LiveGamePace.h"
-#include "baseball/LiveGameRandom.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/MinorCoach.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballLiveGame.h"
+#include "sports/baseball/LiveGamePace.h"
+#include "sports/baseball/LiveGameRandom.h"
 #include "state/GameDayContext.h"
 #include "store/RecordCodec.h"
 #include "support/IdleEngines.h"

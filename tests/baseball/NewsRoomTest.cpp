@@ -1,8 +1,6 @@
 // The news calendar over a small league, with recorders in place of the feed,
 // article, inbox, storyline, career and personality engines.
 
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballNewsRoom.h"
 #include "baseball/SeasonFixtures.h"
 #include "careers/CareerEngines.h"
 #include "careers/MyUniversityData.h"
@@ -10,6 +8,8 @@
 #include "franchise/IPlayerMemories.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
+#include "sports/baseball/BaseballDraftClass.h"
+#include "sports/baseball/BaseballNewsRoom.h"
 #include "state/GameDayContext.h"
 #include "support/IdleEngines.h"
 #include "support/KeyStrings.h"

@@ -5,9 +5,9 @@
 
 #include "franchise/Trader.h"
 
-#include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/GameDayContext.h"
 #include "store/WorkerPool.h"
 

@@ -3,15 +3,15 @@
 // and first names, a feed, a user's club of ten batters and five pitchers, its
 // opponent, and fresh personality and trait engines.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/WillEngine.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "store/DataSaver.h"
 #include "store/WorkerPool.h"

@@ -1,5 +1,5 @@
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGenerator.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGenerator.h"
 #include "model/PlayerProfile.h"
 #include "model/Resources.h"
 #include "stadium/Stadium.h"

@@ -5,9 +5,9 @@
 // engine that is reached through an interface.
 
 #include "store/SaveStoreFixture.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/AnalyticsSender.h"

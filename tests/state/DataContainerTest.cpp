@@ -1,8 +1,8 @@
 #include "state/DataContainer.h"
 
 #include "store/SaveStoreFixture.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "model/CustomColor.h"
 #include "model/FakeSeason.h"
 #include "model/GameSaveMetadata.h"

@@ -1,4 +1,4 @@
-#include "baseball/DraftClassManager.h"
+#include "sports/baseball/DraftClassManager.h"
 
 #include "careers/MyUniversityData.h"
 #include "careers/UniversityEngine.h"

@@ -1,7 +1,7 @@
 #include "ControllerFixture.h"
-#include "baseball/BaseballGenerator.h"
 #include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
+#include "sports/baseball/BaseballGenerator.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "store/FolderJournal.h"

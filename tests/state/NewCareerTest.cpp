@@ -1,8 +1,5 @@
 #include "state/NewCareer.h"
 
-#include "baseball/BaseballCustomRoster.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeasonConfig.h"
 #include "franchise/Scenario.h"
 #include "model/FakeSeason.h"
 #include "model/GameSaveMetadata.h"
@@ -11,6 +8,9 @@
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballCustomRoster.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
 #include "state/DataContainer.h"
 #include "state/ISportDataContainer.h"
 #include "state/NewLeagueRequest.h"

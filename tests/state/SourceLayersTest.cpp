@@ -27,7 +27,7 @@ struct SportFolder {
 };
 
 constexpr std::array<SportFolder, 5> SPORTS{{
-    {"baseball/", {"Baseball", "Baseball"}},
+    {"sports/baseball/", {"Baseball", "Baseball"}},
     {"sports/football/", {"Football", "Football"}},
     {"sports/basketball/", {"Basketball", "Basket"}},
     {"sports/hockey/", {"Hockey", "Hockey"}},
@@ -238,27 +238,27 @@ std::filesystem::path SourceRoot() { return std::filesystem::path(XB_TEST_SOURCE
 TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_TRUE(IsAllowed("model/Season.cpp", "model/SportsTeam.h"));
     EXPECT_FALSE(IsAllowed("model/Season.cpp", "state/DataContainer.h"));
-    EXPECT_FALSE(IsAllowed("model/Season.cpp", "baseball/BaseballSeason.h"));
+    EXPECT_FALSE(IsAllowed("model/Season.cpp", "sports/baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("store/DataSaver.cpp", "model/Logger.h"));
     EXPECT_FALSE(IsAllowed("store/DataSaver.cpp", "state/DataContainer.h"));
     EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "store/DataSaver.h"));
     EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "franchise/WillEngine.h"));
-    EXPECT_FALSE(IsAllowed("state/VornEngine.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_TRUE(IsAllowed("state/BaseballLiveDraft.cpp", "baseball/BaseballSeason.h"));
+    EXPECT_FALSE(IsAllowed("state/VornEngine.cpp", "sports/baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("state/BaseballLiveDraft.cpp", "sports/baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "sports/football/FootballPlayer.h"));
-    EXPECT_FALSE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_TRUE(IsAllowed("online/MpRecords.cpp", "baseball/BaseballTeam.h"));
+    EXPECT_FALSE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "sports/baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("online/MpRecords.cpp", "sports/baseball/BaseballTeam.h"));
     EXPECT_FALSE(IsAllowed("online/MpRecords.cpp", "sports/hockey/HockeyTeam.h"));
-    EXPECT_TRUE(IsAllowed("baseball/BaseballSeason.cpp", "state/DataContainer.h"));
-    EXPECT_FALSE(IsAllowed("baseball/BaseballSeason.cpp", "sports/soccer/SoccerPlayer.h"));
+    EXPECT_TRUE(IsAllowed("sports/baseball/BaseballSeason.cpp", "state/DataContainer.h"));
+    EXPECT_FALSE(IsAllowed("sports/baseball/BaseballSeason.cpp", "sports/soccer/SoccerPlayer.h"));
     EXPECT_FALSE(IsAllowed("sports/hockey/HockeyTeam.cpp", "ui/framework/Screen.h"));
-    EXPECT_TRUE(IsAllowed("ui/season/NextGameScreen.cpp", "baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("ui/season/NextGameScreen.cpp", "sports/baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("ui/sports/football/FootballScreens.cpp", "sports/football/FootballTeam.h"));
     EXPECT_FALSE(IsAllowed("sports/football/screens/FootballScreens.cpp", "ui/framework/AbstractScreen.h"));
     EXPECT_TRUE(IsAllowed("sports/SportRegistrations.cpp", "sports/football/FootballDataContainer.h"));
     EXPECT_FALSE(IsAllowed("sports/SportRegistrations.cpp", "ui/framework/Screen.h"));
     EXPECT_FALSE(IsAllowed("state/SportRegistry.cpp", "sports/SportRegistrations.h"));
-    EXPECT_FALSE(IsAllowed("baseball/BaseballSeason.cpp", "sports/SportRegistrations.h"));
+    EXPECT_FALSE(IsAllowed("sports/baseball/BaseballSeason.cpp", "sports/SportRegistrations.h"));
     EXPECT_TRUE(IsAllowed("state/DataContainer.cpp", "cereal/cereal.hpp"));
 }
 
@@ -301,7 +301,7 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
     const test::TempDir temp;
     const auto path = temp.Path() / "state" / "Sample.cpp";
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << "#include <baseball/BaseballTeam.h>\n"
+    std::ofstream(path) << "#include <sports/baseball/BaseballTeam.h>\n"
                            "#include \"text/SoccerWords.h\"\n"
                            "// a BaseballSeason in a comment\n"
                            "/* and one in a block\n"
@@ -313,7 +313,7 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
     std::string read;
     for (const auto& naming : SportNamingsOf(SourcesUnder(temp.Path())))
         read += std::to_string(naming.line) + " " + NameOf(naming.naming) + " " + naming.what + "\n";
-    EXPECT_EQ(read, "1 include baseball/BaseballTeam.h\n"
+    EXPECT_EQ(read, "1 include sports/baseball/BaseballTeam.h\n"
                     "2 include text/SoccerWords.h\n"
                     "5 type HockeyPlayer\n"
                     "5 type BasketGameStats\n"

@@ -3,14 +3,14 @@
 // Every fake writes its calls into one shared log, so a test can check both
 // what was called and in which order; each can be told to fail at one call.
 
-#include "baseball/BaseballDayContext.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyUniversityData.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/PlayerProfile.h"
 #include "model/UniversityData.h"
+#include "sports/baseball/BaseballDayContext.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/GameDayContext.h"

@@ -9,9 +9,9 @@
 // pool, ages and ratings, the save folder and the process's memory; and what
 // the ballparks and the universities did with the season.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGenerator.h"
-#include "baseball/NewLeagueEngines.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGenerator.h"
+#include "sports/baseball/NewLeagueEngines.h"
 #include "careers/UniversityEngine.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"

@@ -5,9 +5,9 @@
 // long-career tests and benchmarks measure. The state hub and every sport's
 // keeper are put back afterwards.
 
-#include "baseball/BaseballDataContainer.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/hockey/HockeyDataContainer.h"

@@ -4,8 +4,8 @@
 
 #include "text/BaseballInGameMessages.h"
 
-#include "baseball/BaseballGame.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGame.h"
 
 #include <gtest/gtest.h>
 #include <regex>

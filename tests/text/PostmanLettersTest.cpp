@@ -1,6 +1,6 @@
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "careers/UniversityEngine.h"
 #include "model/GenericNpc.h"
 #include "model/DraftScout.h"

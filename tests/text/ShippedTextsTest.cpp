@@ -2,13 +2,13 @@
 // content, stored and read back: nothing fails, and no token is left behind.
 
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballMinorTeam.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/RandomEvents.h"
 #include "model/DraftScout.h"
 #include "model/GenericNpc.h"
 #include "model/MinorCoach.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballNeverendingEngine.h"

@@ -1,6 +1,6 @@
 #include "ui/AppRoadFixture.h"
 
-#include "baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
 #include "state/SettingsService.h"
 #include "store/DataSaver.h"

@@ -5,10 +5,10 @@
 
 #include "ui/season/ChallengesScreen.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
 #include "franchise/ChallengesEngine.h"
 #include "online/GameBackendService.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
 #include "state/DataContainer.h"
 #include "store/DataSaver.h"
 #include "ui/HubCareer.h"

@@ -3,9 +3,9 @@
 // one save slot, a small baseball league, a career session the screens reach
 // it through, recorded analytics, and a scene holding the screen stack.
 
-#include "baseball/BaseballTeam.h"
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "store/DataSaver.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"

@@ -5,7 +5,7 @@
 // controller wired with the real inbox, feed and magazine, the worker pool
 // and the Qt main thread, and the game's session. All undone when it ends.
 
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/VornEngine.h"
 #include "store/DataSaver.h"
 #include "support/RecordingAnalytics.h"

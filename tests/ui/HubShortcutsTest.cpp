@@ -3,10 +3,10 @@
 // hub's tile, the prodigy's tile waits for a game half a day overdue, and at
 // most one of the scout, the prodigy and the expedition's news shows.
 
-#include "baseball/BaseballGameConsts.h"
 #include "careers/ProdigyEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballGameConsts.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "ui/HubCareer.h"

@@ -2,9 +2,9 @@
 // friend made on the way, a friend's letters, and a home-run contest with a
 // friend, once between two games, whose wait dies with the screen.
 
-#include "baseball/BaseballBatter.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "state/DataContainer.h"
 #include "store/IDataSaver.h"
 #include "ui/HubCareer.h"

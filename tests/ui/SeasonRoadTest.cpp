@@ -7,10 +7,10 @@
 // what its box scores add up to. The road is played twice with the same seed
 // and the same taps, the second time in dark mode, each in a process of its
 // own, and both leave the same save, byte for byte.
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "state/GameSaveCatalogue.h"
 #include "state/SettingsService.h"

@@ -1,12 +1,12 @@
 // The start of the app: the scene start-ups, the main menu with its terms and
 // sound switch, the loading screen's backup and the saved-careers list.
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/HighSchoolEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
 #include "model/GameSaveMetadata.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/HighSchoolEngine.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"

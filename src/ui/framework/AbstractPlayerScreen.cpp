@@ -1,7 +1,7 @@
 #include "ui/framework/AbstractPlayerScreen.h"
 
-#include "baseball/BaseballBatter.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
 #include "store/DataSaver.h"

@@ -1,6 +1,5 @@
 #include "ui/franchise/DraftScreen.h"
 
-#include "baseball/DraftClassManager.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
@@ -8,6 +7,7 @@
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
+#include "sports/baseball/DraftClassManager.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"

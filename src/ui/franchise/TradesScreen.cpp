@@ -1,10 +1,10 @@
 #include "ui/franchise/TradesScreen.h"
 
-#include "baseball/BaseballTrader.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "store/WorkerPool.h"

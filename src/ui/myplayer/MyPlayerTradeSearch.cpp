@@ -1,7 +1,7 @@
 #include "ui/myplayer/MyPlayerTradeSearch.h"
 
-#include "baseball/BaseballTrader.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/VornEngine.h"
 #include "store/WorkerPool.h"
 #include "ui/framework/UiTasks.h"

@@ -1,12 +1,12 @@
 #include "ui/online/AbstractMpScreen.h"
 
-#include "baseball/BaseballTeamJson.h"
 #include "online/OnlineReachability.h"
 #include "online/OnlineRefusal.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "online/SideBySideLoads.h"
 #include "online/VelkornApiHelper.h"
+#include "sports/baseball/BaseballTeamJson.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "store/WorkerPool.h"

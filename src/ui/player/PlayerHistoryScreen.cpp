@@ -1,9 +1,9 @@
 #include "ui/player/PlayerHistoryScreen.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "store/WorkerPool.h"

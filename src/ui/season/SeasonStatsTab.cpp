@@ -1,8 +1,8 @@
 #include "ui/season/SeasonStatsTab.h"
 
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/VornEngine.h"
 #include "store/WorkerPool.h"
 #include "ui/framework/AbstractScreen.h"

@@ -1,8 +1,8 @@
 #include "ui/start/LoadingScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "store/DataSaver.h"
 #include "ui/framework/FrameTicker.h"

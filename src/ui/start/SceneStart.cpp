@@ -1,9 +1,9 @@
 #include "ui/start/SceneStart.h"
 
-#include "baseball/BaseballDataContainer.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AnalyticsSender.h"
 #include "state/AppConsts.h"
