@@ -11,6 +11,9 @@
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballStatsEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
@@ -18,9 +21,6 @@
 #include "store/WorkerPool.h"
 #include "support/KeyStrings.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

@@ -10,11 +10,11 @@
 #include "franchise/IPlayerTraits.h"
 #include "model/IdleGeneratorsData.h"
 #include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "stadium/ISouvenirs.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "support/RecordingAnalytics.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <memory>
 #include <string>

@@ -9,7 +9,7 @@
 #include "sports/baseball/BaseballDayGames.h"
 #include "sports/baseball/BaseballNewsRoom.h"
 #include "sports/baseball/BaseballPlayoffsEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "baseball/BaseballFixtures.h"
 #include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballTeam.h"
 #include "support/KeyStrings.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/QuilloTeamStats.h"
 #include "text/TextStoreFixture.h"
 

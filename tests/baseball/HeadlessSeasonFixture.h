@@ -8,10 +8,10 @@
 // not move any result is checked against.
 
 #include "baseball/SeasonFixtures.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballSeasonEndEngine.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 
 #include <cstdint>
 #include <functional>

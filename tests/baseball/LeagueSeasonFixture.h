@@ -11,10 +11,10 @@
 #include "sports/baseball/BaseballDraftClass.h"
 #include "sports/baseball/BaseballLiveDraft.h"
 #include "sports/baseball/BaseballOffseason.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballSeasonEndEngine.h"
 #include "sports/baseball/BaseballStatsLeaderQueries.h"
 #include "store/RecordCodec.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/QuilloData.h"
 
 #include <algorithm>

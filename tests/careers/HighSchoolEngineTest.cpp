@@ -6,6 +6,7 @@
 #include "model/Resources.h"
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballTeam.h"
 #include "sports/baseball/HighSchoolSeason.h"
@@ -14,7 +15,6 @@
 #include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseProceduralTextEngine.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/ProceduralTextMetadata.h"
 
 #include <gtest/gtest.h>

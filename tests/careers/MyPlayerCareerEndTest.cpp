@@ -13,7 +13,7 @@
 #include "model/SportsContract.h"
 #include "sports/football/FootballPlayerGenerator.h"
 #include "support/FixedTextEngines.h"
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "support/StubSportsPlayer.h"
 
 namespace xb {

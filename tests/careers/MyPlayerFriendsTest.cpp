@@ -9,6 +9,7 @@
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballGameStats.h"
 #include "sports/baseball/BaseballHomeRunContest.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/BaseballRatingHelper.h"
 #include "sports/baseball/BaseballSeason.h"
@@ -17,7 +18,6 @@
 #include "support/KeyStrings.h"
 #include "support/SeededRolls.h"
 #include "text/BaseProceduralTextEngine.h"
-#include "text/BaseballPersonaEngine.h"
 #include "text/PostmanMessage.h"
 
 #include <regex>

@@ -5,11 +5,11 @@
 #include "franchise/IFrontOfficeStaff.h"
 #include "model/MinorCoach.h"
 #include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/baseball/BaseballTeam.h"
 #include "support/RecordingAnalytics.h"
 #include "support/SeededRolls.h"
 #include "text/BaseProceduralTextEngine.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/OutsideText.h"
 
 namespace xb {

@@ -8,6 +8,7 @@
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/baseball/BaseballRatingHelper.h"
 #include "sports/baseball/BaseballScouting.h"
 #include "sports/baseball/BaseballTeam.h"
@@ -16,7 +17,6 @@
 #include "store/WorkerPool.h"
 #include "support/KeptSharedAssets.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/ProceduralTextMetadata.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/BasketballTestPlayers.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballDraftClass.h"
 #include "sports/basketball/BasketballDraftEngine.h"
@@ -25,7 +26,6 @@
 #include "store/WorkerPool.h"
 #include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

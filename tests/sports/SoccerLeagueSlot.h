@@ -5,6 +5,7 @@
 
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerGame.h"
@@ -17,7 +18,6 @@
 #include "store/WorkerPool.h"
 #include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 #include <memory>

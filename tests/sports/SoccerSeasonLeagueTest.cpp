@@ -26,7 +26,7 @@
 #include "store/WorkerPool.h"
 #include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

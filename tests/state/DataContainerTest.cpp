@@ -21,8 +21,8 @@
 #include "support/ControllerFakes.h"
 #include "support/ListedSave.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

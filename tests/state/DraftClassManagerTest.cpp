@@ -6,6 +6,7 @@
 #include "model/FakeSports.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "state/DataContainer.h"
 #include "state/SeasonCollegeDraft.h"
 #include "store/DataSaver.h"
@@ -14,7 +15,6 @@
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseProceduralTextEngine.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

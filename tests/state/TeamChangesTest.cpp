@@ -8,8 +8,8 @@
 #include "model/RetiredPlayer.h"
 #include "model/TeamData.h"
 #include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "sports/baseball/BaseballVornEngine.h"
-#include "text/BaseballNeverendingEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,9 @@
 #include "model/UniversityData.h"
 #include "sports/baseball/BaseballDayContext.h"
 #include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
@@ -19,9 +22,6 @@
 #include "text/BasePersonaEngine.h"
 #include "text/BasePostmanEngine.h"
 #include "text/BaseQuilloEngine.h"
-#include "text/BaseballNeverendingEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/INeverendingEngine.h"
 
 #include <algorithm>

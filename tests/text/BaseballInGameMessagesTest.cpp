@@ -2,7 +2,7 @@
 // innings, which lines suit a rookie or a seasoned player, and how a line's
 // tokens are filled.
 
-#include "text/BaseballInGameMessages.h"
+#include "sports/baseball/BaseballInGameMessages.h"
 
 #include "model/RandomExtension.h"
 #include "sports/baseball/BaseballGame.h"

@@ -15,6 +15,7 @@
 #include "model/Scout.h"
 #include "model/ScoutingMetadata.h"
 #include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/IDraftRanking.h"
 #include "stadium/IExpeditionRecords.h"
@@ -23,7 +24,6 @@
 #include "state/DataContainer.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/TextStoreFixture.h"
 

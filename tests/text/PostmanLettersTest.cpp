@@ -7,8 +7,8 @@
 #include "model/MinorCoach.h"
 #include "model/Resources.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <fstream>

@@ -9,10 +9,10 @@
 #include "model/MinorCoach.h"
 #include "model/Resources.h"
 #include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballNeverendingEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/ContentChecks.h"
 #include "text/TextStoreFixture.h"
 

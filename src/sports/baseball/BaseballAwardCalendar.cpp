@@ -6,12 +6,12 @@
 #include "sports/baseball/BaseballAwarder.h"
 #include "sports/baseball/BaseballDayContext.h"
 #include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "state/ControllerEngines.h"
 #include "state/GameDayContext.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/IPostmanEngine.h"
 
 namespace xb {

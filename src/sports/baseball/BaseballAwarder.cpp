@@ -12,13 +12,13 @@
 #include "model/StringExtensions.h"
 #include "sports/baseball/BaseballDayContext.h"
 #include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballStatsEngine.h"
 #include "sports/baseball/StatsRanking.h"
 #include "state/GameDayContext.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

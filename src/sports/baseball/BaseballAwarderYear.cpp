@@ -8,13 +8,13 @@
 #include "sports/baseball/BaseballAwarder.h"
 #include "sports/baseball/BaseballDayContext.h"
 #include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballStatsEngine.h"
 #include "sports/baseball/StatsRanking.h"
 #include "state/GameDayContext.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 
 #include <algorithm>
 #include <unordered_set>

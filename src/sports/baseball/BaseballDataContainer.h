@@ -11,12 +11,12 @@
 
 #include "sports/baseball/BaseballGame.h"
 #include "sports/baseball/BaseballGoalMetadatas.h"
+#include "sports/baseball/BaseballInGameMessages.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballSeasonStatsHistory.h"
 #include "state/CurrentGameStore.h"
 #include "state/ISportDataContainer.h"
 #include "state/YearlySnapshots.h"
-#include "text/BaseballInGameMessages.h"
 
 #include <future>
 #include <memory>

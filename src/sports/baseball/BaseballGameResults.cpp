@@ -14,7 +14,7 @@
 #include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
-#include "text/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 

@@ -8,9 +8,9 @@
 #include "sports/baseball/BaseballDayContext.h"
 #include "sports/baseball/BaseballDayGames.h"
 #include "sports/baseball/BaseballGameResults.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
 #include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
-#include "text/BaseballPersonaEngine.h"
 #include "text/IQuilloEngine.h"
 #include "text/QuilloTeamStats.h"
 

@@ -15,6 +15,7 @@
 #include "sports/baseball/BaseballNewsRoom.h"
 #include "sports/baseball/BaseballOffseason.h"
 #include "sports/baseball/BaseballPlayoffsEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballTrader.h"
 #include "sports/baseball/DraftClassManager.h"
@@ -27,7 +28,6 @@
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/BasePostmanEngine.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
 

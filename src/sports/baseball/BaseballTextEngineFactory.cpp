@@ -3,7 +3,11 @@
 #include "franchise/MirelEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "sports/baseball/BaseballDraftRanking.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
 #include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/FrontOfficeEngine.h"
 #include "sports/baseball/PackagedPlayers.h"
 #include "stadium/ExpeditionEngine.h"
@@ -11,10 +15,6 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/HubMinorTeamKeeper.h"
-#include "text/BaseballNeverendingEngine.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 
 namespace xb {
 

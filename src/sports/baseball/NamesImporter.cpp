@@ -1,9 +1,9 @@
 #include "sports/baseball/NamesImporter.h"
 
 #include "sports/baseball/BaseballCustomRoster.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballTeam.h"
-#include "text/BaseballNeverendingEngine.h"
 
 #include <algorithm>
 #include <cctype>

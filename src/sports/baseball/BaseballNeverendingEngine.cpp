@@ -1,4 +1,4 @@
-#include "text/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
 
 #include "model/GameConsts.h"
 #include "model/ListExtensions.h"

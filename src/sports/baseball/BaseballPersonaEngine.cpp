@@ -1,4 +1,4 @@
-#include "text/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
 
 #include "model/ListExtensions.h"
 #include "model/StringExtensions.h"

@@ -4,7 +4,7 @@
 // innings (2 to 8), chosen among the lines that suit the player's experience.
 // The lines and the two chances are packaged content.
 
-#include "text/BaseballInGameMessage.h"
+#include "sports/baseball/BaseballInGameMessage.h"
 
 #include <optional>
 #include <string>

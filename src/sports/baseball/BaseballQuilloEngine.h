@@ -6,10 +6,10 @@
 
 #include "model/IStringProvider.h"
 #include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballMagazineSources.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/GameHit.h"
 #include "text/BaseQuilloEngine.h"
-#include "text/BaseballMagazineSources.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 
 #include "model/StringExtensions.h"
 #include "text/TemplateFill.h"

@@ -1,4 +1,4 @@
-#include "text/BaseballInGameMessages.h"
+#include "sports/baseball/BaseballInGameMessages.h"
 
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"

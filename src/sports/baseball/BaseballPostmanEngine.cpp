@@ -1,4 +1,4 @@
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"

@@ -4,9 +4,9 @@
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "sports/baseball/BaseballTeam.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/QuilloSamplePicker.h"
 #include "text/TemplateFill.h"
 
