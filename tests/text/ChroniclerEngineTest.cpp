@@ -129,5 +129,13 @@ TEST_F(ChroniclerEngineTest, RestartReadsTheNewSlotsList) {
     EXPECT_EQ(engine.GetChronicles()[0].PlayerId, "in-slot-a");
 }
 
+TEST_F(ChroniclerEngineTest, AHubMadeAsideLeavesTheChronicleWithTheGamesSaver) {
+    { const DataContainer aside; }
+    engine.AddChronicle(ChronicleKind::Training, "player-1", "team-1");
+    engine.RestartGame();
+    ASSERT_EQ(engine.GetChronicles().size(), 1u);
+    EXPECT_EQ(engine.GetChronicles()[0].PlayerId, "player-1");
+}
+
 } // namespace
 } // namespace xb
