@@ -2,9 +2,9 @@
 // A baseball league's batting per team-game, summed over the box scores of
 // its played games, as the league benchmarks print it beside their times.
 
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/GameHit.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/GameHit.h"
 
 #include <algorithm>
 #include <cstdio>

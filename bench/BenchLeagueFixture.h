@@ -6,11 +6,11 @@
 // store in memory, so that nothing they do waits for the disk.
 
 #include "MemoryDataSaver.h"
-#include "baseball/BaseballGenerator.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "sports/baseball/BaseballGenerator.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 
 #include <filesystem>
 #include <memory>

@@ -5,14 +5,14 @@
 // what the day posts back is the caller's: a plain queue or Qt's.
 
 #include "BenchLeagueFixture.h"
-#include "baseball/BaseballDataContainer.h"
 #include "model/IStringProvider.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GameTextEngineFactory.h"
-#include "state/IMainThreadDispatcher.h"
 #include "state/VornEngine.h"
+#include "store/IMainThreadDispatcher.h"
 #include "text/ChroniclerEngine.h"
 
 #include <memory>

@@ -5,10 +5,10 @@
 // write (the calendar of a new league, the chronicle, the letters) is timed or
 // waited for.
 
-#include "state/IDataSaver.h"
-#include "state/RecordFile.h"
-#include "state/SettledTasks.h"
-#include "state/StorageKey.h"
+#include "store/IDataSaver.h"
+#include "store/RecordFile.h"
+#include "store/SettledTasks.h"
+#include "store/StorageKey.h"
 
 #include <future>
 #include <map>

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballTeam.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "BaseballLeagueTotals.h"
 #include "BenchLeagueFixture.h"
 #include "FirstIterationTotals.h"
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballTrader.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <benchmark/benchmark.h>

@@ -3,12 +3,12 @@
 // league's averages beside the time so that a change that speeds the engine up
 // can be checked not to change its results.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/RecordFingerprint.h"
 
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Generation of a new league's rosters: 30 teams of 14 batters and 9 pitchers
 // named from the packaged lists. Target in a release build: well under 100 ms.
 
-#include "baseball/BaseballTeamBuilder.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

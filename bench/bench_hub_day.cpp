@@ -9,8 +9,8 @@
 // unsaved: saved at most 1.5 times the unsaved.
 
 #include "HubControllerFixture.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
+#include "store/MainThreadQueue.h"
 #include "support/KeyStrings.h"
 
 #include <benchmark/benchmark.h>

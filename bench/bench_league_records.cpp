@@ -4,11 +4,11 @@
 // and folds it on the worker pool; target in a release build: four hundred
 // seasons in under 50 ms, so a long career never waits on its records.
 
-#include "baseball/BaseballSeasonHistory.h"
-#include "baseball/LeagueRecordsBook.h"
-#include "baseball/TeamAwards.h"
-#include "state/RecordCodec.h"
-#include "state/RecordFile.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
+#include "sports/baseball/LeagueRecordsBook.h"
+#include "sports/baseball/TeamAwards.h"
+#include "store/RecordCodec.h"
+#include "store/RecordFile.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

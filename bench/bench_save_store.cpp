@@ -2,9 +2,9 @@
 // encoding alone, a durable save of a changed record, a checked load, and a
 // start of the store with its first load after a clean exit and after a kill.
 
-#include "state/DataSaver.h"
-#include "state/RecordCodec.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/RecordCodec.h"
+#include "store/WorkerPool.h"
 
 #include <benchmark/benchmark.h>
 #include <cereal/types/memory.hpp>

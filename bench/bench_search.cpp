@@ -3,13 +3,13 @@
 // Target in a release build: under 2 ms a query, so that the count follows
 // typing.
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/PlayerNames.h"
-#include "baseball/PlayerSearchQuery.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/PlayerNames.h"
+#include "sports/baseball/PlayerSearchQuery.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -1,12 +1,12 @@
 // Generating a new default league with its calendar stored, and saving and
 // loading the whole season through the season store.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGenerator.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGenerator.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -3,15 +3,15 @@
 // await the asynchronous leaders one after another; target in a release build:
 // all eighteen in under 20 ms.
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/PlayerNames.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
-#include "state/WorkerPool.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/PlayerNames.h"
+#include "store/WorkerPool.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

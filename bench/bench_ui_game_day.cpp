@@ -8,8 +8,8 @@
 // - Automatic days at full speed: the share that should stay under half.
 
 #include "HubOnScreen.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameScore.h"
 #include "ui/game/GameScreen.h"
 #include "ui/season/GameScoreScreen.h"
 

@@ -9,10 +9,10 @@
 #include "online/SideBySideLoads.h"
 #include "online/VelkornApiHelper.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/MainThreadQueue.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,9 +1,9 @@
 #include "MakerScenarios.h"
 
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/BaseballTeamJson.h"
-#include "baseball/PlayerNames.h"
 #include "online/PercentEncoding.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/BaseballTeamJson.h"
+#include "sports/baseball/PlayerNames.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,11 +3,11 @@
 // books its result in one write, which refuses when the energy is gone, so two
 // games at once cannot both spend the last unit.
 
-#include "baseball/BaseballTeam.h"
 #include "frame/HttpError.h"
 #include "maker/Maker.h"
 #include "maker/Rating.h"
 #include "maker/ServerGame.h"
+#include "sports/baseball/BaseballTeam.h"
 
 namespace xb::server {
 namespace {

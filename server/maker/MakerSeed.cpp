@@ -1,10 +1,10 @@
 #include "maker/MakerSeed.h"
 
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/PlayerNames.h"
 #include "maker/Maker.h"
 #include "maker/SavedTeam.h"
 #include "model/TeamData.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/PlayerNames.h"
 #include "state/DataContainer.h"
 
 #include <cstdio>

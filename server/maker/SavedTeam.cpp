@@ -1,11 +1,11 @@
 #include "maker/SavedTeam.h"
 
-#include "baseball/BaseballGenerator.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/BaseballTeamJson.h"
 #include "frame/HttpError.h"
 #include "frame/RequestFields.h"
-#include "model/BaseballGameConsts.h"
+#include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballGenerator.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeamJson.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

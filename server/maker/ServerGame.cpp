@@ -1,8 +1,8 @@
 #include "maker/ServerGame.h"
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameHelper.h"
 #include "online/MpGameScore.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameHelper.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -15,8 +15,8 @@
 #include "model/StringExtensions.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
-#include "state/IDataSaver.h"
 #include "state/SportRegistry.h"
+#include "store/IDataSaver.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/OutsideText.h"

@@ -10,9 +10,9 @@
 #include "model/TimeUtils.h"
 #include "model/UniversityMetadata.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 #include "state/VornEngine.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 #include "text/ProceduralTextMetadata.h"
 
 #include <algorithm>

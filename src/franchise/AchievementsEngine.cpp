@@ -4,7 +4,7 @@
 #include "model/Season.h"
 #include "model/SeasonConfig.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "model/TimeUtils.h"
 #include "online/GameBackendService.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
 #include "state/DataContainer.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"

@@ -8,7 +8,7 @@
 // live in src/state.
 //
 // A sport's season serialises its own fields after cereal::base_class<Season>
-// and registers with XB_REGISTER_RECORD (state/RecordRegistration.h), so the store can keep the season as a
+// and registers with XB_REGISTER_RECORD (store/RecordRegistration.h), so the store can keep the season as a
 // std::shared_ptr<Season>.
 
 #include "model/IdFormat.h"

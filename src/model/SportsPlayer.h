@@ -4,7 +4,7 @@
 // derives its players from it and supplies the abstract operations.
 //
 // Subclasses serialise their own fields after cereal::base_class<SportsPlayer>
-// and register with XB_REGISTER_RECORD (state/RecordRegistration.h) in their source file, so that a
+// and register with XB_REGISTER_RECORD (store/RecordRegistration.h) in their source file, so that a
 // std::shared_ptr<SportsPlayer> restores the right class from a save.
 
 #include <algorithm>

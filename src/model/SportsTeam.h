@@ -5,7 +5,7 @@
 // its team from it and supplies the roster operations.
 //
 // Subclasses serialise their own fields after cereal::base_class<SportsTeam>
-// and register with XB_REGISTER_RECORD (state/RecordRegistration.h) in their source file.
+// and register with XB_REGISTER_RECORD (store/RecordRegistration.h) in their source file.
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "online/DeviceGame.h"
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballRosters.h"
-#include "baseball/BaseballTeamJson.h"
-#include "baseball/IPlayerCatalogue.h"
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballRosters.h"
+#include "sports/baseball/BaseballTeamJson.h"
+#include "sports/baseball/IPlayerCatalogue.h"
 
 namespace xb {
 namespace {

@@ -3,7 +3,7 @@
 // user's team (the visitors) and of the opponent (at home) meet in the match
 // engine, so neither original is touched by the game.
 
-#include "baseball/BaseballGameConfig.h"
+#include "sports/baseball/BaseballGameConfig.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "online/PlayfabService.h"
 #include "online/SideBySideLoads.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <mutex>
 

@@ -1,8 +1,8 @@
 #include "online/LeaderboardPosts.h"
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameHelper.h"
 #include "model/Season.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameHelper.h"
 
 namespace xb {
 

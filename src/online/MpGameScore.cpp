@@ -1,7 +1,7 @@
 #include "online/MpGameScore.h"
 
-#include "baseball/BaseballGameScore.h"
 #include "online/MpReply.h"
+#include "sports/baseball/BaseballGameScore.h"
 
 #include <cctype>
 

@@ -5,11 +5,11 @@
 // whose innings, results, runs or names break the game's bounds, throwing
 // MpGameScoreError, so that a bad reply changes nothing.
 
-#include "baseball/BaseballTeam.h"
-#include "baseball/BaseballTeamJson.h"
-#include "baseball/GameHit.h"
 #include "model/JsonMembers.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeamJson.h"
+#include "sports/baseball/GameHit.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "online/SessionLevelStars.h"
 
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
 #include "online/SessionMapOpponents.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // and for its ace. Worked in thousandths, so an average OPS of .850 is five
 // stars and not four through a rounding error.
 
-#include "baseball/BaseballGameConfig.h"
+#include "sports/baseball/BaseballGameConfig.h"
 
 namespace xb {
 

@@ -3,10 +3,10 @@
 // whether it heals or holds the boss, and the opponent met there (none on a
 // heal node).
 
-#include "baseball/BaseballGameConfig.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/TeamData.h"
+#include "sports/baseball/BaseballGameConfig.h"
 
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>

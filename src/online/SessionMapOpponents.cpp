@@ -1,12 +1,12 @@
 #include "online/SessionMapOpponents.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/IPlayerCatalogue.h"
-#include "baseball/PlayerNames.h"
 #include "franchise/SessionMapMetadata.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/IPlayerCatalogue.h"
+#include "sports/baseball/PlayerNames.h"
 
 #include <algorithm>
 

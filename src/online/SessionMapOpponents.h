@@ -3,8 +3,8 @@
 // a roster strong enough for the template, and the modifiers drawn for the
 // node on top of it.
 
-#include "baseball/BaseballTeam.h"
 #include "online/SessionMap.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <string>
 

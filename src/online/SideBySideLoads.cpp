@@ -1,7 +1,7 @@
 #include "online/SideBySideLoads.h"
 
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 #include <chrono>

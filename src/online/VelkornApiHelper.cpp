@@ -4,7 +4,7 @@
 #include "online/LiveOpsManager.h"
 #include "online/SideBySideLoads.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 namespace xb {
 namespace {

@@ -1,5 +1,5 @@
 // The sports this build ships, each through its own registration.
-#include "baseball/BaseballRegistration.h"
+#include "sports/baseball/BaseballRegistration.h"
 #include "sports/basketball/BasketballRegistration.h"
 #include "sports/football/FootballRegistration.h"
 #include "sports/hockey/HockeyRegistration.h"

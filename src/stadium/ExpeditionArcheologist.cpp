@@ -6,7 +6,7 @@
 #include "stadium/ExpeditionsData.h"
 #include "stadium/StadiumGuest.h"
 #include "stadium/StadiumTypedName.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumTypedName.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 #include "text/BaseProceduralTextEngine.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "model/RandomExtension.h"
 #include "stadium/IExpeditionRecords.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 
 #include <algorithm>
 #include <cmath>

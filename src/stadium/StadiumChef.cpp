@@ -4,7 +4,7 @@
 #include "model/RandomExtension.h"
 #include "stadium/StadiumGuest.h"
 #include "stadium/StadiumMeal.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ProceduralTextMetadata.h"
 

@@ -3,7 +3,7 @@
 // graph by the rules of a save file, then turned into Base64 text for the
 // backend's upload. The player is shown what it holds before sending.
 
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <memory>
 #include <stdexcept>

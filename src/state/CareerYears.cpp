@@ -2,8 +2,8 @@
 
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
+#include "store/MainThreadQueue.h"
 
 #include <chrono>
 #include <stdexcept>

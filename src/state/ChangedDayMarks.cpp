@@ -1,6 +1,6 @@
 #include "state/ChangedDayMarks.h"
 
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 namespace xb {
 

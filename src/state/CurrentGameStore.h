@@ -6,7 +6,7 @@
 // finished game never comes back.
 
 #include "model/Logger.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <chrono>
 #include <exception>

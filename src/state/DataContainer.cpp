@@ -29,8 +29,8 @@
 #include "state/ISeasonDayEngine.h"
 #include "state/ISportDataContainer.h"
 #include "state/ITextEngineFactory.h"
-#include "state/SettledTasks.h"
 #include "state/SportRegistry.h"
+#include "store/SettledTasks.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
@@ -58,7 +58,13 @@ DataContainer::DataContainer() : ProceduralTextEngine(std::make_shared<BaseProce
 }
 
 DataContainer& DataContainer::Instance() {
-    static DataContainer instance;
+    static DataContainer& instance = []() -> DataContainer& {
+        static DataContainer hub;
+        // The chronicle stores through the game's hub, whichever saver it holds when asked;
+        // the hubs tests make of their own leave it alone.
+        ChroniclerEngine::GetInstance().SetSaverSource([]() -> IDataSaver& { return hub.Saver(); });
+        return hub;
+    }();
     return instance;
 }
 

@@ -11,7 +11,7 @@
 
 #include "model/MinorTeamServices.h"
 #include "state/GameType.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>

@@ -8,7 +8,7 @@
 // day can be played once more with nothing lost.
 
 #include "state/InPlaceSnapshot.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 
 #include <memory>
 #include <optional>

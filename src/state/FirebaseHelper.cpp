@@ -4,7 +4,7 @@
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <mutex>
 #include <stdexcept>

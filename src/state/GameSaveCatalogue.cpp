@@ -7,9 +7,9 @@
 #include "model/StorageIdSource.h"
 #include "model/TimeUtils.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
-#include "state/SettledTasks.h"
-#include "state/StorageKey.h"
+#include "store/IDataSaver.h"
+#include "store/SettledTasks.h"
+#include "store/StorageKey.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,8 +4,8 @@
 // every holder of it still sees it, and what its record leaves out (the caches)
 // stays as the work left it.
 
-#include "state/RecordInputArchive.h"
-#include "state/RecordOutputArchive.h"
+#include "store/RecordInputArchive.h"
+#include "store/RecordOutputArchive.h"
 
 #include <functional>
 #include <string>

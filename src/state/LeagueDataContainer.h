@@ -8,11 +8,11 @@
 #include "model/PlayerProfile.h"
 #include "state/CurrentGameStore.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
 #include "state/ISportDataContainer.h"
-#include "state/SettledTasks.h"
-#include "state/SlotChanges.h"
 #include "state/YearlySnapshots.h"
+#include "store/IDataSaver.h"
+#include "store/SettledTasks.h"
+#include "store/SlotChanges.h"
 
 #include <future>
 #include <memory>

@@ -10,8 +10,8 @@
 #include "model/Logger.h"
 #include "state/ChangedDayMarks.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
-#include "state/SlotChanges.h"
+#include "store/IDataSaver.h"
+#include "store/SlotChanges.h"
 
 #include <exception>
 #include <functional>

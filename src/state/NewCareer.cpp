@@ -13,8 +13,8 @@
 #include "state/IAnalyticsSender.h"
 #include "state/ISportDataContainer.h"
 #include "state/NewLeagueRequest.h"
-#include "state/SlotChanges.h"
 #include "state/SportRegistry.h"
+#include "store/SlotChanges.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
-#include "state/SettledTasks.h"
+#include "store/SettledTasks.h"
 
 #include <exception>
 #include <future>

@@ -2,7 +2,7 @@
 
 #include "model/Logger.h"
 #include "model/TimeUtils.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
 #include "state/InPlaceSnapshot.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 
 #include <exception>
 #include <string>

@@ -4,7 +4,7 @@
 // read are kept, a year without a snapshot remembered as none.
 
 #include "model/StringExtensions.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <cstddef>
 #include <memory>

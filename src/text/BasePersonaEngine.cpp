@@ -6,7 +6,7 @@
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

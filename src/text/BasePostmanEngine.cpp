@@ -1,7 +1,7 @@
 #include "text/BasePostmanEngine.h"
 
 #include "model/RandomExtension.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 #include <array>

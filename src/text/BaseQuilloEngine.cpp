@@ -3,8 +3,8 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
-#include "state/IDataSaver.h"
-#include "state/StorageKey.h"
+#include "store/IDataSaver.h"
+#include "store/StorageKey.h"
 #include "text/TemplateFill.h"
 
 #include <algorithm>

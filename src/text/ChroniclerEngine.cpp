@@ -2,7 +2,7 @@
 
 #include "model/ListExtensions.h"
 #include "model/StringExtensions.h"
-#include "state/DataContainer.h"
+#include "store/IDataSaver.h"
 
 #include <stdexcept>
 #include <utility>
@@ -12,6 +12,11 @@ namespace xb {
 ChroniclerEngine& ChroniclerEngine::GetInstance() {
     static ChroniclerEngine instance;
     return instance;
+}
+
+IDataSaver& ChroniclerEngine::Saver() const {
+    if (!saverSource) throw std::logic_error("No saver is set for the chronicle");
+    return saverSource();
 }
 
 void ChroniclerEngine::AddChronicle(Chronicle chronicle) {
@@ -76,7 +81,7 @@ void ChroniclerEngine::AddChronicleForTeams(Chronicle::ChronicleType type, const
 
 ChroniclerEngine::ChronicleList& ChroniclerEngine::GetChronicles() {
     if (!listChronicles) {
-        listChronicles = DataContainer::Instance().Saver().Load<ChronicleList>(PREFS_CHRONICLES);
+        listChronicles = Saver().Load<ChronicleList>(PREFS_CHRONICLES);
         if (!listChronicles) listChronicles = std::make_shared<ChronicleList>();
     }
     return *listChronicles;
@@ -84,7 +89,7 @@ ChroniclerEngine::ChronicleList& ChroniclerEngine::GetChronicles() {
 
 void ChroniclerEngine::SaveChronicles() {
     // With no list cached the adapter deletes the key, which reads back as empty.
-    DataContainer::Instance().Saver().Save(PREFS_CHRONICLES, listChronicles);
+    Saver().Save(PREFS_CHRONICLES, listChronicles);
 }
 
 std::optional<Chronicle> ChroniclerEngine::GetRandomChronicleByType(Chronicle::ChronicleType type) {

@@ -2,12 +2,14 @@
 // The chronicle of the current save slot: the notable events recorded since the
 // last magazine issue, stored whole under PREFS_CHRONICLES after every change.
 // The magazine draws events from it by kind; each issue and each season change
-// empties it. It goes through the state hub's save adapter. It is the recorder
-// a finished game reports its great pitching and big wins to.
+// empties it. It is stored through the saver the hub hands it, asked at each
+// load and save, since a slot's saver can change. It is the recorder a finished
+// game reports its great pitching and big wins to.
 
 #include "text/Chronicle.h"
 #include "text/IChronicleRecorder.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,13 +17,20 @@
 
 namespace xb {
 
+class IDataSaver;
+
 class ChroniclerEngine : public IChronicleRecorder {
 public:
     using ChronicleList = std::vector<Chronicle>;
 
     static inline const std::string PREFS_CHRONICLES = "PREFS_CHRONICLES";
 
+    using SaverSource = std::function<IDataSaver&()>;
+
     static ChroniclerEngine& GetInstance();
+
+    // Without a source, a load or save throws std::logic_error.
+    void SetSaverSource(SaverSource source) { saverSource = std::move(source); }
 
     void AddChronicle(Chronicle chronicle);
     void AddChronicle(Chronicle::ChronicleType type);
@@ -52,6 +61,9 @@ public:
     void RestartGame();
 
 private:
+    IDataSaver& Saver() const;
+
+    SaverSource saverSource;
     std::shared_ptr<ChronicleList> listChronicles;
 };
 

@@ -1,7 +1,7 @@
-#include "baseball/BaseballAwardCandidates.h"
+#include "sports/baseball/BaseballAwardCandidates.h"
 
-#include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

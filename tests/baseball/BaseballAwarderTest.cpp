@@ -2,25 +2,25 @@
 // and article content and recorders in place of the challenge, personality
 // and souvenir engines.
 
-#include "baseball/BaseballAwarder.h"
+#include "sports/baseball/BaseballAwarder.h"
 
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
 #include "franchise/IAwardPersonalities.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/GameDayContext.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/KeyStrings.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

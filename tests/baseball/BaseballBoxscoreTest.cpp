@@ -1,11 +1,11 @@
 // The box score read back from a game's entries: runs batted in, at-bats,
 // pitchers' outs and innings, who is left out, and the shared text.
 
-#include "baseball/BaseballBoxscore.h"
+#include "sports/baseball/BaseballBoxscore.h"
 
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballGameScore.h"
 #include "support/GameEntries.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballCoaches.h"
 
 #include "support/CerealRoundTrip.h"
 #include "support/RecordingStaffLetters.h"

@@ -1,4 +1,4 @@
-#include "baseball/BaseballCustomRoster.h"
+#include "sports/baseball/BaseballCustomRoster.h"
 
 #include "baseball/SeasonFixtures.h"
 #include "model/JsonConverter.h"

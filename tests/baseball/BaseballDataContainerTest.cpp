@@ -1,8 +1,8 @@
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballVornEngine.h"
 #include "baseball/GameFixtures.h"
 #include "baseball/SeasonFixtures.h"
-#include "state/RecordCodec.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballVornEngine.h"
+#include "store/RecordCodec.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 // Small builders for players and teams with exactly the figures a test needs.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "GameFixtures.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameHelper.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/RandomExtension.h"
-#include "state/RecordInputArchive.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "store/RecordInputArchive.h"
 #include "text/IChronicleRecorder.h"
 
 #include <algorithm>

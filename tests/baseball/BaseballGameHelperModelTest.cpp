@@ -1,9 +1,9 @@
 #include "GameFixtures.h"
-#include "baseball/BaseballGameConfig.h"
-#include "baseball/BaseballGameHelper.h"
 #include "model/Log5.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGameConfig.h"
+#include "sports/baseball/BaseballGameHelper.h"
 
 #include <cmath>
 #include <functional>

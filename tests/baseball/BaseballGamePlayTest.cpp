@@ -1,9 +1,9 @@
 #include "GameFixtures.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameHelper.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameHelper.h"
 
 #include <gtest/gtest.h>
 #include <span>

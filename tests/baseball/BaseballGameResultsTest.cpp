@@ -1,6 +1,6 @@
 #include "GameFixtures.h"
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballGameScore.h"
 #include "support/CerealRoundTrip.h"
 #include "support/GameEntries.h"
 

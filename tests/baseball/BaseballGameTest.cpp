@@ -1,9 +1,9 @@
-#include "baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGame.h"
 
 #include "GameFixtures.h"
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballGameScore.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballGameScore.h"
 
 #include <algorithm>
 #include <cereal/archives/portable_binary.hpp>

@@ -1,8 +1,8 @@
-#include "baseball/BaseballGenerator.h"
+#include "sports/baseball/BaseballGenerator.h"
 
 #include "baseball/SeasonFixtures.h"
 #include "model/Resources.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <filesystem>
 #include <map>

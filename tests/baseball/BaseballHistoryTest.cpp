@@ -1,8 +1,8 @@
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballSeasonHistory.h"
-#include "baseball/BaseballSeasonStatsHistory.h"
-#include "baseball/IBaseballLeaderQueries.h"
 #include "baseball/SeasonFixtures.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
+#include "sports/baseball/BaseballSeasonStatsHistory.h"
+#include "sports/baseball/IBaseballLeaderQueries.h"
 #include "support/CerealRoundTrip.h"
 
 namespace xb::test {

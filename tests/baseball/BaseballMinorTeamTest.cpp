@@ -1,10 +1,10 @@
-#include "baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 
 #include "BaseballFixtures.h"
-#include "baseball/BaseballTeam.h"
 #include "model/SportsContract.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/RecordingStaffLetters.h"
 #include "support/TestEnvironment.h"
 

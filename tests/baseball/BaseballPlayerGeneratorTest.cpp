@@ -1,4 +1,4 @@
-#include "baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
 
 #include "BaseballFixtures.h"
 #include "careers/MyFranchisePlayer.h"

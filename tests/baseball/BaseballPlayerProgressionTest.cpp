@@ -1,4 +1,4 @@
-#include "baseball/BaseballPlayerProgression.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
 
 #include "BaseballFixtures.h"
 #include "model/RandomExtension.h"

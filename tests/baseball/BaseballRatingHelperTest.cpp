@@ -1,4 +1,4 @@
-#include "baseball/BaseballRatingHelper.h"
+#include "sports/baseball/BaseballRatingHelper.h"
 
 #include "BaseballFixtures.h"
 

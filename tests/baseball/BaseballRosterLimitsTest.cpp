@@ -3,12 +3,12 @@
 // without a contract; farm draftees stay outside the count, and a club's
 // minimums of batters, starters and relievers hold.
 
-#include "baseball/BaseballRosterLimits.h"
+#include "sports/baseball/BaseballRosterLimits.h"
 
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballSeason.h"
-#include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballSeason.h"
 
 #include <algorithm>
 #include <cctype>

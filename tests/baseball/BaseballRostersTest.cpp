@@ -1,8 +1,8 @@
-#include "baseball/BaseballRosters.h"
+#include "sports/baseball/BaseballRosters.h"
 
-#include "baseball/BaseballTeamBuilder.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

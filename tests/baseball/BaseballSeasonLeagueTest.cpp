@@ -1,5 +1,5 @@
-#include "baseball/BaseballPlayerProgression.h"
 #include "baseball/SeasonFixtures.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
 
 #include <algorithm>
 

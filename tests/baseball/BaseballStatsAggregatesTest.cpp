@@ -1,5 +1,5 @@
-#include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/StatsFixtures.h"
-#include "state/WorkerPool.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/BaseballStatsLeaderQueries.h"
+#include "store/WorkerPool.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "baseball/BaseballTeamAdvice.h"
+#include "sports/baseball/BaseballTeamAdvice.h"
 
 #include "baseball/StatsFixtures.h"
 

@@ -1,9 +1,9 @@
-#include "baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
 
 #include "BaseballFixtures.h"
-#include "baseball/BaseballPlayerProgression.h"
 #include "model/RandomExtension.h"
 #include "model/SeasonConfig.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
 
 #include <algorithm>
 #include <cereal/archives/portable_binary.hpp>

@@ -2,11 +2,11 @@
 // game's deep copy: a generated team written and read back is the same team,
 // byte for byte in the save format, and names match without regard to case.
 
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/BaseballTeamJson.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
-#include "state/RecordOutputArchive.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/BaseballTeamJson.h"
+#include "store/RecordOutputArchive.h"
 
 #include <gtest/gtest.h>
 

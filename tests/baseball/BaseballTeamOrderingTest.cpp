@@ -1,5 +1,5 @@
 #include "BaseballFixtures.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

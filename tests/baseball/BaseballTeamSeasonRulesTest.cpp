@@ -1,4 +1,4 @@
-#include "baseball/BaseballTeamSeasonRules.h"
+#include "sports/baseball/BaseballTeamSeasonRules.h"
 
 #include "BaseballFixtures.h"
 #include "model/RandomExtension.h"

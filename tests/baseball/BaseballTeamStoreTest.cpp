@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "baseball/BaseballTeam.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "BaseballFixtures.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include "BaseballFixtures.h"
 #include "model/RandomExtension.h"

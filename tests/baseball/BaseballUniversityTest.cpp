@@ -1,9 +1,9 @@
-#include "baseball/BaseballUniversity.h"
+#include "sports/baseball/BaseballUniversity.h"
 
 #include "BaseballFixtures.h"
-#include "baseball/BaseballRatingHelper.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
+#include "sports/baseball/BaseballRatingHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "baseball/BullpenManager.h"
+#include "sports/baseball/BullpenManager.h"
 
 #include "GameFixtures.h"
 

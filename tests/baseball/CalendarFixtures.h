@@ -5,9 +5,9 @@
 // special players, and the day of the league as the hub would gather it.
 
 #include "baseball/DayFixtures.h"
-#include "baseball/IPlayerCatalogue.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/baseball/IPlayerCatalogue.h"
 #include "state/GameDayContext.h"
 #include "state/ISeasonEndEngine.h"
 #include "support/FixedTextEngines.h"

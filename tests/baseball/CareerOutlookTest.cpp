@@ -1,5 +1,5 @@
 #include "baseball/BaseballFixtures.h"
-#include "baseball/CareerOutlook.h"
+#include "sports/baseball/CareerOutlook.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // expire, rewards claimed and never paid again after a reload, and the
 // scenario judged when the season ends.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameChallengeProgress.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/EndOfSeasonRules.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/Scenario.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameChallengeProgress.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/EndOfSeasonRules.h"
 #include "support/LongCareer.h"
 #include "support/TestEnvironment.h"
 

@@ -1,5 +1,5 @@
 #include "BaseballFixtures.h"
-#include "baseball/ContractAdvice.h"
+#include "sports/baseball/ContractAdvice.h"
 
 #include <gtest/gtest.h>
 

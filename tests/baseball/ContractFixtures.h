@@ -5,16 +5,16 @@
 // day of the league with the user's farm team, recorders for the personality,
 // trait and souvenir engines and the analytics attached.
 
-#include "baseball/BaseballMinorTeam.h"
 #include "baseball/SeasonFixtures.h"
 #include "franchise/IContractPersonalities.h"
 #include "franchise/IPlayerTraits.h"
 #include "model/IdleGeneratorsData.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "stadium/ISouvenirs.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "support/RecordingAnalytics.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <memory>
 #include <string>

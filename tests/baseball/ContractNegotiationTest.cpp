@@ -1,5 +1,5 @@
 #include "BaseballFixtures.h"
-#include "baseball/ContractNegotiation.h"
+#include "sports/baseball/ContractNegotiation.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // the league, the pool and the farm, the opening of free agency and the late
 // signings of the remaining stars, which a full roster passes by.
 
-#include "baseball/BaseballFreeAgency.h"
 #include "baseball/ContractFixtures.h"
 #include "baseball/DayFixtures.h"
-#include "model/BaseballGameConsts.h"
+#include "sports/baseball/BaseballFreeAgency.h"
+#include "sports/baseball/BaseballGameConsts.h"
 #include "state/AnalyticsConstants.h"
 #include "support/SeededRolls.h"
 

@@ -1,7 +1,7 @@
 #include "baseball/DayFixtures.h"
 
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/PlayerNames.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/PlayerNames.h"
 
 #include <stdexcept>
 

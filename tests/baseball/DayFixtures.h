@@ -4,7 +4,7 @@
 // with its regular-season calendar, and players of a chosen rating.
 
 #include "baseball/SeasonFixtures.h"
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 
 #include <memory>
 #include <string>

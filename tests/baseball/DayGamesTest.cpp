@@ -3,12 +3,12 @@
 // the new rival after a heavy loss, the league-wide days 30 and 39, the
 // league's balance, injuries and interviews.
 
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballGameStats.h"
 #include "baseball/DayFixtures.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/IGamePersonalities.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballGameStats.h"
 #include "state/GameDayContext.h"
 #include "text/INeverendingEngine.h"
 

@@ -1,8 +1,8 @@
 // The draft list's filter chips and its order: favourites, then the
 // revealed, then the scouts' ratings, then kind and position, then the
 // class's own order.
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/DraftProspectQuery.h"
+#include "sports/baseball/BaseballDraftClass.h"
+#include "sports/baseball/DraftProspectQuery.h"
 
 #include <gtest/gtest.h>
 

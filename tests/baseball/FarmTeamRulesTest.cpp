@@ -1,8 +1,8 @@
 // What the farm-team screens show and accept: the feedback after a few
 // games, the player order and training bars, and the edit of the farm team.
-#include "baseball/FarmTeamRules.h"
+#include "sports/baseball/FarmTeamRules.h"
 
-#include "baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 
 #include <gtest/gtest.h>
 

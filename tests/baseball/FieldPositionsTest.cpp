@@ -1,5 +1,5 @@
 #include "BaseballFixtures.h"
-#include "baseball/FieldPositions.h"
+#include "sports/baseball/FieldPositions.h"
 
 #include <gtest/gtest.h>
 #include <string>

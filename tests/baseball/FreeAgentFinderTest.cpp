@@ -1,9 +1,9 @@
-#include "baseball/BaseballFreeAgentFinder.h"
+#include "sports/baseball/BaseballFreeAgentFinder.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -4,14 +4,14 @@
 // points by its margin, and the season change ages the staff, refills the
 // pool and pays the season end. Every figure adds up to what was played.
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/FrontOfficeEngine.h"
 #include "baseball/LeagueSeasonFixture.h"
-#include "baseball/SeasonTransition.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/SportsTeamStats.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/FrontOfficeEngine.h"
+#include "sports/baseball/SeasonTransition.h"
 #include "state/ControllerEngines.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 // of the day never holds the calendar back, the last regular day opens the
 // playoffs, and the late-season scouting day sees the advanced day.
 
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballNewsRoom.h"
-#include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/CalendarFixtures.h"
 #include "baseball/ContractFixtures.h"
 #include "franchise/IDifficultyDirector.h"
 #include "franchise/IInternationalScouting.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballNewsRoom.h"
+#include "sports/baseball/BaseballPlayoffsEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The season saved after each day writes only the game days that changed, on
 // the saving thread, and no change of a day is left unsaved however it was made.
 
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballVornEngine.h"
 #include "baseball/CalendarFixtures.h"
-#include "state/RecordCodec.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballVornEngine.h"
+#include "store/RecordCodec.h"
 
 #include <functional>
 #include <gtest/gtest.h>

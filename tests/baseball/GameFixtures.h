@@ -4,10 +4,10 @@
 // strike out, runners who always or never take extra bases, fielders who never
 // err, a defense no batter can hit against.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "baseball/GameHit.h"
+#include "sports/baseball/GameHit.h"
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/types/map.hpp>

@@ -3,9 +3,9 @@
 // rotation of a computer team in the playoffs, and a game played with copies
 // of the league's teams.
 
-#include "baseball/BaseballGameResults.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
+#include "sports/baseball/BaseballGameResults.h"
 #include "state/GameDayContext.h"
 #include "support/CerealRoundTrip.h"
 #include "text/BasePersonaEngine.h"

@@ -3,10 +3,10 @@
 // written from a small content whose every sentence names its own list.
 
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/KeyStrings.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/QuilloTeamStats.h"
 #include "text/TextStoreFixture.h"
 

@@ -1,8 +1,8 @@
 // The two clubs side by side and the shared result line.
 
-#include "baseball/BaseballGameScore.h"
-#include "baseball/GameScoreComparison.h"
 #include "model/IStringProvider.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/GameScoreComparison.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // season stored and read back after every day, since loading a record must
 // never change what comes after it.
 
-#include "baseball/BaseballVornEngine.h"
 #include "baseball/HeadlessSeasonFixture.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "support/GoldenFile.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "baseball/HeadlessSeasonFixture.h"
 
-#include "baseball/BaseballGenerator.h"
-#include "baseball/BaseballStatsEngine.h"
+#include "sports/baseball/BaseballGenerator.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 #include "state/GameDayContext.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"

@@ -7,11 +7,11 @@
 // plays the same season every time; its summary is what a change that must
 // not move any result is checked against.
 
-#include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/SeasonFixtures.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballSeasonEndEngine.h"
 
 #include <cstdint>
 #include <functional>

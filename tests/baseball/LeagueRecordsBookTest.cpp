@@ -1,4 +1,4 @@
-#include "baseball/LeagueRecordsBook.h"
+#include "sports/baseball/LeagueRecordsBook.h"
 
 #include <gtest/gtest.h>
 

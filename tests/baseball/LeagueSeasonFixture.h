@@ -4,17 +4,17 @@
 // magazine, the draft held on its day, the playoffs, the season change, the
 // off-season with free agency, the international pick and spring training.
 
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballOffseason.h"
-#include "baseball/BaseballSeasonEndEngine.h"
-#include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/CalendarFixtures.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/ScoutingMetadata.h"
-#include "state/BaseballLiveDraft.h"
-#include "state/RecordCodec.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballDraftClass.h"
+#include "sports/baseball/BaseballLiveDraft.h"
+#include "sports/baseball/BaseballOffseason.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballSeasonEndEngine.h"
+#include "sports/baseball/BaseballStatsLeaderQueries.h"
+#include "store/RecordCodec.h"
 #include "text/QuilloData.h"
 
 #include <algorithm>

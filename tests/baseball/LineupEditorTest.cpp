@@ -1,5 +1,5 @@
 #include "BaseballFixtures.h"
-#include "baseball/LineupEditor.h"
+#include "sports/baseball/LineupEditor.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 #include "BaseballFixtures.h"
-#include "baseball/LineupShareText.h"
+#include "sports/baseball/LineupShareText.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,12 +2,12 @@
 // university's credit, the pick loop round after round with the user's turns,
 // and its end, which signs every pick on his club's farm contract and stores
 // the closed draft.
-#include "baseball/BaseballDataContainer.h"
 #include "baseball/CalendarFixtures.h"
 #include "franchise/CommonDraftEngine.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
-#include "state/BaseballLiveDraft.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballLiveDraft.h"
 #include "state/DataContainer.h"
 
 #include <gtest/gtest.h>

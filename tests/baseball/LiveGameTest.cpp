@@ -2,19 +2,19 @@
 // followed, a stored game taken up only when it is today's, and the pace of
 // timed and tapped plays.
 
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballLiveGame.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
-#include "baseball/LiveGamePace.h"
-#include "baseball/LiveGameRandom.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/MinorCoach.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballLiveGame.h"
+#include "sports/baseball/LiveGamePace.h"
+#include "sports/baseball/LiveGameRandom.h"
 #include "state/GameDayContext.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "support/IdleEngines.h"
 #include "text/IChronicleRecorder.h"
 

@@ -1,7 +1,7 @@
 // The live game's half-inning lines and bases diagram.
 
 #include "baseball/GameFixtures.h"
-#include "baseball/LiveGameTexts.h"
+#include "sports/baseball/LiveGameTexts.h"
 #include "text/BaseProceduralTextEngine.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // plays only when XB_LONG_CAREER_SEASONS says how many seasons (CI runs fifty
 // under the "long" label).
 
-#include "baseball/BaseballRosterLimits.h"
-#include "model/BaseballGameConsts.h"
+#include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballRosterLimits.h"
 #include "support/LongCareer.h"
 #include "support/TestEnvironment.h"
 

@@ -4,16 +4,16 @@
 // players' private lives and the ballpark are read the same way, and the
 // universities' own names through the career engines.
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/FrontOfficeEngine.h"
 #include "baseball/HeadlessSeasonFixture.h"
 #include "careers/CareerEngines.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/MirelEngine.h"
 #include "model/GenericNpc.h"
 #include "model/MinorCoach.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballDraftClass.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 #include "stadium/StadiumChef.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"

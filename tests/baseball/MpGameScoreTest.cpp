@@ -1,9 +1,9 @@
 // Online game scores are outside data: a good document reads into the box
 // score's innings, and every bad one is refused whole.
 
-#include "baseball/BaseballGameScore.h"
 #include "online/MpGameScore.h"
 #include "online/MpReply.h"
+#include "sports/baseball/BaseballGameScore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
 // The news calendar over a small league, with recorders in place of the feed,
 // article, inbox, storyline, career and personality engines.
 
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballNewsRoom.h"
 #include "baseball/SeasonFixtures.h"
 #include "careers/CareerEngines.h"
 #include "careers/MyUniversityData.h"
@@ -10,12 +8,14 @@
 #include "franchise/IPlayerMemories.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
+#include "sports/baseball/BaseballDraftClass.h"
+#include "sports/baseball/BaseballNewsRoom.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "state/GameDayContext.h"
 #include "support/IdleEngines.h"
 #include "support/KeyStrings.h"
 #include "support/UniversityCatalogue.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/IQuilloEngine.h"
 #include "text/OutsideText.h"

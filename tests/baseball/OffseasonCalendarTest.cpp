@@ -2,9 +2,9 @@
 // every roster and opens spring training, whose eighth day leads into the
 // regular calendar; the international pick and the special player.
 
-#include "baseball/BaseballOffseason.h"
 #include "baseball/CalendarFixtures.h"
 #include "model/ScoutingMetadata.h"
+#include "sports/baseball/BaseballOffseason.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,4 +1,4 @@
-#include "baseball/PackagedPlayers.h"
+#include "sports/baseball/PackagedPlayers.h"
 
 #include "model/RandomExtension.h"
 #include "model/Resources.h"

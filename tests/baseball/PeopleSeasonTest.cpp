@@ -4,9 +4,7 @@
 // and go, and the spring training's end forgets the players who left. Every
 // record of these engines reloads as it was saved.
 
-#include "baseball/BaseballVornEngine.h"
 #include "baseball/LeagueSeasonFixture.h"
-#include "baseball/SeasonTransition.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/RandomEvents.h"
@@ -14,10 +12,12 @@
 #include "franchise/WillEngine.h"
 #include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballVornEngine.h"
+#include "sports/baseball/SeasonTransition.h"
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
-#include "state/RecordCodec.h"
 #include "state/VornEngine.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 #include <set>

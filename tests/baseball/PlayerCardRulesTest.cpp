@@ -1,6 +1,6 @@
 #include "BaseballFixtures.h"
-#include "baseball/BaseballPlayerProgression.h"
-#include "baseball/PlayerCardRules.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
+#include "sports/baseball/PlayerCardRules.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
-#include "baseball/PlayerChartRules.h"
-#include "baseball/PlayerRankings.h"
 #include "baseball/StatsFixtures.h"
+#include "sports/baseball/PlayerChartRules.h"
+#include "sports/baseball/PlayerRankings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "baseball/PlayerNames.h"
+#include "sports/baseball/PlayerNames.h"
 
 #include "model/RandomExtension.h"
 #include "model/Resources.h"

@@ -1,5 +1,5 @@
-#include "baseball/PlayerRankings.h"
 #include "baseball/StatsFixtures.h"
+#include "sports/baseball/PlayerRankings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The player search's query: the fifty-row cap and its count, the tag
 // conditions at their edges, the orders with career or season figures, and
 // the position filter.
-#include "baseball/PlayerSearchQuery.h"
+#include "sports/baseball/PlayerSearchQuery.h"
 
 #include "baseball/StatsFixtures.h"
 #include "model/SportsContract.h"

@@ -1,4 +1,4 @@
-#include "baseball/PlayerStatLines.h"
+#include "sports/baseball/PlayerStatLines.h"
 
 #include "BaseballFixtures.h"
 

@@ -1,9 +1,9 @@
-#include "baseball/PlayerUiHelper.h"
+#include "sports/baseball/PlayerUiHelper.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "careers/ProdigyCharacter.h"
 #include "model/IStringProvider.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
 
 #include <gtest/gtest.h>
 #include <map>

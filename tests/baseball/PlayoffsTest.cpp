@@ -1,6 +1,6 @@
-#include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/SeasonFixtures.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballPlayoffsEngine.h"
 #include "state/GameDayContext.h"
 #include "support/ControllerFakes.h"
 

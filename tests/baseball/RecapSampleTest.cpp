@@ -3,9 +3,9 @@
 // token or a sealed name in its text, and a sample of them is written into the
 // build folder for a reader to judge.
 
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameScore.h"
 #include "baseball/HeadlessSeasonFixture.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameScore.h"
 #include "support/ShippedStrings.h"
 #include "text/QuilloTeamStats.h"
 

@@ -2,12 +2,12 @@
 // day's games, injuries, computer trades and the league balance: every game is
 // played and counted once, in both teams, and the rosters stay whole.
 
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballGenerator.h"
-#include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
 #include "model/PlayerProfile.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballGenerator.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/GameDayContext.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // value for free agents and rostered players, and the morale and energy bands.
 
 #include "baseball/GameFixtures.h"
-#include "baseball/RosterColumns.h"
 #include "model/SportsContract.h"
+#include "sports/baseball/RosterColumns.h"
 
 #include <gtest/gtest.h>
 

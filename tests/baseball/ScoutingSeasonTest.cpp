@@ -5,12 +5,12 @@
 // and the pick day signs a scouted prospect. Every scouting record reloads as
 // it was saved.
 
-#include "baseball/BaseballScouting.h"
-#include "baseball/DraftClassManager.h"
 #include "baseball/LeagueSeasonFixture.h"
-#include "baseball/SeasonTransition.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
+#include "sports/baseball/BaseballScouting.h"
+#include "sports/baseball/DraftClassManager.h"
+#include "sports/baseball/SeasonTransition.h"
 #include "state/ControllerEngines.h"
 #include "support/ScoutingRecords.h"
 

@@ -1,9 +1,9 @@
-#include "baseball/SeasonBoard.h"
+#include "sports/baseball/SeasonBoard.h"
 
-#include "baseball/BaseballSeason.h"
 #include "baseball/SeasonFixtures.h"
 #include "baseball/StatsFixtures.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballSeason.h"
 
 #include <gtest/gtest.h>
 

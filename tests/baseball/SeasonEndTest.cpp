@@ -6,10 +6,10 @@
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "state/GameDayContext.h"
 #include "support/ControllerFakes.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // season store share one save adapter with a save slot current, and each team
 // has a handful of batters and pitchers.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "text/ChroniclerEngine.h"
 

@@ -3,7 +3,7 @@
 // the two can never drift apart on a field of the real records.
 
 #include "baseball/CalendarFixtures.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "support/CerealRoundTrip.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "baseball/SeasonStatsBoard.h"
+#include "sports/baseball/SeasonStatsBoard.h"
 
-#include "baseball/BaseballSeason.h"
 #include "baseball/StatsFixtures.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "baseball/StatsFixtures.h"
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/PlayerNames.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/PlayerNames.h"
 
 #include <stdexcept>
 

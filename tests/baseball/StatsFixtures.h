@@ -2,8 +2,8 @@
 // Leagues for the statistics queries: a hand-built one whose players carry
 // exactly the figures a test sets, and a generated one played to a given day.
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "baseball/TeamAwards.h"
+#include "sports/baseball/TeamAwards.h"
 
 #include "baseball/BaseballFixtures.h"
 

@@ -1,7 +1,7 @@
-#include "baseball/TeamMatchupRules.h"
+#include "sports/baseball/TeamMatchupRules.h"
 
-#include "baseball/BaseballSeason.h"
 #include "baseball/StatsFixtures.h"
+#include "sports/baseball/BaseballSeason.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "baseball/TeamStrategyLearner.h"
+#include "sports/baseball/TeamStrategyLearner.h"
 
 #include "model/RandomExtension.h"
 

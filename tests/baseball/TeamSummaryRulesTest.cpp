@@ -1,8 +1,8 @@
-#include "baseball/TeamSummaryRules.h"
+#include "sports/baseball/TeamSummaryRules.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "baseball/StatsFixtures.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
 
 #include <gtest/gtest.h>
 

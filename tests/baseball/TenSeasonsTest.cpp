@@ -5,12 +5,12 @@
 // best batter every season, and one of his veterans ends a hall-of-fame
 // career. After every season the league is checked and reloaded from the store.
 
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballPlayerProgression.h"
-#include "baseball/BaseballSeasonHistory.h"
 #include "baseball/LeagueSeasonFixture.h"
-#include "baseball/SeasonTransition.h"
 #include "model/GameConsts.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
+#include "sports/baseball/SeasonTransition.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

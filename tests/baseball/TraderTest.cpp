@@ -5,11 +5,11 @@
 
 #include "franchise/Trader.h"
 
-#include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/GameDayContext.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

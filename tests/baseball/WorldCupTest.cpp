@@ -2,13 +2,13 @@
 // teams, the coaching offers, seven days to a champion, the league left as it
 // was but for the titles and the award, and the one cup the slot keeps.
 
-#include "baseball/BaseballAlumniCup.h"
-#include "baseball/BaseballSeason.h"
 #include "baseball/HeadlessSeasonFixture.h"
-#include "baseball/WorldCupEngine.h"
 #include "careers/UniversityEngine.h"
 #include "model/ScoutingMetadata.h"
 #include "model/UniversityMetadatas.h"
+#include "sports/baseball/BaseballAlumniCup.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/WorldCupEngine.h"
 #include "support/RecordFingerprint.h"
 
 #include <gtest/gtest.h>

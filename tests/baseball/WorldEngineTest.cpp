@@ -2,12 +2,12 @@
 // traits they ask for, and the days a world without places or a league of
 // empty rosters gets through without stopping.
 
-#include "baseball/WorldEngine.h"
+#include "sports/baseball/WorldEngine.h"
 
-#include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/SeasonFixtures.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballSeasonDayEngine.h"
 
 #include <gtest/gtest.h>
 

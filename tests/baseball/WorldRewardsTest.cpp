@@ -3,14 +3,14 @@
 // place asks the players' real traits; the shipped world names only traits
 // the game has.
 
-#include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/SeasonFixtures.h"
-#include "baseball/WorldEngine.h"
-#include "baseball/WorldEngineHooks.h"
 #include "franchise/RandomEvent.h"
 #include "franchise/WillEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballSeasonDayEngine.h"
+#include "sports/baseball/WorldEngine.h"
+#include "sports/baseball/WorldEngineHooks.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -7,7 +7,7 @@
 #include "careers/MyPlayerMetadata.h"
 #include "careers/MyPlayerPower.h"
 #include "careers/MyPlayerSponsor.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "support/CerealRoundTrip.h"
 
 #include <cmath>

@@ -1,15 +1,15 @@
 // The baseball rules of the franchise-player career: approvals, the points of
 // a game and the conditions of badges and sponsor rewards.
 
-#include "careers/MyPlayerBaseballEngine.h"
+#include "sports/baseball/MyPlayerBaseballEngine.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGameStats.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballSeason.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerItem.h"
 #include "careers/MyPlayerMetadata.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGameStats.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballSeason.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,19 +1,19 @@
 // The end of a franchise-player career: when it ends, the child who takes
 // over with ratings from his parent's average, and the manager who stays.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/MyPlayerCareerHighlights.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/MyPlayerCareerHighlights.h"
 #include "careers/CareerFixture.h"
-#include "careers/MyPlayerBaseballEngine.h"
+#include "sports/baseball/MyPlayerBaseballEngine.h"
 #include "model/FakeSeason.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
 #include "sports/football/FootballPlayerGenerator.h"
 #include "support/FixedTextEngines.h"
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "support/StubSportsPlayer.h"
 
 namespace xb {

@@ -3,18 +3,18 @@
 // final, the pick drawn once at the end, the order of the draft show, and a
 // career that reaches the cup without a university.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/MyPlayerCollegeCup.h"
-#include "baseball/PlayerNames.h"
-#include "baseball/WorldCupEngine.h"
 #include "careers/CareerFixture.h"
 #include "careers/UniversityEngine.h"
 #include "model/JsonConverter.h"
 #include "model/ScoutingMetadata.h"
 #include "model/TeamData.h"
 #include "model/UniversityMetadatas.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/MyPlayerCollegeCup.h"
+#include "sports/baseball/PlayerNames.h"
+#include "sports/baseball/WorldCupEngine.h"
 
 #include <algorithm>
 #include <set>

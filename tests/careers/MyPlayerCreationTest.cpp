@@ -3,14 +3,14 @@
 
 #include "careers/MyPlayerCreation.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/RandomExtension.h"
 #include "model/SportsContract.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The franchise-player engine: the points of each game, badge categories,
 // sponsor tiers, career events, the career score and the save slot's record.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGameStats.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/CareerFixture.h"
 #include "careers/MyPlayerPower.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGameStats.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/KeyStrings.h"
 
 #include <filesystem>

@@ -1,23 +1,23 @@
 // The franchise player's friends and their letters, the persuasion letters,
 // the rival, the famous fans and the home-run contest with a friend.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGameStats.h"
-#include "baseball/BaseballHomeRunContest.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballRatingHelper.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/CareerFixture.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
 #include "model/SportsTeamStats.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGameStats.h"
+#include "sports/baseball/BaseballHomeRunContest.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballRatingHelper.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/FixedTextEngines.h"
 #include "support/KeyStrings.h"
 #include "support/SeededRolls.h"
 #include "text/BaseProceduralTextEngine.h"
-#include "text/BaseballPersonaEngine.h"
 #include "text/PostmanMessage.h"
 
 #include <regex>

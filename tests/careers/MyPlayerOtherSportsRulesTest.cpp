@@ -3,14 +3,14 @@
 // three approvals, with the integer divisions and the strict football game
 // conditions; and the game scores of the football and soccer lines.
 
-#include "baseball/BaseballGameStats.h"
+#include "sports/baseball/BaseballGameStats.h"
 #include "careers/MyFranchisePlayer.h"
-#include "careers/MyPlayerBasketEngine.h"
-#include "careers/MyPlayerFootballEngine.h"
+#include "sports/basketball/MyPlayerBasketEngine.h"
+#include "sports/football/MyPlayerFootballEngine.h"
 #include "careers/MyPlayerItem.h"
 #include "careers/MyPlayerMetadata.h"
-#include "careers/MyPlayerSoccerEngine.h"
-#include "baseball/BaseballSeason.h"
+#include "sports/soccer/MyPlayerSoccerEngine.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "sports/basketball/BasketGameStats.h"
 #include "sports/basketball/BasketballPlayer.h"
 #include "sports/football/FootballGameStats.h"

@@ -3,17 +3,17 @@
 // the career (skill points, popularity, profile), a trade the trader refuses,
 // and the manager's attempt for a player of another club.
 
-#include "baseball/BaseballMyPlayerTradeRequest.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/PlayerNames.h"
 #include "careers/CareerFixture.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/GameConsts.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballMyPlayerTradeRequest.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/PlayerNames.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // player and team: a baseball club answers with its batters and pitchers,
 // another sport's with none.
 
-#include "baseball/BaseballRatingHelper.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/MyPlayerBadgesCategories.h"
 #include "careers/MyPlayerFriend.h"
 #include "model/FakeSports.h"
+#include "sports/baseball/BaseballRatingHelper.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/ProdigyCharacter.h"
 #include "careers/ProdigyFixture.h"
 #include "model/FakeSports.h"
 #include "model/PlayerProfile.h"
 #include "model/UniversityMetadata.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <regex>
 

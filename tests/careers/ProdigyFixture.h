@@ -11,8 +11,8 @@
 #include "model/Resources.h"
 #include "model/TimeUtils.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "text/ProceduralTextMetadata.h"
 

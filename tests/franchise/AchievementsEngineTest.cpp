@@ -4,9 +4,9 @@
 
 #include "franchise/AchievementsEngine.h"
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/SlotFixture.h"
 #include "model/JsonConverter.h"
+#include "sports/baseball/BaseballSeason.h"
 
 #include <functional>
 #include <set>

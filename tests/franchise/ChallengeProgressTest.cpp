@@ -1,15 +1,15 @@
 // How the game advances the challenges: progress by type, the starter chain,
 // the challenge tied to one player with its letter, and rewards paid once.
 
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/ChallengesFixture.h"
 #include "franchise/IFrontOfficeStaff.h"
 #include "model/MinorCoach.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/RecordingAnalytics.h"
 #include "support/SeededRolls.h"
 #include "text/BaseProceduralTextEngine.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/OutsideText.h"
 
 namespace xb {

@@ -2,9 +2,9 @@
 // periods, expiry, the drawn targets, online challenges replaced in a save
 // without online play, and the list kept in the slot.
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/ChallengesFixture.h"
 #include "online/GameBackendService.h"
+#include "sports/baseball/BaseballSeason.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
 #include "ScoutingFixture.h"
-#include "baseball/BaseballDraftClass.h"
+#include "sports/baseball/BaseballDraftClass.h"
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballRatingHelper.h"
 #include "sports/hockey/HockeyPlayer.h"

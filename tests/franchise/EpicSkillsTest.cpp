@@ -2,9 +2,9 @@
 // purchases stored at once and the bonuses the match engine reads.
 
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/SlotFixture.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/GameType.h"
 #include "support/RecordingAnalytics.h"
 

@@ -1,13 +1,13 @@
 // The front office of a save slot: its pool, its coaches' games, seasons and
 // levels, all saved as they change; and the coach-skill catalogue's rules.
 
-#include "baseball/FrontOfficeEngine.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/MinorCoachSkillMetadatas.h"
 #include "franchise/SlotFixture.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/RecordingStaffLetters.h"
 
 #include <gtest/gtest.h>

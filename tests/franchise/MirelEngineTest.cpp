@@ -2,9 +2,9 @@
 // contracts and season changes do to his players, what it stores, and the
 // replies it finds for a talk.
 
-#include "baseball/BaseballGameResults.h"
-#include "baseball/BaseballMinorTeam.h"
 #include "franchise/PeopleFixture.h"
+#include "sports/baseball/BaseballGameResults.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "careers/MyUniversityData.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/UniversityData.h"
 #include "model/UniversityMetadatas.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/SeededRolls.h"
 
 #include <gtest/gtest.h>

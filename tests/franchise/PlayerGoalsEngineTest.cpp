@@ -4,15 +4,15 @@
 
 #include "franchise/PlayerGoalsEngine.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballFavoriteGoalProgress.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGoalMetadatas.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/SlotFixture.h"
 #include "model/JsonConverter.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballFavoriteGoalProgress.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGoalMetadatas.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "sports/basketball/BasketGoalMetadatas.h"
 #include "sports/basketball/BasketballPlayer.h"
 

@@ -4,14 +4,14 @@
 
 #include "franchise/RandomEvents.h"
 
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballSeason.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "franchise/PeopleFixture.h"
 #include "franchise/RandomEventRewards.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsTeamStats.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/Stadium.h"
 #include "support/ControllerFakes.h"
 

@@ -1,10 +1,10 @@
 // A scenario judged at the end of its last season, condition by condition, and
 // the difficulty director moving the level by the user's streak.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "franchise/AiDirector.h"
 #include "franchise/EpicTiersMetadata.h"
 #include "franchise/FranchiseEngines.h"

@@ -1,8 +1,8 @@
 #include "franchise/ScoutStaffRules.h"
 
-#include "baseball/BaseballRatingHelper.h"
 #include "model/DraftScout.h"
 #include "model/ScoutingMetadata.h"
+#include "sports/baseball/BaseballRatingHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -3,20 +3,20 @@
 // tuning and first names, a user's club, an inbox that records the scouts'
 // letters and a prospect of a fixed draft rating.
 
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballRatingHelper.h"
-#include "baseball/BaseballScouting.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPlayerGenerator.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballRatingHelper.h"
+#include "sports/baseball/BaseballScouting.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/KeptSharedAssets.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/ProceduralTextMetadata.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Session maps generated from their templates: the shape of the rows, where
 // heal nodes may fall, how rows are linked, and the shipped templates.
 
-#include "baseball/BaseballTeam.h"
 #include "franchise/SessionMapMetadatas.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/CerealRoundTrip.h"
 #include "support/TestEnvironment.h"
 

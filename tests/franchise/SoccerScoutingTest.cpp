@@ -1,7 +1,7 @@
 // The international scouting day, ratings, reports and records with soccer prospects.
 
 #include "ScoutingFixture.h"
-#include "franchise/ScoutingSoccerTuning.h"
+#include "sports/soccer/ScoutingSoccerTuning.h"
 #include "sports/soccer/SoccerPlayer.h"
 #include "sports/soccer/SoccerRatingHelper.h"
 #include "support/ScoutingRecords.h"

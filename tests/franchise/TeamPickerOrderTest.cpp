@@ -2,8 +2,8 @@
 // room only for baseball clubs.
 #include "franchise/TeamPickerOrder.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/FakeSports.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The other club's answer in the trade builder: the distance texts, the first
 // roster and money failures in their fixed order, and the score, which is the
 // trader's own.
-#include "baseball/TradeNegotiation.h"
+#include "sports/baseball/TradeNegotiation.h"
 
-#include "baseball/BaseballBatter.h"
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTrader.h"
-#include "model/BaseballGameConsts.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTrader.h"
 
 #include <gtest/gtest.h>
 

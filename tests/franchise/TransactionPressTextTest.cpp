@@ -2,9 +2,9 @@
 // club its bare tokens name, and names that no template pass may touch.
 #include "franchise/TransactionPressText.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseProceduralTextEngine.h"
 

@@ -3,7 +3,7 @@
 // and the coach's own university through the engine.
 
 #include "UniversityFixture.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

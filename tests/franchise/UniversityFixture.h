@@ -5,12 +5,12 @@
 
 #include "careers/UniversityEngine.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "support/UniversityCatalogue.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "model/DraftScouts.h"
 #include "model/ScoutingMetadata.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/RecordingStaffLetters.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"

@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "model/BaseballGameConsts.h"
 #include "model/GameConsts.h"
+#include "sports/baseball/BaseballGameConsts.h"
 
 namespace xb {
 namespace {

@@ -4,7 +4,7 @@
 #include "model/RandomExtension.h"
 #include "model/RetiredPlayer.h"
 #include "model/SportsSeasonHistory.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 
 #include "online/LeaderboardPosts.h"
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // Which in-app message the live-ops document offers, when and to whom, and
 // how the reader and the address rules treat what a server may send.
 
-#include "baseball/BaseballTeam.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
 #include "online/GameBackendService.h"
 #include "online/LiveOpsManager.h"
 #include "online/MakerServer.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

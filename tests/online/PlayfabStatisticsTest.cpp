@@ -2,9 +2,9 @@
 // posts them: the caps, the cache that keeps requests to improvements, the
 // roll and caches of the team data, and what a logged-out player sends.
 
-#include "baseball/BaseballTeam.h"
 #include "model/Logger.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,11 +2,11 @@
 // use, and maps whose ids and level ids are their positions, each level with
 // a playable opponent and drops that name catalogue items.
 
-#include "baseball/BaseballTeam.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "online/saga/InventoryItemDefinitions.h"
 #include "online/saga/MpSagaMaps.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "support/HexColor.h"
 #include "support/TestEnvironment.h"
 

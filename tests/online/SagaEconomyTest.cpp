@@ -3,8 +3,8 @@
 
 #include "online/saga/EconomicsEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <filesystem>

@@ -9,8 +9,8 @@
 #include "online/saga/MpSagaMaps.h"
 #include "online/saga/SagaSeries.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

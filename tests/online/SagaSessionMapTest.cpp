@@ -2,10 +2,10 @@
 // difficulty, the opponent a node gets when it is opened with the modifiers
 // drawn for it, and the stars that rate that opponent.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/IPlayerCatalogue.h"
-#include "baseball/PlayerNames.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/IPlayerCatalogue.h"
+#include "sports/baseball/PlayerNames.h"
 #include "franchise/SessionMapMetadata.h"
 #include "online/SessionLevelStars.h"
 #include "online/SessionMapProgress.h"

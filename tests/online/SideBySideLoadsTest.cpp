@@ -7,10 +7,10 @@
 #include "online/OnlineStore.h"
 #include "online/PellumUser.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/MainThreadQueue.h"
+#include "store/WorkerPool.h"
 
 #include <chrono>
 #include <filesystem>

@@ -7,9 +7,9 @@
 #include "model/Logger.h"
 #include "online/HttpTransport.h"
 #include "online/VelkornApiHelper.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/MainThreadQueue.h"
+#include "store/WorkerPool.h"
 #include "support/MakerTestServer.h"
 #include "support/ThrowawayCertificate.h"
 

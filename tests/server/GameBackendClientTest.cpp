@@ -5,16 +5,16 @@
 // is a new client over the same folder.
 
 #include "MakerFixture.h"
-#include "baseball/BaseballTeam.h"
 #include "model/GlobalPlayerProfile.h"
 #include "online/GameBackendHttp.h"
 #include "online/LiveOpsManager.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
+#include "store/DataSaver.h"
+#include "store/MainThreadQueue.h"
 
 #include <chrono>
 #include <filesystem>

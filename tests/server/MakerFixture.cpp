@@ -1,10 +1,10 @@
 #include "MakerFixture.h"
 
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/BaseballTeamJson.h"
-#include "baseball/PlayerNames.h"
 #include "model/Resources.h"
 #include "online/MakerServer.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/BaseballTeamJson.h"
+#include "sports/baseball/PlayerNames.h"
 #include "state/VornEngine.h"
 
 #include <csignal>

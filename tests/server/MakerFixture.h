@@ -6,7 +6,7 @@
 #include "BackendFixture.h"
 #include "StoreFixture.h"
 #include "online/VelkornApiHelper.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "testing/ThrowawayPostgres.h"
 
 #include <cstdint>

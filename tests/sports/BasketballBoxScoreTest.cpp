@@ -2,7 +2,7 @@
 // calendar with its results.
 
 #include "sports/basketball/BasketballGameDay.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "model/Resources.h"
 #include "sports/BasketballTestPlayers.h"
 #include "sports/basketball/BasketballGameStrategies.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "support/TestEnvironment.h"
 
 #include <algorithm>

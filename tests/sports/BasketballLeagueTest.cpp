@@ -8,6 +8,7 @@
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/BasketballTestPlayers.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballDraftClass.h"
 #include "sports/basketball/BasketballDraftEngine.h"
@@ -17,15 +18,14 @@
 #include "sports/basketball/BasketballSportController.h"
 #include "sports/basketball/BlacktopTeams.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/NewLeagueRequest.h"
-#include "state/RecordCodec.h"
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/RecordCodec.h"
+#include "store/WorkerPool.h"
 #include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "model/SportsContract.h"
 #include "sports/BasketballSlot.h"
 #include "sports/BasketballTestPlayers.h"
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -6,7 +6,7 @@
 #include "model/RandomExtension.h"
 #include "sports/BasketballTestPlayers.h"
 #include "sports/basketball/BasketballRatingHelper.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "model/PlayerProfile.h"
 #include "model/Resources.h"
 #include "sports/BasketballTestPlayers.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketNeverendingEngine.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,11 +1,11 @@
 // The football contract decisions of a day and the contracts that run out.
 
 #include "sports/FootballTestPlayers.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/football/FootballContracts.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballSeasonConfig.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 

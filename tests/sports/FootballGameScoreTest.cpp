@@ -7,7 +7,7 @@
 #include "sports/football/FootballGameDay.h"
 #include "sports/football/FootballGameDriver.h"
 #include "sports/football/FootballSilentPersonaEngine.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

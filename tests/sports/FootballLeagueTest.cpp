@@ -13,11 +13,11 @@
 #include "sports/football/FootballSilentPersonaEngine.h"
 #include "sports/football/FootballVornEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/NewLeagueRequest.h"
-#include "state/RecordCodec.h"
 #include "state/SportRegistry.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/RecordCodec.h"
+#include "store/WorkerPool.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -6,7 +6,7 @@
 #include "model/RandomExtension.h"
 #include "sports/FootballTestPlayers.h"
 #include "sports/football/FootballRatingHelper.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,12 +3,12 @@
 
 #include "sports/FootballLeagueFixture.h"
 #include "sports/FootballTestPlayers.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/football/FootballHistory.h"
 #include "sports/football/FootballNewsRoom.h"
 #include "sports/football/FootballPlayerHistory.h"
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballSeasonConfig.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "model/PlayerProfile.h"
 #include "sports/FootballLeagueFixture.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballNeverendingEngine.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/OutsideText.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "model/RandomExtension.h"
 #include "sports/FootballTestPlayers.h"
 #include "sports/football/FootballTeamHelper.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "support/StubSportsPlayer.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Football's trade toolkit: values, the money, roster and pick limits, the
 // receiving club's answer, the search around a player and the execution.
 
-#include "baseball/BaseballBatter.h"
 #include "sports/FootballTestPlayers.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballTrader.h"
 

@@ -10,9 +10,9 @@
 #include "sports/hockey/HockeyGame.h"
 #include "sports/hockey/HockeyPlayerJson.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/RecordCodec.h"
 #include "state/SportRegistry.h"
+#include "store/DataSaver.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 #include <memory>

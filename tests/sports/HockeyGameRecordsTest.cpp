@@ -5,7 +5,7 @@
 #include "sports/hockey/HockeyGameStats.h"
 #include "sports/hockey/HockeyTeam.h"
 
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -7,6 +7,7 @@
 
 #include "model/City.h"
 #include "sports/HockeySlot.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGame.h"
 #include "sports/hockey/HockeyGameConsts.h"
@@ -15,7 +16,6 @@
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 #include "support/FixedTextEngines.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 #include <map>

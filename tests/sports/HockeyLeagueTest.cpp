@@ -10,9 +10,9 @@
 #include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeyTeam.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/RecordCodec.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/RecordCodec.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

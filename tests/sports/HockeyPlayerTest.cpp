@@ -4,7 +4,7 @@
 
 #include "model/RandomExtension.h"
 #include "sports/hockey/HockeyGameStats.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <gtest/gtest.h>
 #include <memory>

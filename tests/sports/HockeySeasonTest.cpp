@@ -6,8 +6,8 @@
 #include "sports/HockeySlot.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -4,10 +4,10 @@
 #include "sports/hockey/HockeyTeam.h"
 
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/hockey/HockeyPlayerJson.h"
 #include "sports/hockey/HockeyTeamStats.h"
 #include "sports/soccer/SoccerPlayer.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "model/TradeOffer.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "sports/soccer/SoccerGameScore.h"
 #include "sports/soccer/SoccerGameStats.h"
 
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -5,19 +5,19 @@
 
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerGame.h"
 #include "sports/soccer/SoccerGameScore.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -15,9 +15,9 @@
 #include "sports/soccer/SoccerTeam.h"
 #include "sports/soccer/SoccerTeamStats.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/RecordCodec.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/RecordCodec.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerInGameMessages.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "sports/soccer/SoccerBadges.h"
 #include "sports/soccer/SoccerPlayerJson.h"
 #include "sports/soccer/SoccerRatingHelper.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -20,13 +20,13 @@
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // and removing them.
 
 #include "StadiumFixture.h"
-#include "baseball/BaseballBatter.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "stadium/Souvenir.h"
 #include "stadium/StadiumGuest.h"
 #include "support/KeyStrings.h"

@@ -1,8 +1,8 @@
 #include "stadium/SouvenirEngine.h"
 
 #include "StadiumFixture.h"
-#include "baseball/BaseballSeason.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/SouvenirRecorder.h"
 #include "state/GatheredDay.h"
 

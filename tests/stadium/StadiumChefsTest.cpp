@@ -2,8 +2,8 @@
 // cooking show from its opening to its reward.
 
 #include "StadiumFixture.h"
-#include "baseball/BaseballSeason.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"

@@ -1,6 +1,6 @@
-#include "baseball/BaseballSeason.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/Stadium.h"
 #include "stadium/StadiumData.h"
 #include "support/TestEnvironment.h"

@@ -7,8 +7,8 @@
 #include "stadium/StadiumData.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

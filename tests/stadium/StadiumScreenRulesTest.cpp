@@ -3,10 +3,10 @@
 // sales, the retired numbers and the report's extension card.
 
 #include "StadiumFixture.h"
-#include "baseball/BaseballTeam.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "stadium/RetiredNumberRules.h"
 #include "stadium/StadiumEventBooking.h"
 #include "stadium/StadiumExtensionCard.h"

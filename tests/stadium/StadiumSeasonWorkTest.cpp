@@ -2,8 +2,8 @@
 // legends-contest prize and the season end of every stadium.
 
 #include "StadiumFixture.h"
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/IMuseum.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumContainer.h"

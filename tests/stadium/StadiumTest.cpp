@@ -1,9 +1,9 @@
 #include "stadium/Stadium.h"
 
 #include "StadiumFixture.h"
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "stadium/StadiumGuest.h"
 #include "support/SeededRolls.h"
 

@@ -2,9 +2,9 @@
 // a write held in the slot's changes counts when their commit stores it, so a
 // dropped commit leaves the day to the next save.
 
-#include "SaveStoreFixture.h"
+#include "store/SaveStoreFixture.h"
 #include "state/ChangedDayMarks.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 
 #include <gtest/gtest.h>
 #include <optional>

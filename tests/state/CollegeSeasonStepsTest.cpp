@@ -3,15 +3,15 @@
 // its share of a new draft class; a coach without one is left alone.
 
 #include "../franchise/UniversityFixture.h"
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/DraftClassManager.h"
 #include "careers/CareerEngines.h"
 #include "careers/MyUniversityData.h"
-#include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDraftClass.h"
+#include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/DraftClassManager.h"
 #include "state/GameDayContext.h"
 #include "state/SeasonReports.h"
 

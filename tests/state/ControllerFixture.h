@@ -4,16 +4,16 @@
 // two games, the user running the first team, and recording fakes for every
 // engine that is reached through an interface.
 
-#include "SaveStoreFixture.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballTeamBuilder.h"
+#include "store/SaveStoreFixture.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/AnalyticsSender.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/MainThreadQueue.h"
+#include "store/MainThreadQueue.h"
 #include "state/VornEngine.h"
 #include "support/ControllerFakes.h"
 #include "text/ChroniclerEngine.h"

@@ -2,8 +2,8 @@
 // of the tenth collection, a bonus refused during a game, and the countdown.
 #include "state/DailyBonusRules.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/GlobalPlayerProfile.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 

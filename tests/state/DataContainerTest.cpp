@@ -1,8 +1,8 @@
 #include "state/DataContainer.h"
 
-#include "SaveStoreFixture.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballMinorTeam.h"
+#include "store/SaveStoreFixture.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "model/CustomColor.h"
 #include "model/FakeSeason.h"
 #include "model/GameSaveMetadata.h"
@@ -17,12 +17,12 @@
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
-#include "state/StorageKey.h"
+#include "store/StorageKey.h"
 #include "support/ControllerFakes.h"
 #include "support/ListedSave.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

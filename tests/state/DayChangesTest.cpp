@@ -3,9 +3,9 @@
 // when a later step or the day's save fails, on disk and in memory, and the
 // same day plays again afterwards.
 #include "ControllerFixture.h"
-#include "baseball/BaseballMinorTeam.h"
 #include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "stadium/ISouvenirCollector.h"
 #include "stadium/SouvenirEngine.h"
 #include "state/GameDayContext.h"

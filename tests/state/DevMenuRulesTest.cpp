@@ -2,10 +2,10 @@
 // is the first with the most wins, and the grant reaches the user's club.
 #include "state/DevMenuRules.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballTeam.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "baseball/DraftClassManager.h"
+#include "sports/baseball/DraftClassManager.h"
 
 #include "careers/MyUniversityData.h"
 #include "careers/UniversityEngine.h"
@@ -6,15 +6,15 @@
 #include "model/FakeSports.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/RecordRegistration.h"
 #include "state/SeasonCollegeDraft.h"
+#include "store/DataSaver.h"
+#include "store/RecordRegistration.h"
 #include "support/IdleEngines.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseProceduralTextEngine.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // files and the empty marker its last commit left. It opens as it was saved,
 // and plays on with the journal.
 
-#include "SaveStoreFixture.h"
+#include "store/SaveStoreFixture.h"
 #include "model/GameSaveMetadata.h"
 #include "model/PlayerProfile.h"
 #include "state/GameSaveCatalogue.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 
 #include <gtest/gtest.h>
 #include <mutex>

@@ -1,11 +1,11 @@
 // The end of a season as its screens read it: the place and stars of the
 // coach team, the text that tells its season, the firing of a losing
 // challenge-mode coach, the cup count of a champion and the leaderboard score.
-#include "baseball/EndOfSeasonRules.h"
+#include "sports/baseball/EndOfSeasonRules.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
 #include "model/SportsTeamStats.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
 
 #include <gtest/gtest.h>
 

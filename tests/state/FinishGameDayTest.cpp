@@ -1,10 +1,10 @@
 #include "ControllerFixture.h"
-#include "baseball/BaseballGenerator.h"
 #include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
-#include "state/FolderJournal.h"
+#include "sports/baseball/BaseballGenerator.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
+#include "store/FolderJournal.h"
 #include "support/ListedSave.h"
 
 #include <fstream>

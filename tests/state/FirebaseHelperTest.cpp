@@ -6,11 +6,11 @@
 
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/GameSettings.h"
 #include "state/NotificationHelper.h"
 #include "state/NotificationSwitches.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

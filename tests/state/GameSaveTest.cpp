@@ -2,21 +2,21 @@
 // the last 50 letters, the hall of fame split by role, the franchise player
 // only in his mode, every feature record of the slot, and a file that holds
 // no account of the device and reads back as the same graph.
-#include "baseball/GameSave.h"
+#include "sports/baseball/GameSave.h"
 
 #include "ControllerFixture.h"
-#include "baseball/BaseballCoaches.h"
-#include "baseball/FrontOfficeEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/MinorCoach.h"
 #include "online/GameBackendService.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 #include "stadium/ExpeditionEngine.h"
 #include "state/BugReport.h"
-#include "state/RecordCodec.h"
-#include "state/RecordFile.h"
+#include "store/RecordCodec.h"
+#include "store/RecordFile.h"
 #include "support/ShippedStrings.h"
 
 #include <openssl/evp.h>

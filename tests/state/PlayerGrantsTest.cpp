@@ -3,10 +3,10 @@
 // live event's player joins at a position the game knows.
 
 #include "ControllerFixture.h"
-#include "baseball/BaseballVornEngine.h"
-#include "baseball/LegendPool.h"
-#include "baseball/BaseballRosters.h"
-#include "baseball/PackagedPlayers.h"
+#include "sports/baseball/BaseballVornEngine.h"
+#include "sports/baseball/LegendPool.h"
+#include "sports/baseball/BaseballRosters.h"
+#include "sports/baseball/PackagedPlayers.h"
 #include "online/MpEventPlayer.h"
 #include "support/RecordingAnalytics.h"
 #include "state/VornEngine.h"

@@ -2,11 +2,11 @@
 // short season), the result from the coach team's side, the score line, the
 // slumping batter only when there is one, and no conference once the
 // starting pitcher has left the club.
-#include "baseball/PressInterviewFacts.h"
+#include "sports/baseball/PressInterviewFacts.h"
 
 #include "ControllerFixture.h"
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameScore.h"
 
 #include <algorithm>
 

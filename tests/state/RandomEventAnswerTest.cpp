@@ -3,8 +3,8 @@
 // are stored with the season, and the follow-up is named.
 
 #include "ControllerFixture.h"
-#include "baseball/BaseballVornEngine.h"
 #include "franchise/RandomEvent.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "state/VornEngine.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // the objects it is made of draw their ids and traits when they are new: a
 // load must not change what the game draws after it.
 
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
-#include "state/RecordCodec.h"
-#include "state/RecordFile.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "store/RecordCodec.h"
+#include "store/RecordFile.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,12 +2,12 @@
 // that back the slot up, the user's elimination, standings places by the
 // league's own conferences, and when a run of automatic days halts.
 #include "ControllerFixture.h"
-#include "baseball/AutoDayRun.h"
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/SeasonHubRules.h"
+#include "sports/baseball/AutoDayRun.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/SeasonHubRules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "state/SeasonReports.h"
 
-#include "SaveStoreFixture.h"
+#include "store/SaveStoreFixture.h"
 #include "model/FakeSeason.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"

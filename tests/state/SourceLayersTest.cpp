@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,7 +27,7 @@ struct SportFolder {
 };
 
 constexpr std::array<SportFolder, 5> SPORTS{{
-    {"baseball/", {"Baseball", "Baseball"}},
+    {"sports/baseball/", {"Baseball", "Baseball"}},
     {"sports/football/", {"Football", "Football"}},
     {"sports/basketball/", {"Basketball", "Basket"}},
     {"sports/hockey/", {"Hockey", "Hockey"}},
@@ -61,8 +62,9 @@ bool IsInSportsRow(std::string_view path) {
 }
 
 Layer LayerOf(std::string_view path) {
-    if (StartsWith(path, "ui/") || path.find("/screens/") != std::string_view::npos) return Layer::Interface;
-    if (StartsWith(path, "model/")) return Layer::Model;
+    if (StartsWith(path, "ui/")) return Layer::Interface;
+    // The store keeps records of any kind and knows nothing above the model.
+    if (StartsWith(path, "model/") || StartsWith(path, "store/")) return Layer::Model;
     if (SportOfFolder(path) || IsInSportsRow(path)) return Layer::Sport;
     for (const auto folder : NEUTRAL_FOLDERS)
         if (StartsWith(path, folder)) return Layer::Neutral;
@@ -206,7 +208,7 @@ std::vector<SportNaming> SportNamingsOf(const std::vector<Source>& sources) {
     static const std::regex sportGameType(R"(\bGameType::(Baseball|Football|Basketball|Hockey|Soccer)\b)");
     std::vector<SportNaming> namings;
     for (const auto& source : sources) {
-        if (LayerOf(source.file) != Layer::Neutral) continue;
+        if (LayerOf(source.file) != Layer::Neutral && LayerOf(source.file) != Layer::Model) continue;
         for (std::size_t i = 0; i < source.lines.size(); ++i) {
             const std::string& code = source.lines[i];
             const int line = static_cast<int>(i) + 1;
@@ -236,23 +238,27 @@ std::filesystem::path SourceRoot() { return std::filesystem::path(XB_TEST_SOURCE
 TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_TRUE(IsAllowed("model/Season.cpp", "model/SportsTeam.h"));
     EXPECT_FALSE(IsAllowed("model/Season.cpp", "state/DataContainer.h"));
-    EXPECT_FALSE(IsAllowed("model/Season.cpp", "baseball/BaseballSeason.h"));
+    EXPECT_FALSE(IsAllowed("model/Season.cpp", "sports/baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("store/DataSaver.cpp", "model/Logger.h"));
+    EXPECT_FALSE(IsAllowed("store/DataSaver.cpp", "state/DataContainer.h"));
+    EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "store/DataSaver.h"));
     EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "franchise/WillEngine.h"));
-    EXPECT_FALSE(IsAllowed("state/VornEngine.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_TRUE(IsAllowed("state/BaseballLiveDraft.cpp", "baseball/BaseballSeason.h"));
+    EXPECT_FALSE(IsAllowed("state/VornEngine.cpp", "sports/baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("state/BaseballLiveDraft.cpp", "sports/baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "sports/football/FootballPlayer.h"));
-    EXPECT_FALSE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_TRUE(IsAllowed("online/MpRecords.cpp", "baseball/BaseballTeam.h"));
+    EXPECT_FALSE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "sports/baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("online/MpRecords.cpp", "sports/baseball/BaseballTeam.h"));
     EXPECT_FALSE(IsAllowed("online/MpRecords.cpp", "sports/hockey/HockeyTeam.h"));
-    EXPECT_TRUE(IsAllowed("baseball/BaseballSeason.cpp", "state/DataContainer.h"));
-    EXPECT_FALSE(IsAllowed("baseball/BaseballSeason.cpp", "sports/soccer/SoccerPlayer.h"));
+    EXPECT_TRUE(IsAllowed("sports/baseball/BaseballSeason.cpp", "state/DataContainer.h"));
+    EXPECT_FALSE(IsAllowed("sports/baseball/BaseballSeason.cpp", "sports/soccer/SoccerPlayer.h"));
     EXPECT_FALSE(IsAllowed("sports/hockey/HockeyTeam.cpp", "ui/framework/Screen.h"));
-    EXPECT_TRUE(IsAllowed("ui/season/NextGameScreen.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_TRUE(IsAllowed("stadium/screens/StadiumScreen.cpp", "baseball/BaseballTeam.h"));
+    EXPECT_TRUE(IsAllowed("ui/season/NextGameScreen.cpp", "sports/baseball/BaseballSeason.h"));
+    EXPECT_TRUE(IsAllowed("ui/sports/football/FootballScreens.cpp", "sports/football/FootballTeam.h"));
+    EXPECT_FALSE(IsAllowed("sports/football/screens/FootballScreens.cpp", "ui/framework/AbstractScreen.h"));
     EXPECT_TRUE(IsAllowed("sports/SportRegistrations.cpp", "sports/football/FootballDataContainer.h"));
     EXPECT_FALSE(IsAllowed("sports/SportRegistrations.cpp", "ui/framework/Screen.h"));
     EXPECT_FALSE(IsAllowed("state/SportRegistry.cpp", "sports/SportRegistrations.h"));
-    EXPECT_FALSE(IsAllowed("baseball/BaseballSeason.cpp", "sports/SportRegistrations.h"));
+    EXPECT_FALSE(IsAllowed("sports/baseball/BaseballSeason.cpp", "sports/SportRegistrations.h"));
     EXPECT_TRUE(IsAllowed("state/DataContainer.cpp", "cereal/cereal.hpp"));
 }
 
@@ -267,11 +273,35 @@ TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
     EXPECT_TRUE(violations.empty()) << "Includes against the layers:\n" << violations;
 }
 
+// Qt's headers are named <QString>, <QtQml/...>: a capital Q and a capital letter or "t".
+bool IsQtHeader(std::string_view target) {
+    if (target.size() < 2 || target[0] != 'Q') return false;
+    return std::isupper(static_cast<unsigned char>(target[1])) || target[1] == 't';
+}
+
+// Every screen is the interface's: the core builds and tests without Qt.
+// The game's own entry point (main.cpp) starts the interface and is no part of the core.
+TEST(SourceLayers, OnlyTheInterfaceUsesQt) {
+    EXPECT_TRUE(IsQtHeader("QString"));
+    EXPECT_TRUE(IsQtHeader("QtQml/qqmlregistration.h"));
+    EXPECT_FALSE(IsQtHeader("queue"));
+    std::string found;
+    for (const auto& include : IncludesOf(SourcesUnder(SourceRoot())))
+        if (LayerOf(include.file) != Layer::Interface && LayerOf(include.file) != Layer::Outside &&
+            IsQtHeader(include.target))
+            found += include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot())) {
+        const auto file = entry.path().lexically_relative(SourceRoot()).generic_string();
+        if (entry.path().extension() == ".qml" && LayerOf(file) != Layer::Interface) found += file + "\n";
+    }
+    EXPECT_TRUE(found.empty()) << "Qt outside the interface:\n" << found;
+}
+
 TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
     const test::TempDir temp;
     const auto path = temp.Path() / "state" / "Sample.cpp";
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << "#include <baseball/BaseballTeam.h>\n"
+    std::ofstream(path) << "#include <sports/baseball/BaseballTeam.h>\n"
                            "#include \"text/SoccerWords.h\"\n"
                            "// a BaseballSeason in a comment\n"
                            "/* and one in a block\n"
@@ -283,12 +313,25 @@ TEST(SourceLayers, ReadsTheSportsNamedInCodeOnly) {
     std::string read;
     for (const auto& naming : SportNamingsOf(SourcesUnder(temp.Path())))
         read += std::to_string(naming.line) + " " + NameOf(naming.naming) + " " + naming.what + "\n";
-    EXPECT_EQ(read, "1 include baseball/BaseballTeam.h\n"
+    EXPECT_EQ(read, "1 include sports/baseball/BaseballTeam.h\n"
                     "2 include text/SoccerWords.h\n"
                     "5 type HockeyPlayer\n"
                     "5 type BasketGameStats\n"
                     "7 branch GameType::Football\n"
                     "9 type IBaseballLeaderQueries\n");
+}
+
+TEST(SourceLayers, ReadsTheModelAndTheStoreForSportsToo) {
+    for (const std::string folder : {"model", "store"}) {
+        const test::TempDir temp;
+        const auto path = temp.Path() / folder / "Sample.h";
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "struct SportsTeam;\nconstexpr int BaseballInnings = 9;\n";
+        const auto namings = SportNamingsOf(SourcesUnder(temp.Path()));
+        ASSERT_EQ(namings.size(), 1u) << folder;
+        EXPECT_EQ(namings[0].file, folder + "/Sample.h");
+        EXPECT_EQ(namings[0].what, "BaseballInnings");
+    }
 }
 
 TEST(SourceLayers, NoSportNeutralFileNamesASport) {

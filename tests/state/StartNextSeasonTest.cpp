@@ -1,15 +1,15 @@
 #include "ControllerFixture.h"
-#include "baseball/BaseballGenerator.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballSeasonHistory.h"
-#include "baseball/BaseballStatsLeaderQueries.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
 #include "model/TransactionHistory.h"
+#include "sports/baseball/BaseballGenerator.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
+#include "sports/baseball/BaseballStatsLeaderQueries.h"
 #include "state/GameDayContext.h"
 #include "state/ISeasonEndEngine.h"
-#include "state/StorageKey.h"
+#include "store/StorageKey.h"
 
 #include <algorithm>
 

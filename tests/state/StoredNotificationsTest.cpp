@@ -3,8 +3,8 @@
 // cancelled is gone for good.
 #include "state/StoredNotifications.h"
 
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

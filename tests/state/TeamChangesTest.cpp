@@ -2,14 +2,14 @@
 // player's moves, the logo unlock, the names import and the picture test.
 
 #include "ControllerFixture.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballVornEngine.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/ImportData.h"
 #include "model/RetiredPlayer.h"
 #include "model/TeamData.h"
-#include "text/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballVornEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "support/BoxscoreTally.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballSeason.h"
 
 namespace xb::test {
 namespace {

@@ -3,7 +3,7 @@
 // season's own figures: what the screens showed game by game must be what the
 // season counted.
 
-#include "baseball/BaseballGameStats.h"
+#include "sports/baseball/BaseballGameStats.h"
 
 #include <map>
 #include <set>

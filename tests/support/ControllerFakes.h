@@ -3,14 +3,17 @@
 // Every fake writes its calls into one shared log, so a test can check both
 // what was called and in which order; each can be told to fail at one call.
 
-#include "baseball/BaseballDayContext.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyUniversityData.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/PlayerProfile.h"
 #include "model/UniversityData.h"
+#include "sports/baseball/BaseballDayContext.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/GameDayContext.h"
@@ -19,9 +22,6 @@
 #include "text/BasePersonaEngine.h"
 #include "text/BasePostmanEngine.h"
 #include "text/BaseQuilloEngine.h"
-#include "text/BaseballNeverendingEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/INeverendingEngine.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // themselves instead of playing it: a plain entry, a runner caught stealing,
 // a runner put out on the bases.
 
-#include "baseball/GameHit.h"
+#include "sports/baseball/GameHit.h"
 
 namespace xb::test {
 

@@ -8,10 +8,10 @@
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/MainThreadQueue.h"
+#include "store/WorkerPool.h"
 #include "support/KeyStrings.h"
 
 #include <filesystem>

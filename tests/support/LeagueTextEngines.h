@@ -1,9 +1,9 @@
 #pragma once
 // The text engines a league sport's headless season plays with.
 
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "support/ControllerFakes.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <memory>
 #include <utility>

@@ -9,9 +9,9 @@
 // pool, ages and ratings, the save folder and the process's memory; and what
 // the ballparks and the universities did with the season.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGenerator.h"
-#include "baseball/NewLeagueEngines.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGenerator.h"
+#include "sports/baseball/NewLeagueEngines.h"
 #include "careers/UniversityEngine.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
@@ -20,11 +20,11 @@
 #include "stadium/StadiumEngine.h"
 #include "state/CareerYears.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "state/GameTextEngineFactory.h"
-#include "state/MainThreadQueue.h"
+#include "store/MainThreadQueue.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "support/HeadlessEngines.h"
 #include "support/LeagueFigures.h"
 #include "text/ChroniclerEngine.h"

@@ -3,7 +3,7 @@
 // any saved result moves the fingerprint. Shared by the benchmarks that print
 // one and the tests that compare one with a recorded season.
 
-#include "state/RecordOutputArchive.h"
+#include "store/RecordOutputArchive.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // The six scouting records as the engine holds them, encoded as the store
 // writes them, so a reload can be compared record by record.
 
-#include "baseball/BaseballScoutedProspects.h"
 #include "franchise/ScoutingEngine.h"
-#include "state/RecordCodec.h"
+#include "sports/baseball/BaseballScoutedProspects.h"
+#include "store/RecordCodec.h"
 
 #include <memory>
 #include <string>

@@ -5,21 +5,21 @@
 // long-career tests and benchmarks measure. The state hub and every sport's
 // keeper are put back afterwards.
 
-#include "baseball/BaseballDataContainer.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "state/CareerYears.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/MainThreadQueue.h"
 #include "state/NewCareer.h"
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/MainThreadQueue.h"
+#include "store/WorkerPool.h"
 #include "support/HeadlessEngines.h"
 #include "text/ChroniclerEngine.h"
 

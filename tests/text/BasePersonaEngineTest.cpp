@@ -1,8 +1,8 @@
 #include "text/BasePersonaEngine.h"
 
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "support/KeyStrings.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <fstream>

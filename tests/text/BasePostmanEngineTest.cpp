@@ -1,6 +1,6 @@
 #include "text/BasePostmanEngine.h"
 
-#include "text/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/Resources.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/QuilloTeamStats.h"
 #include "text/TextStoreFixture.h"
 

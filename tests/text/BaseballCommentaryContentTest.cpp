@@ -2,7 +2,7 @@
 // game and the two commentators' starting summaries, checked like the rest of
 // the feed (ContentChecks.h).
 
-#include "text/BaseballInGameMessages.h"
+#include "sports/baseball/BaseballInGameMessages.h"
 #include "text/ContentChecks.h"
 
 #include <gtest/gtest.h>

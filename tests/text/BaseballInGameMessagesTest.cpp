@@ -2,10 +2,10 @@
 // innings, which lines suit a rookie or a seasoned player, and how a line's
 // tokens are filled.
 
-#include "text/BaseballInGameMessages.h"
+#include "sports/baseball/BaseballInGameMessages.h"
 
-#include "baseball/BaseballGame.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGame.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -2,11 +2,11 @@
 // posts with their letters, the contests, the starting summary and a sentence
 // of an article's interview, over a small known content file.
 
-#include "text/BaseballPersonaEngine.h"
+#include "sports/baseball/BaseballPersonaEngine.h"
 
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "support/KeyStrings.h"
-#include "text/BaseballPostmanEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <fstream>

@@ -2,8 +2,8 @@
 
 #include "model/RandomExtension.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
 #include <filesystem>
@@ -127,6 +127,14 @@ TEST_F(ChroniclerEngineTest, RestartReadsTheNewSlotsList) {
     engine.RestartGame();
     ASSERT_EQ(engine.GetChronicles().size(), 1u);
     EXPECT_EQ(engine.GetChronicles()[0].PlayerId, "in-slot-a");
+}
+
+TEST_F(ChroniclerEngineTest, AHubMadeAsideLeavesTheChronicleWithTheGamesSaver) {
+    { const DataContainer aside; }
+    engine.AddChronicle(ChronicleKind::Training, "player-1", "team-1");
+    engine.RestartGame();
+    ASSERT_EQ(engine.GetChronicles().size(), 1u);
+    EXPECT_EQ(engine.GetChronicles()[0].PlayerId, "player-1");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "baseball/BaseballFixtures.h"
 #include "careers/UniversityEngine.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <fstream>

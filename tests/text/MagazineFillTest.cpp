@@ -1,7 +1,7 @@
 // How each baseball sub-article picks its subject and fills its tokens, and
 // when it refuses.
 
-#include "baseball/BaseballStatsEngine.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 #include "text/MagazineFixture.h"
 #include "text/OutsideText.h"
 

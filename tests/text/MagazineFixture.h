@@ -4,9 +4,6 @@
 // engines the test fills in and attaches when it wants them.
 
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/IDraftRanking.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/IFrontOfficeStaff.h"
 #include "franchise/IPersonalityRecords.h"
@@ -17,13 +14,16 @@
 #include "model/Resources.h"
 #include "model/Scout.h"
 #include "model/ScoutingMetadata.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/IDraftRanking.h"
 #include "stadium/IExpeditionRecords.h"
 #include "stadium/IStadiumRecords.h"
 #include "stadium/Stadium.h"
 #include "state/DataContainer.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/TextStoreFixture.h"
 

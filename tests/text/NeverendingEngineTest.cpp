@@ -1,10 +1,10 @@
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/WillEngine.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
-#include "text/BaseballNeverendingEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <algorithm>

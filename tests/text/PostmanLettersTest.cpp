@@ -1,14 +1,14 @@
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "careers/UniversityEngine.h"
 #include "model/GenericNpc.h"
 #include "model/DraftScout.h"
 #include "model/MinorCoach.h"
 #include "model/Resources.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <fstream>

@@ -2,17 +2,17 @@
 // content, stored and read back: nothing fails, and no token is left behind.
 
 #include "baseball/BaseballFixtures.h"
-#include "baseball/BaseballMinorTeam.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/RandomEvents.h"
 #include "model/DraftScout.h"
 #include "model/GenericNpc.h"
 #include "model/MinorCoach.h"
 #include "model/Resources.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseballNeverendingEngine.h"
-#include "text/BaseballQuilloEngine.h"
 #include "text/ContentChecks.h"
 #include "text/TextStoreFixture.h"
 

@@ -5,10 +5,10 @@
 #include "model/FakeSports.h"
 #include "model/IStringProvider.h"
 #include "model/RandomExtension.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
-#include "text/BaseballPostmanEngine.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

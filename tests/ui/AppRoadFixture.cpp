@@ -1,9 +1,9 @@
 #include "ui/AppRoadFixture.h"
 
-#include "baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/SettingsService.h"
+#include "store/DataSaver.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AppHost.h"

@@ -5,12 +5,12 @@
 
 #include "ui/season/ChallengesScreen.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
 #include "franchise/ChallengesEngine.h"
 #include "online/GameBackendService.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "ui/HubCareer.h"
 
 #include <QCoreApplication>

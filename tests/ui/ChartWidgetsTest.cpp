@@ -1,7 +1,7 @@
 // The balance bar and the comparison bar in their own layouts: where the
 // marker goes, its colour, and which side of a comparison is bold.
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/stats/BalanceChart.h"

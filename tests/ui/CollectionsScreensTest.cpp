@@ -2,8 +2,8 @@
 // against the packaged catalogue, legends collected from the roster, the
 // achievement cards with their share, and both schedule views.
 
-#include "baseball/PackagedPlayers.h"
 #include "franchise/AchievementsEngine.h"
+#include "sports/baseball/PackagedPlayers.h"
 #include "state/DataContainer.h"
 #include "ui/TrophyRoomFixture.h"
 #include "ui/UiTestSupport.h"

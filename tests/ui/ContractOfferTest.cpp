@@ -4,10 +4,10 @@
 // mid-season an extension passes only on the player's own terms; the lifetime
 // terms are offered to a favourite above level three, and the advice comes
 // from the leader coach once one is hired.
-#include "baseball/BaseballCoaches.h"
-#include "baseball/ContractNegotiation.h"
-#include "baseball/FrontOfficeEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/ContractNegotiation.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"

@@ -1,9 +1,9 @@
 // The daily bonus collected from the hub: the first collection's points and
 // days to the legend, the strip and countdown, the reward dismissed, the
 // popup closed and the button gone until the next bonus is due.
-#include "baseball/BaseballDataContainer.h"
 #include "franchise/CollectableRings.h"
 #include "model/GlobalPlayerProfile.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/NotificationHelper.h"

@@ -2,7 +2,7 @@
 // season screen, it plays ten days through the real day pipeline and saves
 // them, grants points, hands over the best club and refuses what the season
 // cannot do. Release builds have neither the door nor the route.
-#include "baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
 #include "state/DevMenuRules.h"

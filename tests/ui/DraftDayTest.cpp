@@ -3,13 +3,13 @@
 // clubs pick to the end, and every pick is found on his club's farm contract.
 // Before the draft the list marks favourites and filters by position; the
 // details sheet's bands and the list's model are checked on their own.
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballPitcher.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/DraftScouts.h"
 #include "model/ScoutingMetadata.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"

@@ -2,14 +2,14 @@
 // the series accepted, a finished day brings one of her invitations in the
 // story-event popup; taking it marks the next game as a challenge game, saved,
 // and the game that follows counts in the series.
-#include "baseball/BaseballDataContainer.h"
 #include "franchise/RandomEvents.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
-#include "text/BaseballNeverendingEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/TranslationService.h"

@@ -3,14 +3,14 @@
 // of the next season back to the hub, a failed change that keeps the
 // finished season and starts again on a retry, a fired challenge coach, the
 // coach career's next club and the epic tiers' verdict and reward.
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballSeasonConfig.h"
-#include "baseball/BaseballSeasonHistory.h"
 #include "franchise/EpicEngine.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsTeamStats.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"

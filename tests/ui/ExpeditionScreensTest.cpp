@@ -4,8 +4,8 @@
 // another put in his place, the leader renamed, the crew back home with its
 // piece put on display, then another crew lost to the farewell popup.
 
-#include "baseball/BaseballDataContainer.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "ui/HubCareer.h"

@@ -2,8 +2,8 @@
 // feed card, posted as the club, the coach, a fan or a poll, kept as typed,
 // the paid unlocks of each form, sharing with the developers only when asked,
 // the likes revealed with their flourishes, and the full feed they join.
-#include "baseball/BaseballSeasonConfig.h"
 #include "online/GameBackendService.h"
+#include "sports/baseball/BaseballSeasonConfig.h"
 #include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
 #include "text/IPersonaEngine.h"

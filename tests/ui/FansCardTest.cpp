@@ -1,7 +1,7 @@
 // The fans card as the front office shows it, for a club of 50 and of 140
 // fans and for a college club, with screenshots in both looks.
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"

@@ -7,11 +7,11 @@
 // a generator level refused, then built and stored.
 #include "ui/farm/MinorTeamScreen.h"
 
-#include "baseball/BaseballMinorTeam.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/MinorCoachSkillMetadatas.h"
 #include "model/IdleGeneratorsData.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"

@@ -2,7 +2,7 @@
 // field button: the optimiser hands shortstop to a better natural shortstop,
 // says so when nothing is left to improve, and the sheet of a spot swaps two
 // fielders.
-#include "baseball/FieldPositions.h"
+#include "sports/baseball/FieldPositions.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/TranslationService.h"

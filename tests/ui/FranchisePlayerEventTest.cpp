@@ -2,10 +2,10 @@
 // until a career event of the player's sponsor or of the career's own list
 // comes up, about the player himself, and its answer pays franchise points.
 
-#include "baseball/BaseballTeam.h"
-#include "baseball/SeasonHubRules.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "ui/HubCareer.h"
 
 #include <QQuickItem>

@@ -2,9 +2,9 @@
 // they name, when they only read the team, and the platoon warning.
 #include "ui/office/FrontOfficeAdvice.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <gtest/gtest.h>
 

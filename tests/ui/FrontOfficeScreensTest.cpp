@@ -2,12 +2,12 @@
 // its money, advice, coaching style and watch list; the staff overview, a
 // hire paid in training points, a coach's page with training, renaming, a
 // swap of jobs and his replacement.
-#include "baseball/BaseballCoaches.h"
-#include "baseball/FrontOfficeEngine.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/MinorCoach.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

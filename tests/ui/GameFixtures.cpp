@@ -1,7 +1,7 @@
 #include "ui/GameFixtures.h"
 
 #include "state/DataContainer.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/UiEnvironment.h"
 #include "support/ListedSave.h"
 

@@ -3,10 +3,10 @@
 // one save slot, a small baseball league, a career session the screens reach
 // it through, recorded analytics, and a scene holding the screen stack.
 
-#include "baseball/BaseballTeam.h"
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
-#include "state/DataSaver.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "store/DataSaver.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 #include "ui/UiTestSupport.h"

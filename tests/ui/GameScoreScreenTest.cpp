@@ -3,9 +3,9 @@
 // texts, both box score tabs and a player's card from a row; then a street
 // game in extra innings and online results, good and bad.
 
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "online/MpGameScore.h"
 #include "state/DataContainer.h"
 #include "text/BaseQuilloEngine.h"

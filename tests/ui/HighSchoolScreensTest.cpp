@@ -3,13 +3,13 @@
 // hired and two batters swapped; a school day played by hand lands on the
 // game score, the league's days play the rest, the newspaper is read, and
 // after the season change the graduates reach one draft class, once.
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/HighSchoolEngine.h"
-#include "baseball/HighSchoolSeason.h"
 #include "model/DotNetFormat.h"
 #include "model/PlayerProfile.h"
-#include "state/BaseballLiveDraft.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballDraftClass.h"
+#include "sports/baseball/BaseballLiveDraft.h"
+#include "sports/baseball/HighSchoolEngine.h"
+#include "sports/baseball/HighSchoolSeason.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

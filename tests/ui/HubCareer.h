@@ -5,9 +5,9 @@
 // controller wired with the real inbox, feed and magazine, the worker pool
 // and the Qt main thread, and the game's session. All undone when it ends.
 
-#include "baseball/BaseballSeason.h"
-#include "state/DataSaver.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/VornEngine.h"
+#include "store/DataSaver.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 #include "ui/GameFixtures.h"

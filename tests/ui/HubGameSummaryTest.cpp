@@ -1,10 +1,10 @@
 // The views that sum up a finished game: the winner and its notable players,
 // the line score with extra innings, and one statistic of both clubs.
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballTeamBuilder.h"
-#include "baseball/PlayerNames.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballTeamBuilder.h"
+#include "sports/baseball/PlayerNames.h"
 #include "ui/UiTestSupport.h"
 #include "ui/hub/GameSummaryCard.h"
 #include "ui/hub/GameSummaryCell.h"

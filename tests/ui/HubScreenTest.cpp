@@ -1,9 +1,9 @@
 // The season hub on a career of the real game: what it shows on the opening
 // day, where its buttons lead, and how it finishes a day after the user's
 // game, on an off day and when the day's save fails.
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/SeasonHubRules.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

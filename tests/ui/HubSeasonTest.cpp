@@ -4,12 +4,12 @@
 // regular season into the playoffs, the rest of the playoffs played out for
 // a team that is out, the end-of-season screen, and the off-season card of
 // the next season.
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGameDay.h"
-#include "baseball/SeasonHubRules.h"
 #include "franchise/CollectableRings.h"
-#include "model/BaseballGameConsts.h"
 #include "model/GameConsts.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGameConsts.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

@@ -5,8 +5,8 @@
 
 #include "careers/ProdigyEngine.h"
 #include "franchise/ScoutingEngine.h"
-#include "model/BaseballGameConsts.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballGameConsts.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "ui/HubCareer.h"

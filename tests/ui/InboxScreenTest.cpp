@@ -2,8 +2,8 @@
 // topics opened and their buttons followed, links kept to safe places, read
 // marks and deletions kept by the mail engine, and articles read.
 
-#include "baseball/BaseballSeason.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "text/BaseQuilloEngine.h"
 #include "text/IPostmanEngine.h"

@@ -3,9 +3,9 @@
 // the end, the coach's reputations stored, and the back key ignored. With no
 // game on the day before, the conference is called off. An unhappy clubhouse
 // is asked about.
-#include "baseball/BaseballGameScore.h"
 #include "franchise/MirelEngine.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballGameScore.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"

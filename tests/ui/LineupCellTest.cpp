@@ -1,9 +1,9 @@
 // The roster row filled for each kind of host: the lineup mark and its text,
 // the contract or asking price in roster mode, the injured and legendary
 // looks, and the rows of a trade.
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "model/SportsContract.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "ui/GameFixtures.h"
 #include "ui/UiTestSupport.h"
 #include "ui/player/LineupCell.h"

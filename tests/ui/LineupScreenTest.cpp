@@ -2,8 +2,8 @@
 // batting order changed by dragging a row's grip, a bench batter swapped in
 // from his badge, the staff reordered, the lineup shared, and the next game
 // played with the order the user left.
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/GameHit.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/GameHit.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/HubCareer.h"

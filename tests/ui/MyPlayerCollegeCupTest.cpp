@@ -5,13 +5,13 @@
 // that closes the screen; a draft show left half-way stops with its screen.
 // Screenshots of the cup and the draft show in both looks.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/MyPlayerCollegeCup.h"
-#include "baseball/WorldCupEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/UniversityEngine.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/MyPlayerCollegeCup.h"
+#include "sports/baseball/WorldCupEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/TranslationService.h"

@@ -4,15 +4,15 @@
 // player's hub, where he buys and wears an item, signs a sponsor, looks at
 // his badges and plays a home-run contest with the sponsor's friend.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/MyPlayerCollegeCup.h"
-#include "baseball/WorldCupEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/MyPlayerCollegeCup.h"
+#include "sports/baseball/WorldCupEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/GamePopup.h"

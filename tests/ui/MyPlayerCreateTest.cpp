@@ -3,13 +3,13 @@
 // tapped together, his college years add their bonuses, and a short summary
 // hands the career back to the hub.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballSeason.h"
-#include "careers/MyPlayerBaseballEngine.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "careers/UniversityEngine.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/MyPlayerBaseballEngine.h"
 #include "state/DataContainer.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/HubCareer.h"

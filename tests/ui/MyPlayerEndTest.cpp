@@ -2,10 +2,10 @@
 // player's farewell with his ratings, score and highlights, then his child's
 // new career in one save and the manager's chair in another.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballPitcher.h"
 #include "careers/MyPlayerEngine.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

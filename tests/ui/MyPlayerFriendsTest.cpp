@@ -2,11 +2,11 @@
 // friend made on the way, a friend's letters, and a home-run contest with a
 // friend, once between two games, whose wait dies with the screen.
 
-#include "baseball/BaseballBatter.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/GamePopup.h"

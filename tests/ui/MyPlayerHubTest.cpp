@@ -4,13 +4,13 @@
 // retirement's conditions, the famous fans, and the refusals while the
 // user's game is unfinished or the career is missing.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballPitcher.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/DotNetFormat.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

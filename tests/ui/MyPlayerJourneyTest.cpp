@@ -4,11 +4,11 @@
 // that moves the career, and at 35 he retires to hand over to his child or,
 // in another save, to take the manager's chair of his club.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeason.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

@@ -15,7 +15,7 @@
 #include "model/SportsContract.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "text/IPersonaEngine.h"
 #include "text/PersonaFlavorData.h"
 #include "ui/HubCareer.h"

@@ -2,11 +2,11 @@
 // of a franchise-player career: what the three options offer, what each one
 // gives and stores, the pitch list with its levels, and the chance spent once.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballPitcher.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

@@ -2,13 +2,13 @@
 // at the item store, wearing gear from the locker, signing a sponsor and
 // reading its page, and browsing the badges.
 
-#include "baseball/BaseballTeam.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerItem.h"
 #include "careers/MyPlayerItemsStoreRules.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/TimeUtils.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"

@@ -1,10 +1,10 @@
 // The new-career screen and the scenario picker as a player meets them.
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeason.h"
 #include "franchise/Scenario.h"
 #include "model/GameSaveMetadata.h"
 #include "model/TeamData.h"
 #include "mods/ModsService.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "support/TestEnvironment.h"
 #include "ui/AppRoadFixture.h"

@@ -1,9 +1,9 @@
 // The international pick day from the hub: the play button opens the
 // scouted prospects, an undo within the countdown signs nobody, and the next
 // tap signs the prospect, who joins the user's team.
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballScouting.h"
 #include "franchise/ScoutingEngine.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballScouting.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"

@@ -4,9 +4,9 @@
 // from the rename sheet survives the rename, the large portrait leads to the
 // avatar creator, the rankings open for the player's role, and a player of
 // the world cup shows his card without roster actions.
-#include "baseball/BaseballWorldCup.h"
-#include "baseball/WorldCupEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
+#include "sports/baseball/BaseballWorldCup.h"
+#include "sports/baseball/WorldCupEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"

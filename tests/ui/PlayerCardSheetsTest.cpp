@@ -3,9 +3,9 @@
 // a position change paid from its sheet, the information and advanced
 // sheets for each kind of player, the traits, a talk within and past the
 // cooldown, and a favourite whose goal counts his games and MVP title.
-#include "baseball/BaseballGoalMetadatas.h"
-#include "baseball/BaseballPlayerProgression.h"
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballGoalMetadatas.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/WillEngine.h"

@@ -2,10 +2,10 @@
 // roster shows his sections and takes every roster action the card offers,
 // a starter moves between the rotation and the bullpen within the roster's
 // limits, a reliever becomes the closer, and a free agent is browsed.
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballPlayerProgression.h"
-#include "baseball/BaseballRatingHelper.h"
-#include "baseball/BaseballTrader.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
+#include "sports/baseball/BaseballRatingHelper.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/DataContainer.h"
 #include "state/SettingsService.h"
 #include "state/GameSettings.h"

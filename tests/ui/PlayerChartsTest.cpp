@@ -2,11 +2,11 @@
 // a real career in mid-season: each tab, slice, bar and chart point checked
 // against the rules' own figures, with the taps a player makes and
 // screenshots in both looks.
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/CareerOutlook.h"
-#include "baseball/PlayerChartRules.h"
-#include "baseball/PlayerRankings.h"
 #include "model/DotNetFormat.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/CareerOutlook.h"
+#include "sports/baseball/PlayerChartRules.h"
+#include "sports/baseball/PlayerRankings.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

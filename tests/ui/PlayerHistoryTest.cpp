@@ -1,7 +1,7 @@
 // The player history screen on a career of the real game, reached from the
 // player card: the last three seasons then the rest on request, seasons
 // that do not hold the player left out, and a player with no past season.
-#include "baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/TranslationService.h"

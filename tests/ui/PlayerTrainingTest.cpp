@@ -5,8 +5,8 @@
 // explains a badge it cannot sell, locks the mastery tab and leads to the
 // abilities, whose levels are bought one by one.
 
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballPlayerProgression.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
 #include "state/DataContainer.h"
 #include "franchise/EpicEngine.h"
 #include "ui/HubCareer.h"

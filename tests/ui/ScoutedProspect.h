@@ -2,10 +2,10 @@
 // A new prospect of the scout's continent put on the scouting lists, with the
 // scout following him.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballScouting.h"
 #include "franchise/ScoutingEngine.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballScouting.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "model/RandomExtension.h"
 #include "online/PellumService.h"
 #include "online/GameBackendService.h"

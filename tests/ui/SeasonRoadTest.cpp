@@ -7,14 +7,14 @@
 // what its box scores add up to. The road is played twice with the same seed
 // and the same taps, the second time in dark mode, each in a process of its
 // own, and both leave the same save, byte for byte.
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "state/GameSaveCatalogue.h"
 #include "state/SettingsService.h"
-#include "state/SlotCommit.h"
+#include "store/SlotCommit.h"
 #include "support/SlotFilePath.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/SeasonRoad.h"

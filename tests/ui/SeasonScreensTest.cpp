@@ -1,12 +1,12 @@
 // The season screen and the team matchup of a real career: on opening day,
 // in mid-season and in the playoffs, each figure checked against the
 // engine's own, with the taps a player makes and screenshots in both looks.
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballStatsEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
 #include "model/StandingsCalculator.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

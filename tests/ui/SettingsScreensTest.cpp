@@ -2,17 +2,17 @@
 // leaves, the promo codes, names imported from an address and from a mod,
 // bad documents refused, the mods list, and every restore asked first.
 
-#include "baseball/BaseballDataContainer.h"
 #include "model/ExceptionHandler.h"
 #include "model/Logger.h"
 #include "mods/ModsService.h"
 #include "online/HttpTransport.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
 #include "state/FirebaseHelper.h"
 #include "state/GameSettings.h"
-#include "state/RecordFile.h"
 #include "state/SettingsService.h"
+#include "store/RecordFile.h"
 #include "support/MakerTestServer.h"
 #include "support/ThrowawayCertificate.h"
 #include "ui/GameFixtures.h"

@@ -5,9 +5,9 @@
 // a day later on the game's clock; then the refusals during the user's game
 // and a round left after its grading.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
 #include "stadium/SouvenirEngine.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumContainer.h"

@@ -4,12 +4,12 @@
 // club's ballpark renamed, an extension after a home game and a number
 // retired; then the hub's limits and refusals.
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/SeasonHubRules.h"
 #include "model/RandomExtension.h"
 #include "model/RetiredPlayer.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"

@@ -2,8 +2,8 @@
 // the user's record, standing and found secrets, reached from the clubhouse;
 // Duzevuridi's series from her first words to a won or lost record.
 #include "franchise/AchievementsEngine.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "state/DataContainer.h"
-#include "text/BaseballNeverendingEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"

@@ -2,8 +2,8 @@
 // summary opened from the roster, its figures against the rules and a leader
 // opening his card; the rankings opened from the season statistics, a tab
 // changed and a club opening its roster; screenshots in both looks.
-#include "baseball/BaseballTeam.h"
-#include "baseball/TeamSummaryRules.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/TeamSummaryRules.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

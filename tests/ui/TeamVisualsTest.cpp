@@ -1,4 +1,4 @@
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ColorUtils.h"

@@ -5,12 +5,12 @@
 // and its awaited answer; and the history after a reload.
 #include "ui/franchise/TradesScreen.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballTrader.h"
-#include "baseball/TradeNegotiation.h"
 #include "model/TradeOffer.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballTrader.h"
+#include "sports/baseball/TradeNegotiation.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"

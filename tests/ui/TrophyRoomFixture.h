@@ -4,7 +4,7 @@
 // final standings as the season change writes them, plus the titles and the
 // hall of fame those seasons left behind.
 
-#include "baseball/BaseballSeasonHistory.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
 #include "ui/HubCareer.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 // trophy room of a team, each checked against the stored seasons, with
 // their taps and the back key.
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/AchievementsEngine.h"
 #include "model/RetiredPlayer.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "stadium/Stadium.h"
 #include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"

@@ -1,10 +1,10 @@
 // Starts Qt without a display before the tests run: offscreen windows, the
 // software renderer, a hand-driven animation clock, silent sound.
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
-#include "state/WorkerPool.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"

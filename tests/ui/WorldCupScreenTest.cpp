@@ -2,14 +2,14 @@
 // opens the world cup, the user takes a bench, calls up and sends home
 // players, plays the cup to its champion through the score screen and closes
 // it; a skipped cup; the alumni cup's university offers. Screenshots in both looks.
-#include "baseball/BaseballAlumniCup.h"
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/BaseballWorldCup.h"
-#include "baseball/WorldCupEngine.h"
 #include "careers/UniversityEngine.h"
+#include "sports/baseball/BaseballAlumniCup.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballWorldCup.h"
+#include "sports/baseball/WorldCupEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/cups/AlumniCupScreen.h"

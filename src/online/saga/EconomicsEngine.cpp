@@ -3,7 +3,7 @@
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
-#include "state/IDataSaver.h"
+#include "store/IDataSaver.h"
 
 namespace xb {
 namespace {

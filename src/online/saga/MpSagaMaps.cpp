@@ -1,7 +1,7 @@
 #include "online/saga/MpSagaMaps.h"
 
-#include "baseball/BaseballTeamJson.h"
 #include "model/GlobalPlayerProfile.h"
+#include "sports/baseball/BaseballTeamJson.h"
 
 namespace xb {
 namespace {

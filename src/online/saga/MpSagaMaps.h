@@ -3,8 +3,8 @@
 // series against one packaged opponent. Map ids are their positions in the
 // list, and level ids their positions in their map.
 
-#include "baseball/BaseballGameConfig.h"
 #include "model/JsonMembers.h"
+#include "sports/baseball/BaseballGameConfig.h"
 
 #include <cstdint>
 #include <memory>

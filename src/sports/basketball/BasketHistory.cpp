@@ -1,5 +1,5 @@
 #include "sports/basketball/BasketHistory.h"
 
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 XB_REGISTER_RECORD(xb::BasketHistory)

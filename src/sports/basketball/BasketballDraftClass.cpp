@@ -2,7 +2,7 @@
 
 #include "sports/basketball/BasketballGenerator.h"
 #include "sports/basketball/BasketballRatingHelper.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <stdexcept>
 

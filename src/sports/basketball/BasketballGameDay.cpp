@@ -1,6 +1,6 @@
 #include "sports/basketball/BasketballGameDay.h"
 
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 namespace xb {
 

@@ -1,7 +1,7 @@
 #include "sports/basketball/BasketballGameScore.h"
 
 #include "model/RandomExtension.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

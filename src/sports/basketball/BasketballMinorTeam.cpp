@@ -2,7 +2,7 @@
 
 #include "model/FlatRosterRules.h"
 #include "sports/basketball/BasketballTeam.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/GameConsts.h"
 #include "model/RandomExtension.h"
 #include "sports/basketball/BasketballRatingHelper.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 #include "sports/basketball/BasketballRegistration.h"
 
-#include "careers/MyPlayerBasketEngine.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballGenerator.h"
 #include "sports/basketball/BasketballMinorTeam.h"
 #include "sports/basketball/BasketballSportController.h"
 #include "sports/basketball/BasketballTextEngineFactory.h"
 #include "sports/basketball/BasketballTrader.h"
+#include "sports/basketball/MyPlayerBasketEngine.h"
 #include "state/NewLeagueRequest.h"
 #include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"

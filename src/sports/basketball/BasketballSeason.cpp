@@ -3,8 +3,8 @@
 #include "model/Logger.h"
 #include "sports/basketball/BasketGameConsts.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
-#include "state/StorageKey.h"
+#include "store/RecordRegistration.h"
+#include "store/StorageKey.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -14,8 +14,8 @@
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
 #include "state/IAnalyticsSender.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "sports/basketball/BasketballStatsEngine.h"
 
 #include "model/ListExtensions.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 

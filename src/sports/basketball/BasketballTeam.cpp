@@ -9,7 +9,7 @@
 #include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketballGameStrategies.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

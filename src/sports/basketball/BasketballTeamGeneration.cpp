@@ -4,7 +4,7 @@
 
 #include "model/RandomExtension.h"
 #include "sports/basketball/BasketballTeam.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballSeason.h"
 

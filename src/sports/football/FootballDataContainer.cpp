@@ -5,9 +5,9 @@
 #include "model/RandomExtension.h"
 #include "sports/football/FootballPlayerJson.h"
 #include "sports/football/FootballFieldPersonaEngine.h"
-#include "state/IDataSaver.h"
-#include "state/SettledTasks.h"
-#include "state/SlotChanges.h"
+#include "store/IDataSaver.h"
+#include "store/SettledTasks.h"
+#include "store/SlotChanges.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

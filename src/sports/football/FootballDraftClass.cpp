@@ -8,7 +8,7 @@
 #include "sports/football/FootballSeason.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

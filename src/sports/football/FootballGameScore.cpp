@@ -2,7 +2,7 @@
 
 #include "model/RandomExtension.h"
 #include "sports/football/FootballGame.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 namespace xb {
 

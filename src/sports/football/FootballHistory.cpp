@@ -2,7 +2,7 @@
 
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballStatsEngine.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "model/FlatRosterRules.h"
 #include "sports/football/FootballTeam.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/NumberExtensions.h"
 #include "model/RandomExtension.h"
 #include "sports/football/FootballRatingHelper.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
 #include "sports/football/FootballRegistration.h"
 
-#include "careers/MyPlayerFootballEngine.h"
 #include "model/PlayerProfile.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballDay.h"
@@ -11,6 +10,7 @@
 #include "sports/football/FootballPlayerGenerator.h"
 #include "sports/football/FootballSportController.h"
 #include "sports/football/FootballTextEngineFactory.h"
+#include "sports/football/MyPlayerFootballEngine.h"
 #include "state/NewLeagueRequest.h"
 #include "state/OffseasonStepRun.h"
 #include "state/SportRegistry.h"

@@ -6,7 +6,7 @@
 #include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballSeasonConfig.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <typeinfo>

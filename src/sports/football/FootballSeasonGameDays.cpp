@@ -4,8 +4,8 @@
 #include "model/Logger.h"
 #include "sports/football/FootballSeason.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
-#include "state/StorageKey.h"
+#include "store/SlotChanges.h"
+#include "store/StorageKey.h"
 
 #include <exception>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "model/StringExtensions.h"
 #include "sports/football/FootballTeamHelper.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "model/SeasonConfig.h"
 #include "sports/football/FootballTeam.h"
 #include "sports/football/FootballTeamHelper.h"
-#include "state/RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <algorithm>
 

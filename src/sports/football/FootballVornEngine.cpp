@@ -5,7 +5,7 @@
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballMinorTeam.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 
 namespace xb {
 

@@ -6,7 +6,7 @@
 #include "sports/hockey/HockeyGenerator.h"
 #include "sports/hockey/HockeyRatingHelper.h"
 #include "state/ControllerEngines.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <utility>

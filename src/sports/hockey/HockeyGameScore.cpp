@@ -3,7 +3,7 @@
 #include "model/RandomExtension.h"
 #include "model/StoredResultCopy.h"
 #include "sports/hockey/HockeyGame.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "model/FlatRosterRules.h"
 #include "model/RandomExtension.h"
 #include "sports/hockey/HockeyTeam.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <set>

@@ -3,7 +3,7 @@
 #include "model/RandomExtension.h"
 #include "sports/hockey/HockeyGameConsts.h"
 #include "sports/hockey/HockeyGameStats.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <stdexcept>

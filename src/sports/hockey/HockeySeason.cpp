@@ -3,7 +3,7 @@
 #include "model/Logger.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "sports/hockey/HockeySeason.h"
 #include "sports/hockey/HockeyStatsEngine.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <stdexcept>
 

@@ -10,7 +10,7 @@
 #include "sports/hockey/HockeyPlayerJson.h"
 #include "sports/hockey/HockeyTeamStats.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

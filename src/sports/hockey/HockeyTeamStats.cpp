@@ -1,6 +1,6 @@
 #include "sports/hockey/HockeyTeamStats.h"
 
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 namespace xb {
 

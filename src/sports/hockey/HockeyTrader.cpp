@@ -8,7 +8,7 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "sports/hockey/HockeySeason.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "sports/soccer/SoccerMinorTeam.h"
 #include "sports/soccer/SoccerVornEngine.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
+#include "store/SlotChanges.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerGenerator.h"
 #include "sports/soccer/SoccerRatingHelper.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <stdexcept>
 #include <string>

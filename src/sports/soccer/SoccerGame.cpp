@@ -6,7 +6,7 @@
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerGameHelper.h"
 #include "sports/soccer/SoccerInGameMessages.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/RandomExtension.h"
 #include "model/StoredResultCopy.h"
 #include "sports/soccer/SoccerGame.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "sports/soccer/SoccerBadges.h"
 #include "sports/soccer/SoccerGenerator.h"
 #include "sports/soccer/SoccerTeam.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 #include <set>

@@ -4,7 +4,7 @@
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "sports/soccer/SoccerBadges.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "sports/soccer/SoccerRegistration.h"
 
-#include "careers/MyPlayerSoccerEngine.h"
+#include "sports/soccer/MyPlayerSoccerEngine.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerGenerator.h"
 #include "sports/soccer/SoccerMinorTeam.h"

@@ -6,7 +6,7 @@
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerMinorTeam.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <algorithm>
 

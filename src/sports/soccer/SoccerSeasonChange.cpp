@@ -12,9 +12,9 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/InPlaceSnapshot.h"
-#include "state/SlotChanges.h"
 #include "state/StaffCandidatePools.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerStatsEngine.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 #include <stdexcept>
 

@@ -11,7 +11,7 @@
 #include "sports/soccer/SoccerPlayerJson.h"
 #include "sports/soccer/SoccerTeamStats.h"
 #include "state/DataContainer.h"
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "sports/soccer/SoccerTeamStats.h"
 
-#include "state/RecordRegistration.h"
+#include "store/RecordRegistration.h"
 
 namespace xb {
 

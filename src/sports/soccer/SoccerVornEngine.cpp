@@ -17,8 +17,8 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 #include "text/IPostmanEngine.h"
 
 #include <cctype>

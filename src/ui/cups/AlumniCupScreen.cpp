@@ -1,13 +1,13 @@
 #include "ui/cups/AlumniCupScreen.h"
 
-#include "baseball/BaseballAlumniCup.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/WorldCupEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/UniversityData.h"
 #include "model/UniversityMetadatas.h"
+#include "sports/baseball/BaseballAlumniCup.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/WorldCupEngine.h"
 #include "ui/cups/WorldCupTeamCell.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "ui/cups/CupDayUi.h"
 
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballWorldCup.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballWorldCup.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "model/DotNetFormat.h"
 #include "model/SportsTeam.h"
 #include "state/DataContainer.h"

@@ -1,8 +1,8 @@
 #include "ui/dev/DevMenuScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/ChallengesEngine.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/AnalyticsSender.h"
 #include "state/DataContainer.h"
 #include "state/DevMenuRules.h"

@@ -1,9 +1,9 @@
 #include "ui/farm/EditMinorTeamSheet.h"
 
-#include "baseball/FarmTeamRules.h"
 #include "model/CustomColor.h"
 #include "model/MinorTeam.h"
 #include "model/TeamData.h"
+#include "sports/baseball/FarmTeamRules.h"
 #include "state/DataContainer.h"
 #include "ui/farm/FarmUi.h"
 #include "ui/framework/ColorUtils.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What the farm screens share: the widget setters and the slot's farm team.
 
-#include "baseball/BaseballMinorTeam.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
 #include "ui/framework/ItemProperties.h"
 

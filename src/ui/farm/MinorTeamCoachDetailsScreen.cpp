@@ -1,6 +1,6 @@
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"
 
-#include "baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "model/MinorCoachRules.h"
 #include "model/NumberExtensions.h"
 #include "state/DataContainer.h"

@@ -1,8 +1,8 @@
 #include "ui/farm/MinorTeamCoachesScreen.h"
 
-#include "baseball/BaseballMinorTeam.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "text/IPersonaEngine.h"

@@ -1,7 +1,7 @@
 #include "ui/farm/MinorTeamStandingsScreen.h"
 
-#include "baseball/BaseballMinorTeam.h"
 #include "model/NumberExtensions.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
 #include "ui/farm/FarmUi.h"
 #include "ui/framework/ColorUtils.h"

@@ -1,9 +1,9 @@
 #include "ui/farm/TrainingScreen.h"
 
-#include "baseball/BaseballMinorTeam.h"
 #include "model/DotNetFormat.h"
 #include "model/IdleGeneratorsData.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
 #include "ui/farm/FarmUi.h"
 #include "ui/framework/TeamHeaderOrion.h"

@@ -4,9 +4,9 @@
 // it exists (they belong to the state hub and the sport's keeper). It holds
 // the save, mode, draft and achievement shortcuts of in-game screens.
 
-#include "baseball/BaseballTeam.h"
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AbstractScreen.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // Achievements and logo unlocks belong to the baseball career only.
 
 #include "model/Season.h"
-#include "state/SettledTasks.h"
+#include "store/SettledTasks.h"
 #include "ui/framework/IGameSession.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ui/framework/WidgetGallery.h"
 
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/BottomView.h"

@@ -1,12 +1,12 @@
 #include "ui/franchise/ClubhouseScreen.h"
 
-#include "baseball/HighSchoolEngine.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
 #include "model/SeasonConfig.h"
+#include "sports/baseball/HighSchoolEngine.h"
 #include "state/DataContainer.h"
 #include "text/INeverendingEngine.h"
 #include "ui/framework/BottomView.h"

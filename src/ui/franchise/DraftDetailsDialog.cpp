@@ -1,6 +1,5 @@
 #include "ui/franchise/DraftDetailsDialog.h"
 
-#include "baseball/BaseballPitcher.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
@@ -10,6 +9,7 @@
 #include "model/ScoutingMetadata.h"
 #include "model/StringExtensions.h"
 #include "model/UniversityData.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "state/ControllerEngines.h"
 #include "text/BasePostmanEngine.h"
 #include "ui/framework/AnimationUtils.h"

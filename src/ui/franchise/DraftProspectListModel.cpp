@@ -1,6 +1,6 @@
 #include "ui/franchise/DraftProspectListModel.h"
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 
 #include <algorithm>
 #include <unordered_set>

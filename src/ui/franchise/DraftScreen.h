@@ -7,8 +7,8 @@
 // lead scout pick. The last pick ends the draft: the picks are signed and
 // the screen closes. The pick loop and its end are BaseballLiveDraft's.
 
-#include "baseball/DraftProspectQuery.h"
-#include "state/BaseballLiveDraft.h"
+#include "sports/baseball/BaseballLiveDraft.h"
+#include "sports/baseball/DraftProspectQuery.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/franchise/DraftPlayerCell.h"
 

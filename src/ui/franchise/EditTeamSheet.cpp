@@ -1,12 +1,12 @@
 #include "ui/franchise/EditTeamSheet.h"
 
-#include "baseball/BaseballDataContainer.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RegexUtilities.h"
 #include "model/Season.h"
 #include "model/SportsTeam.h"
 #include "model/TeamData.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/GenericStringPickerPopup.h"

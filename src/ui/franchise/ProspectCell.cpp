@@ -1,8 +1,8 @@
 #include "ui/franchise/ProspectCell.h"
 
-#include "baseball/BaseballPlayer.h"
 #include "model/Scout.h"
 #include "model/ScoutingReport.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/ItemProperties.h"
 
 namespace xb {

@@ -1,9 +1,9 @@
 #include "ui/franchise/ScoutingProspectsScreen.h"
 
-#include "baseball/BaseballScouting.h"
-#include "baseball/BaseballSeason.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballScouting.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "ui/framework/AnimationUtils.h"

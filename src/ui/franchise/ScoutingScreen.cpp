@@ -1,10 +1,10 @@
 #include "ui/franchise/ScoutingScreen.h"
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/BaseballScouting.h"
 #include "franchise/ScoutStaffRules.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballScouting.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "ui/framework/AnimationUtils.h"

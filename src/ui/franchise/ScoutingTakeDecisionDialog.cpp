@@ -1,8 +1,8 @@
 #include "ui/franchise/ScoutingTakeDecisionDialog.h"
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/PlayerUiHelper.h"
 #include "franchise/ScoutingEngine.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/PlayerUiHelper.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/TranslationService.h"
 

@@ -6,8 +6,8 @@
 // A validated trade is applied by the baseball trader, announced, saved and
 // rewarded, and the screen closes. In god mode a forced trade skips the answer.
 
-#include "baseball/TradeNegotiation.h"
 #include "model/TradeOffer.h"
+#include "sports/baseball/TradeNegotiation.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/franchise/ITeamPickerListener.h"
 #include "ui/player/ITradeRowsHost.h"

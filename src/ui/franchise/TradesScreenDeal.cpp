@@ -1,7 +1,7 @@
 // The deal half of the trade builder: the comparison pickers, the countdown
 // with its undo, the god-mode force and the trade applied for real.
-#include "baseball/BaseballTrader.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/DataContainer.h"
 #include "text/ChroniclerEngine.h"
 #include "text/IPersonaEngine.h"

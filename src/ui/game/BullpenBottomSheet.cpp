@@ -1,7 +1,7 @@
 #include "ui/game/BullpenBottomSheet.h"
 
-#include "baseball/BaseballGameHelper.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballGameHelper.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/game/GameScreen.h"

@@ -3,7 +3,7 @@
 // roster row per pitcher still available, with the user's pitcher columns.
 // Closing it, with a choice or without, lets the game go on.
 
-#include "baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGame.h"
 #include "ui/framework/GameBottomSheet.h"
 
 #include <memory>

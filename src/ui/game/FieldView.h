@@ -2,7 +2,7 @@
 // The live game drawn on a field: the pitcher, the batter and the runners in
 // their teams' colours, the outs, the pitcher's line and the last play.
 
-#include "baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGame.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <map>

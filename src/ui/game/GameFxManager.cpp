@@ -1,6 +1,6 @@
 #include "ui/game/GameFxManager.h"
 
-#include "baseball/GameHit.h"
+#include "sports/baseball/GameHit.h"
 #include "state/GameSettings.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/FxManager.h"

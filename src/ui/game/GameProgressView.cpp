@@ -1,9 +1,9 @@
 #include "ui/game/GameProgressView.h"
 
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/LiveGameTexts.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/LiveGameTexts.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ItemProperties.h"

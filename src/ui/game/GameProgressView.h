@@ -2,7 +2,7 @@
 // The batter and the pitcher of the live game with their lines of today, the
 // outs, the bases diagram and the in-game buttons the moment allows.
 
-#include "baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGame.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <string>

@@ -11,9 +11,9 @@
 // Each timed chain of plays carries a number; starting a new chain retires the
 // old one, so a pause and resume never leaves two chains playing.
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/LiveGamePace.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/LiveGamePace.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QPointer>

@@ -2,12 +2,12 @@
 // the mound and a pinch hitter. Each stops the game while its sheet or picker
 // is open; closing it lets the game go on.
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/BaseballLiveGame.h"
-#include "baseball/FrontOfficeEngine.h"
-#include "baseball/LiveGameRandom.h"
-#include "baseball/LiveGameTexts.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballLiveGame.h"
+#include "sports/baseball/FrontOfficeEngine.h"
+#include "sports/baseball/LiveGameRandom.h"
+#include "sports/baseball/LiveGameTexts.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/GenericStringPickerPopup.h"

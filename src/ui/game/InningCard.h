@@ -2,9 +2,9 @@
 // One inning of the live game as a card: both half-innings line by line, with
 // each side's runs of the inning.
 
-#include "baseball/BaseballTeam.h"
-#include "baseball/GameHit.h"
-#include "baseball/LiveGameTexts.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/GameHit.h"
+#include "sports/baseball/LiveGameTexts.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

@@ -1,7 +1,7 @@
 #include "ui/highschool/HighSchoolLineupCell.h"
 
-#include "baseball/BaseballBatter.h"
 #include "careers/HighSchoolPlayer.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "ui/framework/ItemProperties.h"
 
 namespace xb {

@@ -1,10 +1,10 @@
 #include "ui/highschool/HighSchoolStandingsScreen.h"
 
-#include "baseball/BaseballTeam.h"
-#include "baseball/HighSchoolEngine.h"
-#include "baseball/HighSchoolSeason.h"
 #include "model/NumberExtensions.h"
 #include "model/SportsTeamStats.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/HighSchoolEngine.h"
+#include "sports/baseball/HighSchoolSeason.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/highschool/HighSchoolUi.h"

@@ -1,8 +1,8 @@
 #include "ui/highschool/HighSchoolUi.h"
 
-#include "baseball/BaseballTeam.h"
-#include "baseball/HighSchoolSeason.h"
 #include "model/NumberExtensions.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/HighSchoolSeason.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"

@@ -4,8 +4,8 @@
 // worst seasons. Visiting the user's own room unlocks the achievements of
 // its second and third cups and of a coach of the year.
 
-#include "baseball/BaseballTeam.h"
-#include "baseball/TeamAwards.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/TeamAwards.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/history/StoredSeasonsQuery.h"
 

@@ -3,7 +3,7 @@
 // today, the calendar's milestones and the end of the season; it opens
 // scrolled to today. Played games open their score.
 
-#include "baseball/ScheduleRows.h"
+#include "sports/baseball/ScheduleRows.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 namespace xb {

@@ -2,8 +2,8 @@
 // The card of one finished season: its champion, the user's record, the best
 // record of the league, the award winners and the statistical leaders.
 
-#include "baseball/BaseballSeasonHistory.h"
 #include "model/Season.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

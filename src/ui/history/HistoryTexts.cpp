@@ -1,7 +1,7 @@
 #include "ui/history/HistoryTexts.h"
 
-#include "baseball/LeagueRecordsBook.h"
 #include "model/SportsTeam.h"
+#include "sports/baseball/LeagueRecordsBook.h"
 #include "text/OutsideText.h"
 
 namespace xb::HistoryTexts {

@@ -1,8 +1,8 @@
 #include "ui/history/HofPlayerCell.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "model/DotNetFormat.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "text/OutsideText.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/history/HistoryTexts.h"

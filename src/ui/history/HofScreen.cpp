@@ -1,9 +1,9 @@
 #include "ui/history/HofScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/ChallengesEngine.h"
 #include "model/Logger.h"
 #include "model/RetiredPlayer.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/history/HistoryTexts.h"

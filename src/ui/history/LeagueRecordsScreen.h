@@ -3,7 +3,7 @@
 // stored finished seasons on the worker pool when the screen is first shown.
 // A career record's row opens its holder's card.
 
-#include "baseball/LeagueRecordsBook.h"
+#include "sports/baseball/LeagueRecordsBook.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/history/StoredSeasonsQuery.h"
 

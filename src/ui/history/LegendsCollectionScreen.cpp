@@ -1,10 +1,10 @@
 #include "ui/history/LegendsCollectionScreen.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/PackagedPlayers.h"
 #include "model/Logger.h"
 #include "model/SportsTeam.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/PackagedPlayers.h"
 #include "state/DataContainer.h"
 #include "text/OutsideText.h"
 #include "ui/history/CollectionSectionLegendCell.h"

@@ -3,7 +3,7 @@
 // user's colours shown by name, the others still to meet. Legends on the
 // roster are recorded as collected when the album opens.
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <memory>

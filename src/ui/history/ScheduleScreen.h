@@ -2,7 +2,7 @@
 // Every game of one league day, the club's first, with buttons for the
 // previous and the next day. It opens on the last day played.
 
-#include "baseball/ScheduleRows.h"
+#include "sports/baseball/ScheduleRows.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 namespace xb {

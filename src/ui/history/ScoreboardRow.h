@@ -2,7 +2,7 @@
 // Fills a scoreboard row of the schedule screens: both crests and cities,
 // their runs once played, and whether a tap opens the score.
 
-#include "baseball/ScheduleRows.h"
+#include "sports/baseball/ScheduleRows.h"
 
 #include <QQuickItem>
 

@@ -4,11 +4,11 @@
 // Each run carries a generation: the answer of a run overtaken by a newer one
 // is dropped.
 
-#include "baseball/BaseballSeasonHistory.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballSeasonHistory.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/UiTasks.h"
 
 #include <QObject>

@@ -1,15 +1,15 @@
 #include "ui/hub/BaseballGameSession.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballVornEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/PlayerProfile.h"
 #include "model/TeamData.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballGame.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "state/ControllerEngines.h"
-#include "state/SettledTasks.h"
 #include "state/VornEngine.h"
+#include "store/SettledTasks.h"
 
 namespace xb {
 

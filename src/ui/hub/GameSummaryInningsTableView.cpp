@@ -1,7 +1,7 @@
 #include "ui/hub/GameSummaryInningsTableView.h"
 
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/TeamUiUtils.h"
 
 #include <algorithm>

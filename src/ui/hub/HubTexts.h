@@ -1,7 +1,7 @@
 #pragma once
 // The hub's keyed texts, looked up and filled with their numbers.
 
-#include "baseball/SeasonHubRules.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "ui/hub/NextGameCardDetails.h"
 
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballSeason.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/hub/NextGameScreen.h"
 

@@ -1,8 +1,5 @@
 #include "ui/hub/NextGameScreen.h"
 
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/SeasonHubRules.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/UniversityEngine.h"
@@ -14,6 +11,9 @@
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
 #include "online/LiveOpsManager.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "stadium/ExpeditionEngine.h"
 #include "state/AnalyticsSender.h"
 #include "state/AppConsts.h"

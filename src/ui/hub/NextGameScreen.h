@@ -16,7 +16,7 @@
 // logos) and NextGameScreenFirstRun.cpp (the new player's welcome and the
 // achievement banners).
 
-#include "baseball/AutoDayRun.h"
+#include "sports/baseball/AutoDayRun.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/hub/UnlockedAchievementView.h"
 

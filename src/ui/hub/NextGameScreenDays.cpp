@@ -1,10 +1,6 @@
 // Finishing game days from the hub: one day under the loading overlay, runs
 // of automatic days, the rest of the playoffs once the user's team is out,
 // and what follows each finished day.
-#include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/FrontOfficeEngine.h"
-#include "baseball/SeasonHubRules.h"
 #include "careers/MyPlayerEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/RandomEvents.h"
@@ -12,10 +8,14 @@
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
 #include "online/PellumService.h"
+#include "sports/baseball/BaseballDayGames.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/FrontOfficeEngine.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "text/BaseballNeverendingEngine.h"
-#include "text/BaseballPostmanEngine.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/UiTasks.h"

@@ -1,9 +1,9 @@
 // The hub's repair of custom team logos: the new league's picture addresses
 // downloaded into the logo cache, and the logos drawn from stored avatars.
-#include "baseball/BaseballSeason.h"
-#include "baseball/SeasonHubRules.h"
 #include "model/Logger.h"
 #include "model/RegexUtilities.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/SeasonHubRules.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/hub/NextGameScreen.h"

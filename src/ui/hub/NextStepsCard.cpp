@@ -1,6 +1,6 @@
 #include "ui/hub/NextStepsCard.h"
 
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/hub/HubTexts.h"
 

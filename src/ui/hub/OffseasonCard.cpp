@@ -1,8 +1,8 @@
 #include "ui/hub/OffseasonCard.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "state/SportRegistry.h"
 #include "ui/framework/ScreenManager.h"

@@ -1,8 +1,8 @@
 #include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
-#include "baseball/BaseballPitcher.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
 

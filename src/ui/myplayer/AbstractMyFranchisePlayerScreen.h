@@ -3,8 +3,8 @@
 // the career record and the user's own player in the user's team. A screen
 // that finds either missing leaves with a toast instead of drawing.
 
-#include "baseball/BaseballPlayer.h"
 #include "careers/MyFranchisePlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #include "ui/myplayer/MyFranchisePlayerCreateScreen.h"
 
-#include "baseball/BaseballPlayer.h"
 #include "careers/MyPlayerCreation.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/UniversityEngine.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "state/DataContainer.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/FxManager.h"

@@ -4,13 +4,13 @@
 
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballVornEngine.h"
 #include "careers/CareerNumbers.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "state/VornEngine.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ConfirmPopup.h"

@@ -2,10 +2,10 @@
 
 #include "ui/myplayer/MyPlayerCollegeCupScreen.h"
 
-#include "baseball/MyPlayerCollegeCup.h"
 #include "careers/UniversityEngine.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
+#include "sports/baseball/MyPlayerCollegeCup.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"

@@ -1,7 +1,7 @@
 #include "ui/myplayer/MyPlayerEndScreen.h"
 
-#include "baseball/MyPlayerCareerHighlights.h"
 #include "careers/MyPlayerEngine.h"
+#include "sports/baseball/MyPlayerCareerHighlights.h"
 #include "state/DataContainer.h"
 #include "text/IPostmanEngine.h"
 #include "ui/framework/ConfirmPopup.h"

@@ -1,9 +1,9 @@
 #include "ui/myplayer/MyPlayerFriendsScreen.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballHomeRunContest.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballHomeRunContest.h"
 #include "text/OutsideText.h"
 #include "text/PostmanMessage.h"
 #include "ui/framework/AvatarView.h"

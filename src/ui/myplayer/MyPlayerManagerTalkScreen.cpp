@@ -1,7 +1,7 @@
 #include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 
-#include "baseball/BaseballMyPlayerTradeRequest.h"
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballMyPlayerTradeRequest.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "franchise/MirelEngine.h"

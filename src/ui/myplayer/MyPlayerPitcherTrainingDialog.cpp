@@ -1,10 +1,10 @@
 #include "ui/myplayer/MyPlayerPitcherTrainingDialog.h"
 
-#include "baseball/BaseballTeam.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/Season.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenRoutes.h"

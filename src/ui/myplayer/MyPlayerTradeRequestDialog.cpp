@@ -1,12 +1,12 @@
 #include "ui/myplayer/MyPlayerTradeRequestDialog.h"
 
-#include "baseball/BaseballMyPlayerTradeRequest.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballMyPlayerTradeRequest.h"
 #include "state/DataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"

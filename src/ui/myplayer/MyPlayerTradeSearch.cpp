@@ -1,9 +1,9 @@
 #include "ui/myplayer/MyPlayerTradeSearch.h"
 
-#include "baseball/BaseballTrader.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballTrader.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/UiTasks.h"
 
 #include <QCoreApplication>

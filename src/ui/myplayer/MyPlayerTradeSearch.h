@@ -5,8 +5,8 @@
 // the search reads it. The answer reaches only a living owner, and only the
 // answer of its latest search.
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "ui/office/CoachingStyleSheet.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/IGameSession.h"
 #include "ui/framework/UiEnvironment.h"
 

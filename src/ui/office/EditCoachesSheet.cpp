@@ -1,9 +1,9 @@
 #include "ui/office/EditCoachesSheet.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
 #include "model/Season.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "stadium/Stadium.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"

@@ -1,9 +1,9 @@
 #include "ui/office/FrontOfficeAdvice.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/BaseballTeamAdvice.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeamAdvice.h"
 
 namespace xb {
 namespace {

@@ -5,7 +5,7 @@
 // from 60 he names the player who worries him. Plain C++: the screen turns
 // an advice into text.
 
-#include "baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballCoaches.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/FrontOfficeEngine.h"
 #include "model/Logger.h"
 #include "model/MinorCoachRules.h"
 #include "model/NumberExtensions.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "ui/framework/AvatarView.h"

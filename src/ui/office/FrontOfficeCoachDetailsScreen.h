@@ -3,7 +3,7 @@
 // bonuses, his level stars and way to the next level, and the ways to train,
 // rename, re-portrait, move or replace him.
 
-#include "baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballCoaches.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The job of the front office a coach page or the hiring list is about.
 
-#include "baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballCoaches.h"
 #include "ui/framework/NavigationArgs.h"
 
 namespace xb {

@@ -1,9 +1,9 @@
 #include "ui/office/FrontOfficeCoachPickerScreen.h"
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/FrontOfficeEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "state/VornEngine.h"

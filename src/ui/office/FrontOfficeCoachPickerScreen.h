@@ -3,7 +3,7 @@
 // pool, a confirmation, the price in training points, and a new pool for a
 // price.
 
-#include "baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballCoaches.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "ui/office/FrontOfficeCoachesScreen.h"
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/FrontOfficeEngine.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/FrontOfficeEngine.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"

@@ -2,7 +2,7 @@
 // The front office's staff: one card per job with its coach or an empty
 // chair, leading to a coach's page or to the hiring list for the job.
 
-#include "baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballCoaches.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // specialist coach, the watch list, and the ways to the staff, the help page
 // and the scenario and career information.
 
-#include "baseball/BaseballCoaches.h"
+#include "sports/baseball/BaseballCoaches.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <array>

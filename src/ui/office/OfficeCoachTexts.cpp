@@ -1,7 +1,7 @@
 #include "ui/office/OfficeCoachTexts.h"
 
-#include "baseball/BaseballRatingHelper.h"
 #include "model/MinorCoach.h"
+#include "sports/baseball/BaseballRatingHelper.h"
 
 namespace xb {
 

@@ -1,13 +1,13 @@
 #include "ui/online/EventPlayerGrants.h"
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
-#include "baseball/BaseballVornEngine.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "state/DataContainer.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "store/SlotChanges.h"
 
 #include <algorithm>
 #include <stdexcept>

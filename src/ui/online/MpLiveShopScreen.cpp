@@ -1,10 +1,10 @@
 #include "ui/online/MpLiveShopScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "model/GlobalPlayerProfile.h"
 #include "online/LiveOpsManager.h"
 #include "online/PellumService.h"
 #include "online/VelkornApiHelper.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"

@@ -5,8 +5,8 @@
 // for the user's team. An item is consumed only once what it grants is known
 // to exist, so a reward is never used up for nothing.
 
-#include "baseball/BaseballPlayer.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballPlayer.h"
 
 #include <QObject>
 #include <functional>

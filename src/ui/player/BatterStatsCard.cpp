@@ -1,8 +1,8 @@
 #include "ui/player/BatterStatsCard.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/PlayerStatLines.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/PlayerStatLines.h"
 #include "ui/player/StatsCardText.h"
 
 namespace xb {

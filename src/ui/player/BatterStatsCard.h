@@ -2,8 +2,8 @@
 // A batter's stats card: a season row and a career row of counts and rates,
 // or one past season's row. Labels a fill leaves out keep their text.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPlayerHistory.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPlayerHistory.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

@@ -1,8 +1,8 @@
 #include "ui/player/ChangePositionDialog.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPlayerProgression.h"
 #include "model/SportsTeam.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 
 #include <QFuture>

@@ -5,8 +5,8 @@
 // years; the offer waits on the player until the season's contract step
 // decides it.
 
-#include "baseball/BaseballCoaches.h"
-#include "baseball/ContractNegotiation.h"
+#include "sports/baseball/BaseballCoaches.h"
+#include "sports/baseball/ContractNegotiation.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <memory>

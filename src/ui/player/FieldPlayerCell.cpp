@@ -1,7 +1,7 @@
 #include "ui/player/FieldPlayerCell.h"
 
-#include "baseball/FieldPositions.h"
 #include "model/Logger.h"
+#include "sports/baseball/FieldPositions.h"
 
 #include <QQmlProperty>
 

@@ -2,7 +2,7 @@
 // One spot on the field: its position caption and the lineup batter who
 // plays it, bold at his preferred position.
 
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <QColor>

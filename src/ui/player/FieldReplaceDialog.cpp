@@ -1,6 +1,6 @@
 #include "ui/player/FieldReplaceDialog.h"
 
-#include "baseball/FieldPositions.h"
+#include "sports/baseball/FieldPositions.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/player/FieldScreen.h"
 

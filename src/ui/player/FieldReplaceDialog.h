@@ -3,7 +3,7 @@
 // who prefer the spot, and every other lineup batter in a list to choose
 // from. A choice exchanges the two batters' spots through the field screen.
 
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/GameBottomSheet.h"
 
 #include <memory>

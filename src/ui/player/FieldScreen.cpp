@@ -1,7 +1,7 @@
 #include "ui/player/FieldScreen.h"
 
-#include "baseball/FieldPositions.h"
 #include "model/Logger.h"
+#include "sports/baseball/FieldPositions.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/player/FieldPlayerCell.h"

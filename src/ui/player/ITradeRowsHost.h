@@ -2,7 +2,7 @@
 // The screen that lists the two sides of a trade in roster rows: a row's
 // remove button hands its player back to it.
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "ui/player/LineupCell.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "ui/framework/ClickRelay.h"
 
 #include <QQmlProperty>

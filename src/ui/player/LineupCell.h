@@ -4,8 +4,8 @@
 // statistic columns of the user's choice, the level badge, morale and energy
 // bars. The row holds no action of its own: each host connects its tap.
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/RosterColumns.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/RosterColumns.h"
 #include "ui/framework/VelkornComponent.h"
 #include "ui/player/ITradeRowsHost.h"
 

@@ -1,6 +1,6 @@
 #include "ui/player/LineupHeaderCell.h"
 
-#include "baseball/RosterColumns.h"
+#include "sports/baseball/RosterColumns.h"
 
 namespace xb {
 namespace {

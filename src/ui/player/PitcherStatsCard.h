@@ -3,8 +3,8 @@
 // season's row. A starter's first column is wins and losses, anyone else's
 // saves. Labels a fill leaves out keep their text.
 
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerHistory.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerHistory.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

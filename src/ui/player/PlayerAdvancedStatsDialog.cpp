@@ -1,10 +1,10 @@
 #include "ui/player/PlayerAdvancedStatsDialog.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballStatsEngine.h"
 #include "model/NumberExtensions.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballStatsEngine.h"
 
 #include <QQmlComponent>
 

@@ -1,6 +1,6 @@
 #include "ui/player/PlayerCard.h"
 
-#include "baseball/RosterColumns.h"
+#include "sports/baseball/RosterColumns.h"
 #include "ui/framework/ClickRelay.h"
 
 namespace xb {

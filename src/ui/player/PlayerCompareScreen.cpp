@@ -1,9 +1,9 @@
 #include "ui/player/PlayerCompareScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/PlayerChartRules.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/PlayerChartRules.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"

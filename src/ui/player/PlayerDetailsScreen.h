@@ -5,7 +5,7 @@
 // actions the user may take on him from its corner menu and header buttons.
 // The actions live in PlayerDetailsActions.cpp.
 
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/player/GameCornerMenu.h"
 

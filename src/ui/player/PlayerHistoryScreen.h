@@ -5,8 +5,8 @@
 // snapshots are read on the worker pool; an answer older than the latest
 // request is dropped.
 
-#include "baseball/BaseballSeasonStatsHistory.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballSeasonStatsHistory.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // One past season of a player on his history screen: the year, the team he
 // played for with its logo, and the season row of his stats card.
 
-#include "baseball/BaseballPlayerHistory.h"
 #include "model/SportsTeam.h"
+#include "sports/baseball/BaseballPlayerHistory.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

@@ -1,7 +1,7 @@
 #include "ui/player/PlayerRecordLookup.h"
 
-#include "baseball/BaseballMinorTeam.h"
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballMinorTeam.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "ui/framework/NavigationArgs.h"
 

@@ -2,8 +2,8 @@
 // The team and player a player-card record names: a free agent, a player of
 // the user's minor team, a hall-of-famer or a player of a league team.
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <memory>
 

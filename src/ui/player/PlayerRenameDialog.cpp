@@ -2,8 +2,8 @@
 
 #include "model/RegexUtilities.h"
 #include "model/SportsPlayer.h"
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "state/DataContainer.h"
-#include "text/BaseballNeverendingEngine.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/TeamUiUtils.h"
 

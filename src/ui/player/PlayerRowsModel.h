@@ -4,7 +4,7 @@
 // at its index. A refill of the same number of players keeps the rows and
 // tells each to fill again; any other change rebuilds the visible rows.
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 
 #include <QAbstractListModel>
 #include <memory>

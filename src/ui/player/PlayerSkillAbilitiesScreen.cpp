@@ -1,7 +1,7 @@
 #include "ui/player/PlayerSkillAbilitiesScreen.h"
 
-#include "baseball/BaseballBatter.h"
 #include "franchise/EpicEngine.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/ItemProperties.h"

@@ -2,8 +2,8 @@
 // A batter's abilities: every ability of the epic tuning with the level he
 // owns, and the popup that buys the next level for the club's skill points.
 
-#include "baseball/BaseballPlayer.h"
 #include "franchise/EpicTiersProgression.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QQmlComponent>

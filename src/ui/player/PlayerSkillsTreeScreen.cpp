@@ -1,8 +1,8 @@
 #include "ui/player/PlayerSkillsTreeScreen.h"
 
-#include "baseball/BaseballBatter.h"
 #include "franchise/EpicEngine.h"
 #include "model/DotNetFormat.h"
+#include "sports/baseball/BaseballBatter.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"

@@ -4,8 +4,8 @@
 // which he may own one. A tap on the next badge offers it for the club's
 // skill points; a tap on any other badge explains it.
 
-#include "baseball/BaseballPlayer.h"
 #include "franchise/EpicTiersMetadata.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QQmlComponent>

@@ -1,9 +1,9 @@
 #include "ui/player/PlayerTrainingCard.h"
 
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerProgression.h"
 #include "model/SportsTeam.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
 #include "ui/player/PlayerTrainingDialog.h"
 #include "ui/player/TrainingStarsView.h"
 

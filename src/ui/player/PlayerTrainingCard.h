@@ -2,7 +2,7 @@
 // One card of the training screen: a kind of training with its stars, its
 // price on the train button, and a hint while the kind is untrained.
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

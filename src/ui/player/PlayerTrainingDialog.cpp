@@ -1,11 +1,11 @@
 #include "ui/player/PlayerTrainingDialog.h"
 
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerProgression.h"
 #include "model/MinorCoach.h"
 #include "model/Scout.h"
 #include "model/SportsTeam.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballPitcher.h"
+#include "sports/baseball/BaseballPlayerProgression.h"
 #include "ui/framework/ItemProperties.h"
 
 namespace xb {

@@ -3,7 +3,7 @@
 // of a scout or of a front-office or farm coach. The host screen binds its
 // TrainButton to its own training action.
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/GameBottomSheet.h"
 
 namespace xb {

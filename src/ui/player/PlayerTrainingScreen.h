@@ -4,7 +4,7 @@
 // to the player's epic skills. Every purchase is paid in the club's
 // training points and saved at once.
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QQmlComponent>

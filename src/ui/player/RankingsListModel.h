@@ -2,8 +2,8 @@
 // The rows of the league rankings: rank and name, the team's colour and
 // logo, the shown value, and whether the row is the coach team's.
 
-#include "baseball/BaseballPlayer.h"
 #include "model/SportsTeam.h"
+#include "sports/baseball/BaseballPlayer.h"
 
 #include <QAbstractListModel>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "ui/player/RankingsScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/PlayerRankings.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/PlayerRankings.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/player/RankingsListModel.h"
 

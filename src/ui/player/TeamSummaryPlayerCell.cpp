@@ -1,7 +1,7 @@
 #include "ui/player/TeamSummaryPlayerCell.h"
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ItemProperties.h"

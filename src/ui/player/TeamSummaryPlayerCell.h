@@ -3,7 +3,7 @@
 // has none), his name and position, the statistic and its value. A tap opens
 // his card.
 
-#include "baseball/TeamSummaryRules.h"
+#include "sports/baseball/TeamSummaryRules.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <memory>

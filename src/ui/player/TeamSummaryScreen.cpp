@@ -1,8 +1,8 @@
 #include "ui/player/TeamSummaryScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/SeasonBoard.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/SeasonBoard.h"
 #include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"

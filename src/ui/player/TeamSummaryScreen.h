@@ -3,7 +3,7 @@
 // statistics each with the club's place in the league, and its leader in six
 // player statistics.
 
-#include "baseball/TeamSummaryRules.h"
+#include "sports/baseball/TeamSummaryRules.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <array>

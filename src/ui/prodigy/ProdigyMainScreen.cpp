@@ -1,12 +1,12 @@
 #include "ui/prodigy/ProdigyMainScreen.h"
 
-#include "baseball/PlayerUiHelper.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/ProdigyEventsMetadatas.h"
 #include "careers/ProdigyMetadata.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/PlayerUiHelper.h"
 #include "state/DataContainer.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"

@@ -1,8 +1,8 @@
 #include "ui/progress/FavoritePlayerScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballGoalMetadatas.h"
-#include "baseball/BaseballVornEngine.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballGoalMetadatas.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/DotNetFormat.h"
 #include "state/DataContainer.h"

@@ -3,7 +3,7 @@
 // of that level with its progress, the paid level-up once the goal is met
 // and a paid new draw of the goal.
 
-#include "baseball/BaseballPlayer.h"
+#include "sports/baseball/BaseballPlayer.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 #include "ui/search/SearchScreen.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/GenericStringPickerPopup.h"

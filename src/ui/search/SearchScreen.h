@@ -6,7 +6,7 @@
 // the player's card. The query runs on the worker pool from a snapshot of
 // the controls, and only the newest query's answer is drawn.
 
-#include "baseball/PlayerSearchQuery.h"
+#include "sports/baseball/PlayerSearchQuery.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/player/PlayerRowsModel.h"
 

@@ -1,7 +1,7 @@
 #include "ui/season/BoxscoreCell.h"
 
-#include "baseball/BaseballBoxscore.h"
-#include "baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballBoxscore.h"
+#include "sports/baseball/BaseballGameHelper.h"
 #include "ui/framework/ItemProperties.h"
 
 namespace xb {

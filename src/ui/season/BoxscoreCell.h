@@ -1,8 +1,8 @@
 #pragma once
 // One row of the box score: a player's name and six numbers, or a total.
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/GameHit.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/GameHit.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <memory>

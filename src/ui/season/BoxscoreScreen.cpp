@@ -1,9 +1,9 @@
 #include "ui/season/BoxscoreScreen.h"
 
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
 #include "online/MpGameScore.h"
+#include "sports/baseball/BaseballGameHelper.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"

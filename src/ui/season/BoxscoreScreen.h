@@ -3,8 +3,8 @@
 // first; the club's batters and pitchers with their totals. A row opens the
 // player's card; the share button sends both clubs as plain text.
 
-#include "baseball/BaseballBoxscore.h"
-#include "baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballBoxscore.h"
+#include "sports/baseball/BaseballGameScore.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <array>

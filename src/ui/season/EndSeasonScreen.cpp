@@ -1,8 +1,5 @@
 #include "ui/season/EndSeasonScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballVornEngine.h"
-#include "baseball/EndOfSeasonRules.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/Scenario.h"
@@ -15,6 +12,9 @@
 #include "model/Strings.h"
 #include "online/LeaderboardPosts.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballVornEngine.h"
+#include "sports/baseball/EndOfSeasonRules.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/IAnalyticsSender.h"

@@ -2,11 +2,11 @@
 // to another club or looks at his hub first; a career that is over opens its
 // end, and the child who takes over starts his first season at once.
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/SeasonBoard.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/NumberExtensions.h"
 #include "model/SportsTeamStats.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/SeasonBoard.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "text/IPostmanEngine.h"

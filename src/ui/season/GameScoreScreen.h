@@ -4,9 +4,9 @@
 // side by side. It leads to the box score and the game's article, and shares
 // the result as text.
 
-#include "baseball/BaseballGameDay.h"
-#include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballGameDay.h"
+#include "sports/baseball/BaseballGameScore.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QColor>

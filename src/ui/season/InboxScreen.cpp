@@ -1,9 +1,9 @@
 #include "ui/season/InboxScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "text/IPostmanEngine.h"
 #include "ui/framework/AnimationUtils.h"

@@ -2,7 +2,7 @@
 // Games and playoff series as rows of a list view: both clubs with their
 // names, colours and logos, and the score with the visitor first.
 
-#include "baseball/BaseballTeam.h"
+#include "sports/baseball/BaseballTeam.h"
 
 #include <QAbstractListModel>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "ui/season/SeasonScoreboardTab.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/SeasonBoard.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/SeasonBoard.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/season/ScoreboardListModel.h"

@@ -1,9 +1,9 @@
 #include "ui/season/SeasonScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/SeasonBoard.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/SeasonBoard.h"
 #include "state/AppConsts.h"
 #include "ui/dev/DevMenuScreen.h"
 #include "ui/framework/AnimationUtils.h"

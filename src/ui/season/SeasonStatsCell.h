@@ -3,7 +3,7 @@
 // colour, the player's name and the value. A tap on the logo's button opens
 // the player's card.
 
-#include "baseball/SeasonStatsBoard.h"
+#include "sports/baseball/SeasonStatsBoard.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

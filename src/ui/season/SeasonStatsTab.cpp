@@ -1,10 +1,10 @@
 #include "ui/season/SeasonStatsTab.h"
 
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/VornEngine.h"
-#include "state/WorkerPool.h"
+#include "store/WorkerPool.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"

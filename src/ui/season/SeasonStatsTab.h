@@ -5,7 +5,7 @@
 // drawn as each answer arrives; a redraw started meanwhile drops the answers
 // of the one before.
 
-#include "baseball/SeasonStatsBoard.h"
+#include "sports/baseball/SeasonStatsBoard.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The standings as rows of a list view: a header per conference, then its
 // teams in standings order with their rank, record and win percentage.
 
-#include "baseball/SeasonBoard.h"
+#include "sports/baseball/SeasonBoard.h"
 
 #include <QAbstractListModel>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/season/TeamMatchupCell.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/DotNetFormat.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ItemProperties.h"

@@ -2,7 +2,7 @@
 // One duel of the matchup: each club's best player in one statistic, side by
 // side on the clubs' colours, the better side keeping its logo overlay.
 
-#include "baseball/TeamMatchupRules.h"
+#include "sports/baseball/TeamMatchupRules.h"
 #include "ui/framework/VelkornComponent.h"
 
 namespace xb {

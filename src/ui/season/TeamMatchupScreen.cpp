@@ -1,9 +1,9 @@
 #include "ui/season/TeamMatchupScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballStatsEngine.h"
-#include "baseball/SeasonBoard.h"
-#include "baseball/TeamMatchupRules.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballStatsEngine.h"
+#include "sports/baseball/SeasonBoard.h"
+#include "sports/baseball/TeamMatchupRules.h"
 #include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"

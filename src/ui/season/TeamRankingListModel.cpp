@@ -1,7 +1,7 @@
 #include "ui/season/TeamRankingListModel.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/DotNetFormat.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/season/SeasonTeamVisuals.h"
 
 namespace xb {

@@ -1,8 +1,8 @@
 #include "ui/season/TeamRankingsScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/TeamSummaryRules.h"
 #include "model/Logger.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/TeamSummaryRules.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/season/TeamRankingListModel.h"

@@ -1,8 +1,8 @@
 #include "ui/season/VictoryScreen.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/EndOfSeasonRules.h"
 #include "model/Strings.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/EndOfSeasonRules.h"
 #include "ui/framework/OsTaskHelper.h"
 
 namespace xb {

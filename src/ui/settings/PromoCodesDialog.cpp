@@ -1,10 +1,10 @@
 #include "ui/settings/PromoCodesDialog.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballVornEngine.h"
 #include "model/Logger.h"
 #include "online/LiveOpsManager.h"
+#include "sports/baseball/BaseballDataContainer.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballVornEngine.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "ui/framework/FxManager.h"

@@ -1,10 +1,10 @@
 #include "ui/start/LoadingScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
+#include "store/DataSaver.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiEnvironment.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Hands background results back to the Qt event loop of the app.
 
-#include "state/IMainThreadDispatcher.h"
+#include "store/IMainThreadDispatcher.h"
 
 namespace xb {
 

@@ -1,8 +1,8 @@
 // The screens of the sports this build ships, each from its own folder.
-#include "sports/basketball/screens/BasketballScreens.h"
-#include "sports/football/screens/FootballScreens.h"
 #include "ui/framework/SportScreens.h"
 #include "ui/hub/BaseballGameSession.h"
+#include "ui/sports/basketball/BasketballScreens.h"
+#include "ui/sports/football/FootballScreens.h"
 
 namespace xb {
 

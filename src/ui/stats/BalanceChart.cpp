@@ -1,7 +1,7 @@
 #include "ui/stats/BalanceChart.h"
 
-#include "baseball/PlayerChartRules.h"
 #include "model/DotNetFormat.h"
+#include "sports/baseball/PlayerChartRules.h"
 #include "ui/framework/UiTasks.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/stats/BatterPieChart.h"
 
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "ui/framework/ColorUtils.h"
 
 namespace xb {

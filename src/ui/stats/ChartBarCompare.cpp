@@ -1,8 +1,8 @@
 #include "ui/stats/ChartBarCompare.h"
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/PlayerChartRules.h"
 #include "model/SportsTeam.h"
+#include "sports/baseball/BaseballPlayer.h"
+#include "sports/baseball/PlayerChartRules.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ItemProperties.h"
 

@@ -3,7 +3,7 @@
 // player, five more for a compared one, a caption and a tap target per
 // statistic. A tap opens the league rankings on that statistic.
 
-#include "baseball/PlayerChartRules.h"
+#include "sports/baseball/PlayerChartRules.h"
 #include "ui/framework/VelkornComponent.h"
 
 #include <QColor>

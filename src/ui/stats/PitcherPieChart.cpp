@@ -1,6 +1,6 @@
 #include "ui/stats/PitcherPieChart.h"
 
-#include "baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "ui/framework/ColorUtils.h"
 
 namespace xb {

@@ -1,7 +1,7 @@
 #include "ui/storyline/DuzevuridiScreen.h"
 
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "state/DataContainer.h"
-#include "text/BaseballNeverendingEngine.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ItemProperties.h"
 

@@ -1,11 +1,11 @@
 #include "ui/storyline/PersonaCreatorScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "online/GameBackendService.h"
 #include "online/PlayfabService.h"
+#include "sports/baseball/BaseballSeason.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "text/IPersonaEngine.h"

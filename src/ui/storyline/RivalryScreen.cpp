@@ -1,7 +1,7 @@
 #include "ui/storyline/RivalryScreen.h"
 
+#include "sports/baseball/BaseballNeverendingEngine.h"
 #include "state/DataContainer.h"
-#include "text/BaseballNeverendingEngine.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"

@@ -4,12 +4,12 @@
 // could not take waits in the slot and joins on the next opening; the album,
 // opened from the new player's card, counts him.
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "model/GlobalPlayerProfile.h"
 #include "online/MakerServer.h"
 #include "online/PellumService.h"
 #include "online/VelkornApiHelper.h"
+#include "sports/baseball/BaseballSeason.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "ui/PlayerCardSteps.h"
 #include "ui/framework/NavigationArgs.h"

@@ -1,6 +1,6 @@
 #include "ui/online/MpModeScreensFixture.h"
 
-#include "baseball/BaseballTeamJson.h"
+#include "sports/baseball/BaseballTeamJson.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/ToastService.h"
 #include "ui/season/GameScoreScreen.h"

@@ -1,6 +1,5 @@
 #include "ui/online/OnlineScreensFixture.h"
 
-#include "baseball/BaseballTeamJson.h"
 #include "online/GameBackendHttp.h"
 #include "online/HttpTransport.h"
 #include "online/LiveOpsManager.h"
@@ -10,6 +9,7 @@
 #include "online/PercentEncoding.h"
 #include "online/PlayfabService.h"
 #include "online/SideBySideLoads.h"
+#include "sports/baseball/BaseballTeamJson.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
 

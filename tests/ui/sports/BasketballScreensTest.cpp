@@ -2,17 +2,12 @@
 // through the real layouts: the list of street teams, the taps that are
 // refused, the game with its commentary card, a timeout with its two ways
 // of substitution and a defensive strategy, and the result.
-#include "sports/basketball/screens/BasketballScreens.h"
+#include "ui/sports/basketball/BasketballScreens.h"
 
 #include "model/RandomExtension.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballSeason.h"
 #include "sports/basketball/BlacktopTeams.h"
-#include "sports/basketball/screens/BasketballGameScreen.h"
-#include "sports/basketball/screens/BlacktopScreen.h"
-#include "sports/basketball/screens/StrategyCell.h"
-#include "sports/basketball/screens/StrategyPicker.h"
-#include "sports/basketball/screens/TimeoutSheet.h"
 #include "state/DataContainer.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
@@ -23,6 +18,11 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/game/OnCourtPersonaCard.h"
 #include "ui/sports/SportScreenWorld.h"
+#include "ui/sports/basketball/BasketballGameScreen.h"
+#include "ui/sports/basketball/BlacktopScreen.h"
+#include "ui/sports/basketball/StrategyCell.h"
+#include "ui/sports/basketball/StrategyPicker.h"
+#include "ui/sports/basketball/TimeoutSheet.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

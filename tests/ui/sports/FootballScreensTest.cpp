@@ -1,15 +1,15 @@
 // The strategies dashboard of a football save, through its real layout: the
 // plays a team has learned from, attack first, by name or by id, with their
 // success rates.
-#include "sports/football/screens/FootballScreens.h"
+#include "ui/sports/football/FootballScreens.h"
 
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballSeason.h"
-#include "sports/football/screens/StrategiesDashboardArgs.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenRoutes.h"
 #include "ui/sports/SportScreenWorld.h"
+#include "ui/sports/football/StrategiesDashboardArgs.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "ui/sports/SportScreenWorld.h"
 
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballPostmanEngine.h"
 #include "state/DataContainer.h"
 #include "support/FixedTextEngines.h"
-#include "text/BaseballPostmanEngine.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/UiEnvironment.h"
 

@@ -5,8 +5,8 @@
 // faded icon for a node neither played nor playable. The map's layout draws
 // the cells from these records.
 
-#include "baseball/BaseballTeam.h"
 #include "online/SessionMapLevel.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/ColorUtils.h"
 
 #include <QColor>

@@ -2,8 +2,8 @@
 // The sheet of an opened session-map node: the opponent's batting and
 // pitching stars, the modifiers drawn for it and the play button.
 
-#include "baseball/BaseballTeam.h"
 #include "online/SessionMapLevel.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/GameBottomSheet.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/online/saga/SessionLevelSelectionScreen.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/PlayerProfile.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "ui/framework/AnimationUtils.h"

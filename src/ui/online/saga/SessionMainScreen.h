@@ -3,8 +3,8 @@
 // the node sheet, the games played on the device, and the death and win
 // screens that end the run.
 
-#include "baseball/BaseballTeam.h"
 #include "online/SessionMap.h"
+#include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QVariantList>

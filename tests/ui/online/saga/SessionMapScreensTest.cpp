@@ -3,10 +3,10 @@
 // boss's win, whose reward is paid once, and to a death that ends the run;
 // a map finished before asks for the difficulty.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "model/PlayerProfile.h"
 #include "online/saga/EconomicsEngine.h"
+#include "sports/baseball/BaseballBatter.h"
+#include "sports/baseball/BaseballPitcher.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
