@@ -108,7 +108,8 @@ TEST_P(SlowBodies, BodiesOfEveryKindArrivingSlowlyHoldNoWorker) {
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (std::size_t i = 0; i < 256; ++i) {
         const SlowRequest& kind = kinds[i % kinds.size()];
-        slow.push_back(std::make_unique<RawConnection>(PortOf(kind), Tls::None, Loopback(1 + i % 32).c_str()));
+        slow.push_back(
+            std::make_unique<RawConnection>(PortOf(kind), Tls::None, Loopback(1 + i % 32).c_str()));
         slow.back()->Send(kind.start);
     }
     // Far more of them than the 8 workers of each service, which would have to
