@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr auto kTrickleInterval = std::chrono::seconds(1);
 const std::string kNeverEnding = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+// The clients come from this many loopback addresses after 127.0.0.1, so
+// that no address's share of the large bodies refuses theirs and each holds
+// its connection as long as the service lets it.
+constexpr std::uint32_t kAddresses = 16;
 
 // The headers of the `kind`th slow body, sent whole before the body
 // trickles: to `path` within the default cap, then a large one to `large`.
@@ -40,6 +45,8 @@ std::string BodyHeaders(const std::string& path, const LargeBody& large, int kin
 struct SlowConnection {
     int socket = -1;
     SSL* ssl = nullptr;
+    // Its loopback address, in host order.
+    std::uint32_t from = INADDR_LOOPBACK;
     std::size_t sent = 0;
     // Sent whole once open; empty when the headers themselves trickle.
     std::string headers;
@@ -58,7 +65,11 @@ struct SlowConnection {
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (socket < 0 || ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        source.sin_addr.s_addr = htonl(from);
+        if (socket < 0 || ::bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof(source)) != 0 ||
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
             return false;
         if (tls) {
             ssl = SSL_new(tls);
@@ -97,6 +108,7 @@ void SlowClients::Run(Target target, int count, std::string bodyPath, LargeBody 
     SSL_CTX* tls = target.trustFile.empty() ? nullptr : SSL_CTX_new(TLS_client_method());
     std::vector<SlowConnection> connections(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < connections.size(); ++i) {
+        connections[i].from = INADDR_LOOPBACK + 1 + static_cast<std::uint32_t>(i) % kAddresses;
         if (!bodyPath.empty()) connections[i].headers = BodyHeaders(bodyPath, large, static_cast<int>(i));
         if (!connections[i].Open(target.port, tls)) connections[i].Close();
     }

@@ -1,11 +1,11 @@
 #pragma once
 // Clients that hold connections with requests that never end: each sends
 // one more byte a second (over TLS when the target is TLS) and opens a new
-// connection when the service closes its own, as an attacker would. The
-// bytes are a header's, or, given a route, a body's after whole headers:
-// within the default cap to that route and large to a route that takes
-// more (an upload, a lineup), each with its length, in chunks, and with a
-// client that waits to be told to go on, in turn.
+// connection when the service closes its own, as an attacker would, from a
+// few loopback addresses. The bytes are a header's, or, given a route, a
+// body's after whole headers: within the default cap to that route and
+// large to a route that takes more (an upload, a lineup), each with its
+// length, in chunks, and with a client that waits to be told to go on, in turn.
 
 #include "LoadRun.h"
 

@@ -1,13 +1,13 @@
 // server_load: the game-backend stand-in and the maker server under load on
 // loopback, over TLS as the game speaks to them: on SQLite ("tls") and on
 // PostgreSQL with fsync on ("tls-postgres"); "sqlite" and "postgres" run the
-// same over plain HTTP. Every scenario runs
-// at the options' connections; the main reads and writes also at 64 and 256
-// connections, beside 16 slow clients trickling headers that never end, beside
-// 16 trickling bodies of every kind (a length within the cap and above it,
-// chunked, waiting for 100-continue), and beside 16 clients that drop their
-// connections without a TLS close_notify; one player's maker writes run alone
-// and beside 15 connections of forged tickets.
+// same over plain HTTP. Every scenario runs at the options' connections; the
+// main reads and writes also at 64 and 256 connections, beside 16 slow
+// clients trickling headers that never end, beside 16 more trickling bodies
+// of every kind than the services have workers (a length within the cap and
+// above it, chunked, waiting for 100-continue), and beside 16 clients that
+// drop their connections without a TLS close_notify; one player's maker
+// writes run alone and beside 15 connections of forged tickets.
 // The services run on one half of the cores and this generator on the other.
 // Every answer is checked: a wrong one fails the run, slow figures only show
 // in the table. A store kind with a wrong answer keeps its folder, with the
@@ -65,7 +65,8 @@ constexpr int kHubEntries = 200;
 // The highest value of the statistic the bests scenario posts.
 constexpr int kBestsCap = 1500;
 constexpr std::int64_t kMaxRequestsPerConnection = 2'000'000;
-// The main scenarios run again at these connections, and beside this many slow clients.
+// The main scenarios run again at these connections, and beside this many slow
+// clients (this many more than the workers when they trickle bodies).
 constexpr int kMoreConnections[] = {64, 256};
 constexpr int kSlowClients = 16;
 constexpr int kAbruptClients = 16;
@@ -292,6 +293,11 @@ bool RunScenarios(const std::string& kind, const Options& options, const load::T
     return right;
 }
 
+// Each service's workers: twice the generator's connections.
+int WorkersOf(const Options& options) {
+    return options.connections * 2;
+}
+
 std::vector<Scenario> MainOf(const std::vector<Scenario>& scenarios) {
     std::vector<Scenario> main;
     for (const auto& scenario : scenarios)
@@ -318,8 +324,11 @@ bool RunMoreConnections(const std::string& kind, const Options& options, const l
         right = RunScenarios(kind, options, target, main, options.connections, " +16 slow") && right;
     }
     {
-        const load::SlowClients slowBodies(target, kSlowClients, bodyPath, large);
-        right = RunScenarios(kind, options, target, main, options.connections, " +16 slow bodies") && right;
+        // More of them than the workers, which they would all hold if workers read bodies.
+        const int slowBodies = WorkersOf(options) + kSlowClients;
+        const load::SlowClients slow(target, slowBodies, bodyPath, large);
+        const std::string beside = " +" + std::to_string(slowBodies) + " slow bodies";
+        right = RunScenarios(kind, options, target, main, options.connections, beside.c_str()) && right;
     }
     const load::AbruptCloses abrupt(target, kAbruptClients);
     right = RunScenarios(kind, options, target, main, options.connections, " +16 abrupt") && right;
@@ -411,7 +420,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
                                {"loginBurst", 100000},        {"accessLog", false},
                                // The generator's few accounts write far more often than players.
                                {"accountWritesPerMinute", 100'000'000}, {"accountWriteBurst", 100'000'000},
-                               {"workers", options.connections * 2}};
+                               {"workers", WorkersOf(options)}};
     std::vector<std::string> arguments = {"--config", config.string(), "--listen", "127.0.0.1:0", "--data",
                                           (folder / "data").string()};
     load::Target target;

@@ -2,12 +2,23 @@
 
 namespace xb::server {
 
-bool BodyBudget::Take(std::size_t bytes) {
-    std::size_t left = left_.load(std::memory_order_relaxed);
-    do {
-        if (left < bytes) return false;
-    } while (!left_.compare_exchange_weak(left, left - bytes, std::memory_order_relaxed));
+bool BodyBudget::Take(const std::string& address, std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    const auto found = taken_.find(address);
+    const std::size_t taken = found == taken_.end() ? 0 : found->second;
+    if (left_ < bytes || perAddress_ - taken < bytes) return false;
+    left_ -= bytes;
+    taken_[address] = taken + bytes;
     return true;
+}
+
+void BodyBudget::Give(const std::string& address, std::size_t bytes) {
+    // Every request gives back what its body took, most of them nothing.
+    if (bytes == 0) return;
+    std::lock_guard lock(mutex_);
+    left_ += bytes;
+    const auto found = taken_.find(address);
+    if ((found->second -= bytes) == 0) taken_.erase(found);
 }
 
 } // namespace xb::server

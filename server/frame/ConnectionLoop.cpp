@@ -78,7 +78,7 @@ struct ConnectionLoop::Connection {
 };
 
 ConnectionLoop::ConnectionLoop(const ConnectionLimits& limits, SSL_CTX* tls, RequestStep step)
-    : limits_(limits), budget_(limits.largeBodiesBytes), tls_(tls), step_(std::move(step)),
+    : limits_(limits), budget_(limits.largeBodiesBytes, limits.largeBodiesPerAddress), tls_(tls), step_(std::move(step)),
       epoll_(::epoll_create1(EPOLL_CLOEXEC)),
       wake_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (epoll_ < 0 || wake_ < 0) throw std::runtime_error("Cannot make the connection loop");
@@ -177,7 +177,7 @@ void ConnectionLoop::TakeAdopted() {
             connection->state = Connection::State::Handshake;
         }
         connection->stream = std::make_unique<ConnectionStream>(socket, connection->ssl, limits_.caps, limits_.bodies,
-                                                                budget_, limits_.writeTimeoutMs);
+                                                                budget_, address, limits_.writeTimeoutMs);
         ++perAddress_[address];
         Connection& added = *connection;
         connections_.emplace(socket, std::move(connection));

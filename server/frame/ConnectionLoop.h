@@ -44,6 +44,8 @@ struct ConnectionLimits {
     BodyLimits bodies;
     // What the bodies past `bodies.held` may take at once, over all connections.
     std::size_t largeBodiesBytes = 0;
+    // What of that the bodies from one address may take, at most `largeBodiesBytes`.
+    std::size_t largeBodiesPerAddress = 0;
     // A whole request from its first byte (a new connection's from its start), headers and body.
     int requestTimeoutMs = 0;
     int keepAliveTimeoutMs = 0;

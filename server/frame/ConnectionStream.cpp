@@ -45,11 +45,12 @@ void ClearTlsErrors() {
 }
 
 ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, const BodyLimits& bodies,
-                                   BodyBudget& budget, int writeTimeoutMs)
-    : socket_(socket), ssl_(ssl), caps_(caps), bodies_(bodies), budget_(budget), writeTimeout_(writeTimeoutMs) {}
+                                   BodyBudget& budget, std::string address, int writeTimeoutMs)
+    : socket_(socket), ssl_(ssl), caps_(caps), bodies_(bodies), budget_(budget), address_(std::move(address)),
+      writeTimeout_(writeTimeoutMs) {}
 
 ConnectionStream::~ConnectionStream() {
-    budget_.Give(body_.reserved);
+    budget_.Give(address_, body_.reserved);
 }
 
 ConnectionStream::Filled ConnectionStream::Fill(std::size_t limit) {
@@ -164,7 +165,7 @@ std::size_t ConnectionStream::RouteCap() {
 
 bool ConnectionStream::Reserve(std::uint64_t total) {
     if (total <= body_.reserved) return true;
-    if (!budget_.Take(total - body_.reserved)) {
+    if (!budget_.Take(address_, total - body_.reserved)) {
         Refuse(503);
         return false;
     }
@@ -291,7 +292,7 @@ std::size_t ConnectionStream::Wanted() const {
 }
 
 void ConnectionStream::EndRequest() {
-    budget_.Give(body_.reserved);
+    budget_.Give(address_, body_.reserved);
     body_ = {};
     refusal_ = {};
 }

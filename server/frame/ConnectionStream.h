@@ -57,9 +57,9 @@ public:
     enum class Filled { Some, Nothing, Ended };
 
     // `ssl` is null for plain TCP; `socket` is non-blocking. The limits and
-    // the budget outlive the stream.
+    // the budget outlive the stream; its bodies draw on the share of `address`.
     ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, const BodyLimits& bodies, BodyBudget& budget,
-                     int writeTimeoutMs);
+                     std::string address, int writeTimeoutMs);
     ~ConnectionStream() override;
     ConnectionStream(const ConnectionStream&) = delete;
     ConnectionStream& operator=(const ConnectionStream&) = delete;
@@ -154,6 +154,7 @@ private:
     const HeaderCaps caps_;
     const BodyLimits& bodies_;
     BodyBudget& budget_;
+    const std::string address_;
     const std::chrono::milliseconds writeTimeout_;
     std::string held_;
     std::size_t begin_ = 0;

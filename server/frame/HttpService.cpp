@@ -20,6 +20,10 @@ constexpr int kWriteTimeoutSeconds = 10;
 // they arrive: twice what 16 workers held when they read 8 MiB uploads
 // themselves, and far below a service machine's memory.
 constexpr std::size_t kLargeBodiesBytes = 256 * 1024 * 1024;
+// Bodies of the largest size one address may send at once: a player's few
+// uploads at a time always fit, and one client that declares bodies it never
+// sends holds an eighth of the budget at most (with 8 MiB uploads), not all of it.
+constexpr std::size_t kLargestBodiesPerAddress = 4;
 
 // The library's backstop behind every route's own cap.
 std::size_t LargestBody(const ServiceConfig& config) {
@@ -78,6 +82,8 @@ std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config, decltyp
     limits.bodies.routeCap = std::move(routeCap);
     // One body of the largest size is always taken when no other is arriving.
     limits.largeBodiesBytes = std::max(kLargeBodiesBytes, limits.bodies.largest);
+    limits.largeBodiesPerAddress =
+        std::min(limits.largeBodiesBytes, kLargestBodiesPerAddress * limits.bodies.largest);
     limits.requestTimeoutMs = config.requestTimeoutSeconds * 1000;
     limits.maxConnections = static_cast<std::size_t>(config.maxConnections);
     limits.maxConnectionsPerAddress = static_cast<std::size_t>(config.maxConnectionsPerAddress);

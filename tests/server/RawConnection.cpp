@@ -27,12 +27,16 @@ std::string RawAnswer::Header(const std::string& lowerCaseName) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-RawConnection::RawConnection(int port, Tls tls) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(int port, Tls tls, const char* from) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (socket_ < 0 || ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kGiveUp, sizeof(kGiveUp)) != 0 ||
+    const bool bound = !from || (::inet_pton(AF_INET, from, &source.sin_addr) == 1 &&
+                                 ::bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof(source)) == 0);
+    if (socket_ < 0 || !bound || ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kGiveUp, sizeof(kGiveUp)) != 0 ||
         ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         throw std::runtime_error("Cannot connect to port " + std::to_string(port));
     if (tls == Tls::None) return;

@@ -25,8 +25,10 @@ enum class Tls { None, V1_2, V1_3 };
 
 class RawConnection {
 public:
-    // Throws when the connection or its TLS handshake fails.
-    explicit RawConnection(int port, Tls tls = Tls::None);
+    // Throws when the connection or its TLS handshake fails. `from`, when
+    // given, is the loopback address it comes from (any of 127.0.0.0/8), as
+    // clients of different addresses do.
+    explicit RawConnection(int port, Tls tls = Tls::None, const char* from = nullptr);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;

@@ -17,8 +17,15 @@ constexpr std::size_t kUploadCap = 2 * 1024 * 1024;
 // Past the default cap of 64 KiB, within the upload's and the lineup's (512 KiB).
 constexpr std::size_t kUploadBytes = 1'000'000;
 constexpr std::size_t kLineupBytes = 300'000;
-// What the services hold of bodies past the default cap at once.
+// What the services hold of bodies past the default cap at once, and of
+// those from one address: four of the largest.
 constexpr std::size_t kLargeBodiesBytes = 256 * 1024 * 1024;
+constexpr std::size_t kShareBytes = 4 * kUploadCap;
+
+// The `n`th loopback address (from 1), for clients that come from different addresses.
+std::string Loopback(std::size_t n) {
+    return "127.0.0." + std::to_string(n);
+}
 
 std::string Hex(std::size_t value) {
     char text[20];
@@ -97,10 +104,12 @@ TEST_P(SlowBodies, BodiesOfEveryKindArrivingSlowlyHoldNoWorker) {
                          "sessionId=forged&team=" + std::string(kLineupBytes, 't'), 401)})
         kinds.insert(kinds.end(), more.begin(), more.end());
 
+    // From 32 addresses, so that no address's large bodies pass its share.
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (std::size_t i = 0; i < 256; ++i) {
         const SlowRequest& kind = kinds[i % kinds.size()];
-        slow.push_back(std::make_unique<RawConnection>(PortOf(kind)));
+        slow.push_back(
+            std::make_unique<RawConnection>(PortOf(kind), Tls::None, Loopback(1 + i % 32).c_str()));
         slow.back()->Send(kind.start);
     }
     // Far more of them than the 8 workers of each service, which would have to
@@ -151,9 +160,11 @@ TEST_P(SlowBodies, LargeBodiesPastWhatIsHeldAtOnceAreRefusedBeforeTheyAreRead) {
                                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n"
                                  "Expect: 100-continue\r\nContent-Length: " +
                                  std::to_string(kUploadCap) + "\r\n\r\n";
+    // Each address within its share, so that only the budget in all refuses.
     std::vector<std::unique_ptr<RawConnection>> declaring;
     for (std::size_t taken = 0; taken < kLargeBodiesBytes; taken += kUploadCap) {
-        declaring.push_back(std::make_unique<RawConnection>(backend->Port()));
+        declaring.push_back(std::make_unique<RawConnection>(backend->Port(), Tls::None,
+                                                            Loopback(1 + taken / kShareBytes).c_str()));
         declaring.back()->Send(declared);
         const auto goOn = declaring.back()->Read();
         ASSERT_TRUE(goOn);
@@ -170,9 +181,11 @@ TEST_P(SlowBodies, LargeBodiesPastWhatIsHeldAtOnceAreRefusedBeforeTheyAreRead) {
                           " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
                           Hex(kUploadBytes) + "\r\n" + std::string(1000, 'u')},
     };
+    // From an address that holds nothing yet.
+    const std::string fresh = Loopback(1 + kLargeBodiesBytes / kShareBytes);
     for (const auto& request : past) {
         SCOPED_TRACE(request.name);
-        RawConnection connection(backend->Port());
+        RawConnection connection(backend->Port(), Tls::None, fresh.c_str());
         connection.Send(request.request);
         const auto answer = connection.Read();
         ASSERT_TRUE(answer);
@@ -190,11 +203,68 @@ TEST_P(SlowBodies, LargeBodiesPastWhatIsHeldAtOnceAreRefusedBeforeTheyAreRead) {
     declaring.pop_back();
     // The loop notices the closed connection within its tick.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    RawConnection again(backend->Port());
+    RawConnection again(backend->Port(), Tls::None, fresh.c_str());
     again.Send(declared);
     const auto goOn = again.Read();
     ASSERT_TRUE(goOn);
     EXPECT_EQ(goOn->status, 100);
+}
+
+TEST_P(SlowBodies, OneAddressPastItsShareOfLargeBodiesLeavesTheOthersTheirRoom) {
+    const std::string declared = "PUT " + kUploadTarget +
+                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n"
+                                 "Expect: 100-continue\r\nContent-Length: " +
+                                 std::to_string(kUploadCap) + "\r\n\r\n";
+    // One client declares bodies for the whole budget and sends none of them,
+    // as long as the deadline lets them wait: past its share each is refused.
+    std::vector<std::unique_ptr<RawConnection>> holding;
+    for (std::size_t taken = 0; taken < kLargeBodiesBytes; taken += kUploadCap) {
+        SCOPED_TRACE("declared upload " + std::to_string(taken / kUploadCap + 1));
+        holding.push_back(std::make_unique<RawConnection>(backend->Port(), Tls::None, "127.0.0.2"));
+        holding.back()->Send(declared);
+        const auto answer = holding.back()->Read();
+        ASSERT_TRUE(answer);
+        if (taken < kShareBytes) {
+            ASSERT_EQ(answer->status, 100);
+            continue;
+        }
+        ASSERT_EQ(answer->status, 503) << answer->body;
+        EXPECT_EQ(answer->Header("connection"), "close");
+        EXPECT_FALSE(holding.back()->Read()) << "the connection goes on";
+        holding.pop_back();
+    }
+    // Another player's upload of the largest size, whole at once and waiting to go on.
+    const std::string upload(kUploadCap, 'u');
+    const struct {
+        const char* name;
+        std::string start;
+        std::string rest;
+    } others[] = {
+        {"with a length",
+         "PUT " + kUploadTarget + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+             std::to_string(upload.size()) + "\r\n\r\n" + upload,
+         ""},
+        {"waiting to go on", declared, upload},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.name);
+        RawConnection connection(backend->Port(), Tls::None, "127.0.0.3");
+        connection.Send(other.start);
+        if (!other.rest.empty()) {
+            const auto goOn = connection.Read();
+            ASSERT_TRUE(goOn);
+            ASSERT_EQ(goOn->status, 100);
+            connection.Send(other.rest);
+        }
+        const auto answer = connection.Read();
+        ASSERT_TRUE(answer);
+        // Read whole and answered by its route, which started no upload there.
+        EXPECT_EQ(answer->status, 404) << answer->body;
+        connection.Send(kHealthCheck);
+        const auto next = connection.Read();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->status, 200);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SlowBodies, StoreNames(), StoreName);
