@@ -165,6 +165,33 @@ void BasketballGame::RefreshSide(std::size_t side) {
     ranksFresh_[side] = false;
 }
 
+bool BasketballGame::MendSlot(std::size_t side, std::size_t slot, std::size_t place, BasketballPlayer* leaving) {
+    const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+    auto* const entering = floor[slot].get();
+    auto& bench = benchPlayers[side];
+    const auto seat = std::find(bench.begin(), bench.end(), entering);
+    // One who moves between slots, or leaves for no seat of the roster, asks for the whole side.
+    if (seat == bench.end() || std::any_of(floor.begin(), floor.end(), [leaving](const auto& p) {
+            return p.get() == leaving;
+        }))
+        return false;
+    if (std::none_of(roster.begin(), roster.end(), [leaving](const auto& p) { return p.get() == leaving; }))
+        return false;
+    // The bench leaving gets its rest before one of it goes on; its order is nobody's concern.
+    RestBench();
+    *seat = leaving;
+    benchAtCap_[side] = false;
+    auto& known = rosterLines_[side];
+    if (known.size() < roster.size()) known.resize(roster.size());
+    if (known[place].first != entering) known[place] = {entering, &GetGameStats(*entering)};
+    floorLines[side][slot] = known[place].second;
+    floorPlayers_[side][slot] = entering;
+    floorStars_[side][slot] = StarOf(*entering);
+    floorShotTerms_[side][slot] = BasketballGameHelper::ShotTermsOf(*entering);
+    return true;
+}
+
 const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {
     if (floorLines[0].empty()) RefreshFloorLines();
     const std::size_t side = home ? 0 : 1;
