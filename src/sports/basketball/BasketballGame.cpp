@@ -85,20 +85,24 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     // Found by the player object first: the maps compare id texts.
     for (const auto& [known, line] : linesByPlayer_)
         if (known == &player) return *line;
-    // Each map searched once: a new line is placed at the spot its search found.
-    const auto homeAt = homeTeamStats.lower_bound(player.Id);
-    const bool inHome = homeAt != homeTeamStats.end() && homeAt->first == player.Id;
-    const auto visitorAt = inHome ? visitorTeamStats.end() : visitorTeamStats.lower_bound(player.Id);
-    const bool inVisitor = visitorAt != visitorTeamStats.end() && visitorAt->first == player.Id;
+    // A roster player's line is kept in his side's map, so only that map is searched for him;
+    // one from elsewhere is looked for in both, and a new line goes where his id is found.
+    const auto holds = [&player](const BasketballTeam& team) {
+        return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
+                           [&player](const auto& p) { return p.get() == &player; });
+    };
+    const bool ofHome = holds(*HomeTeam);
+    const bool ofVisitor = !ofHome && holds(*VisitorTeam);
+    const auto found = [&player](StatsMap& stats) {
+        const auto at = stats.lower_bound(player.Id);
+        return std::pair{at, at != stats.end() && at->first == player.Id};
+    };
+    const auto [homeAt, inHome] = ofVisitor ? std::pair{homeTeamStats.end(), false} : found(homeTeamStats);
+    const auto [visitorAt, inVisitor] =
+        ofHome || inHome ? std::pair{visitorTeamStats.end(), false} : found(visitorTeamStats);
     BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
     if (!line) {
-        // A roster player of either side is told by his object; only others need the id texts compared.
-        const auto holds = [&player](const BasketballTeam& team) {
-            return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
-                               [&player](const auto& p) { return p.get() == &player; });
-        };
-        const bool isHome =
-            holds(*HomeTeam) || (!holds(*VisitorTeam) && HomeTeam->getBasketballPlayerById(player.Id));
+        const bool isHome = ofHome || (!ofVisitor && HomeTeam->getBasketballPlayerById(player.Id));
         auto made = std::make_shared<BasketGameStats>();
         made->IsBlacktopMode = IsBlacktopGame;
         line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
