@@ -176,9 +176,8 @@ bool BasketballGame::MendSlot(std::size_t side, std::size_t slot, std::size_t pl
     auto& bench = benchPlayers[side];
     const auto seat = std::find(bench.begin(), bench.end(), entering);
     // One who moves between slots, or leaves for no seat of the roster, asks for the whole side.
-    if (seat == bench.end() || std::any_of(floor.begin(), floor.end(), [leaving](const auto& p) {
-            return p.get() == leaving;
-        }))
+    if (seat == bench.end() ||
+        std::any_of(floor.begin(), floor.end(), [leaving](const auto& p) { return p.get() == leaving; }))
         return false;
     if (std::none_of(roster.begin(), roster.end(), [leaving](const auto& p) { return p.get() == leaving; }))
         return false;

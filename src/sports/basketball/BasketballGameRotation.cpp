@@ -144,9 +144,16 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     const std::size_t side = IsHome(team) ? 0 : 1;
     // Sized once for the roster rather than grown slot by slot.
     if (ratings_[side].size() < team.ListPlayers.size()) ratings_[side].resize(team.ListPlayers.size());
+    // The five read once into a local array: the bench's writes would have the floor's list read again for each.
+    std::array<const BasketballPlayer*, BasketballTeam::STARTERS> onFloor{};
+    const bool usualFloor = floor.size() == BasketballTeam::STARTERS;
+    for (std::size_t slot = 0; usualFloor && slot < BasketballTeam::STARTERS; ++slot)
+        onFloor[slot] = floor[slot].get();
     for (std::size_t slot = 0; slot < team.ListPlayers.size(); ++slot) {
         const auto& player = team.ListPlayers[slot];
-        if (std::find(floor.begin(), floor.end(), player) != floor.end()) continue;
+        if (usualFloor ? std::find(onFloor.begin(), onFloor.end(), player.get()) != onFloor.end()
+                       : std::find(floor.begin(), floor.end(), player) != floor.end())
+            continue;
         bench.push_back({&player, RatingOf(side, slot, *player)});
         for (std::size_t j = bench.size() - 1; j > 0 && before(bench[j], bench[j - 1]); --j)
             std::swap(bench[j], bench[j - 1]);
