@@ -85,20 +85,24 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     // Found by the player object first: the maps compare id texts.
     for (const auto& [known, line] : linesByPlayer_)
         if (known == &player) return *line;
-    // Each map searched once: a new line is placed at the spot its search found.
-    const auto homeAt = homeTeamStats.lower_bound(player.Id);
-    const bool inHome = homeAt != homeTeamStats.end() && homeAt->first == player.Id;
-    const auto visitorAt = inHome ? visitorTeamStats.end() : visitorTeamStats.lower_bound(player.Id);
-    const bool inVisitor = visitorAt != visitorTeamStats.end() && visitorAt->first == player.Id;
+    // A roster player's line is kept in his side's map, so only that map is searched for him;
+    // one from elsewhere is looked for in both, and a new line goes where his id is found.
+    const auto holds = [&player](const BasketballTeam& team) {
+        return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
+                           [&player](const auto& p) { return p.get() == &player; });
+    };
+    const bool ofHome = holds(*HomeTeam);
+    const bool ofVisitor = !ofHome && holds(*VisitorTeam);
+    const auto found = [&player](StatsMap& stats) {
+        const auto at = stats.lower_bound(player.Id);
+        return std::pair{at, at != stats.end() && at->first == player.Id};
+    };
+    const auto [homeAt, inHome] = ofVisitor ? std::pair{homeTeamStats.end(), false} : found(homeTeamStats);
+    const auto [visitorAt, inVisitor] =
+        ofHome || inHome ? std::pair{visitorTeamStats.end(), false} : found(visitorTeamStats);
     BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
     if (!line) {
-        // A roster player of either side is told by his object; only others need the id texts compared.
-        const auto holds = [&player](const BasketballTeam& team) {
-            return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
-                               [&player](const auto& p) { return p.get() == &player; });
-        };
-        const bool isHome =
-            holds(*HomeTeam) || (!holds(*VisitorTeam) && HomeTeam->getBasketballPlayerById(player.Id));
+        const bool isHome = ofHome || (!ofVisitor && HomeTeam->getBasketballPlayerById(player.Id));
         auto made = std::make_shared<BasketGameStats>();
         made->IsBlacktopMode = IsBlacktopGame;
         line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
@@ -163,6 +167,32 @@ void BasketballGame::RefreshSide(std::size_t side) {
         terms.push_back(BasketballGameHelper::ShotTermsOf(*floor[slot]));
     }
     ranksFresh_[side] = false;
+}
+
+bool BasketballGame::MendSlot(std::size_t side, std::size_t slot, std::size_t place, BasketballPlayer* leaving) {
+    const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+    auto* const entering = floor[slot].get();
+    auto& bench = benchPlayers[side];
+    const auto seat = std::find(bench.begin(), bench.end(), entering);
+    // One who moves between slots, or leaves for no seat of the roster, asks for the whole side.
+    if (seat == bench.end() ||
+        std::any_of(floor.begin(), floor.end(), [leaving](const auto& p) { return p.get() == leaving; }))
+        return false;
+    if (std::none_of(roster.begin(), roster.end(), [leaving](const auto& p) { return p.get() == leaving; }))
+        return false;
+    // The bench leaving gets its rest before one of it goes on; its order is nobody's concern.
+    RestBench();
+    *seat = leaving;
+    benchAtCap_[side] = false;
+    auto& known = rosterLines_[side];
+    if (known.size() < roster.size()) known.resize(roster.size());
+    if (known[place].first != entering) known[place] = {entering, &GetGameStats(*entering)};
+    floorLines[side][slot] = known[place].second;
+    floorPlayers_[side][slot] = entering;
+    floorStars_[side][slot] = StarOf(*entering);
+    floorShotTerms_[side][slot] = BasketballGameHelper::ShotTermsOf(*entering);
+    return true;
 }
 
 const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {

@@ -217,6 +217,9 @@ private:
     // The team's next five into nextFloor_, as places in its roster or floor; false, and nothing
     // to read, while the five on the floor stay, as they mostly do.
     bool NextFloor(const BasketballTeam& team) const;
+    // The slot's lines and bench after a player from the roster's place took it from the one leaving;
+    // false, with the side left for a rebuild, when the change is more than that swap.
+    bool MendSlot(std::size_t side, std::size_t slot, std::size_t place, BasketballPlayer* leaving);
     // The side's lines, bench and rankings after its floor changed.
     void RefreshFloor(bool home);
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;

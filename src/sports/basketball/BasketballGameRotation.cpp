@@ -70,16 +70,25 @@ void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
             continue;
         if (!NextFloor(*team)) continue;
         const bool home = IsHome(*team);
+        const std::size_t side = home ? 0 : 1;
         auto& floor = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
         // Changed in place, slot by slot: no new list, and no count moved for a player who stays.
-        bool changed = floor.size() != nextFloor_.size();
-        if (changed) floor.resize(nextFloor_.size());
+        // A same-sized floor with its lines built is mended slot by slot; anything else is rebuilt.
+        bool rebuild = floor.size() != nextFloor_.size() || floorLines[side].size() != floor.size();
+        bool changed = rebuild;
+        if (rebuild) floor.resize(nextFloor_.size());
+        const auto& roster = team->ListPlayers;
         for (std::size_t slot = 0; slot < nextFloor_.size(); ++slot) {
             if (floor[slot] == *nextFloor_[slot]) continue;
+            auto* const leaving = floor[slot].get();
             floor[slot] = *nextFloor_[slot];
             changed = true;
+            const auto place = static_cast<std::size_t>(nextFloor_[slot] - roster.data());
+            rebuild = rebuild || place >= roster.size() || !MendSlot(side, slot, place, leaving);
         }
-        if (changed) RefreshFloor(home);
+        if (!changed) continue;
+        if (rebuild) RefreshFloor(home);
+        else ranksFresh_[side] = false;
     }
 }
 
@@ -135,9 +144,16 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     const std::size_t side = IsHome(team) ? 0 : 1;
     // Sized once for the roster rather than grown slot by slot.
     if (ratings_[side].size() < team.ListPlayers.size()) ratings_[side].resize(team.ListPlayers.size());
+    // The five read once into a local array: the bench's writes would have the floor's list read again for each.
+    std::array<const BasketballPlayer*, BasketballTeam::STARTERS> onFloor{};
+    const bool usualFloor = floor.size() == BasketballTeam::STARTERS;
+    for (std::size_t slot = 0; usualFloor && slot < BasketballTeam::STARTERS; ++slot)
+        onFloor[slot] = floor[slot].get();
     for (std::size_t slot = 0; slot < team.ListPlayers.size(); ++slot) {
         const auto& player = team.ListPlayers[slot];
-        if (std::find(floor.begin(), floor.end(), player) != floor.end()) continue;
+        if (usualFloor ? std::find(onFloor.begin(), onFloor.end(), player.get()) != onFloor.end()
+                       : std::find(floor.begin(), floor.end(), player) != floor.end())
+            continue;
         bench.push_back({&player, RatingOf(side, slot, *player)});
         for (std::size_t j = bench.size() - 1; j > 0 && before(bench[j], bench[j - 1]); --j)
             std::swap(bench[j], bench[j - 1]);
