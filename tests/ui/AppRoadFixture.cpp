@@ -1,6 +1,7 @@
 #include "ui/AppRoadFixture.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "model/GlobalPlayerProfile.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/SettingsService.h"
@@ -28,6 +29,9 @@ AppRoad::AppRoad() : previousDataFolder_(UiEnvironment::Instance().DataFolder())
     previousAnalytics_ = hub.AnalyticsSender;
     previousStrings_ = hub.StringProvider;
     previousScenarios_ = hub.ScenarioMetadatas;
+    // A new device: the hub caches the device's profile for the whole
+    // process, and the last test's device must not lend it its own.
+    hub.SaveGlobalPlayerProfile(std::make_shared<GlobalPlayerProfile>());
     UiEnvironment::Instance().SetDataFolder(data.Path());
 }
 

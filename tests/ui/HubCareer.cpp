@@ -7,6 +7,7 @@
 #include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "franchise/ScoutingEngine.h"
+#include "model/GlobalPlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
@@ -60,6 +61,9 @@ HubCareer::HubCareer() {
     engine.LoadDataAssets();
     ControllerEngines::Attach({});
     engine.Init(GameType::Baseball);
+    // A new device over a new folder: the hub caches the device's profile for
+    // the whole process, and the last test's device must not lend it its own.
+    hub.SaveGlobalPlayerProfile(std::make_shared<GlobalPlayerProfile>());
     ChroniclerEngine::GetInstance().RestartGame();
 
     AddListedSave(hub);
