@@ -129,7 +129,7 @@ TEST_P(FirstStartTextsTest, EveryScreenOfTheFirstHourShowsItsTextsWholeApartAndR
 
     road.onScreen = [this](const std::string& where) { Look(where); };
     for (int day = 1; day <= FIRST_DAYS; ++day) {
-        road.PlayDay({day == 1 ? Watch::PlayByPlay : Watch::Skip, day == 1 ? "first_start_first_game" + Tone() : ""});
+        road.PlayDay({day == 1 ? Watch::PlayByPlay : Watch::Skip, {}});
         road.DismissHubPopups();
         Look("the hub after day " + std::to_string(day));
     }
