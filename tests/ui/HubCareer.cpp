@@ -18,6 +18,7 @@
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
+#include "ui/season/EndSeasonScreen.h"
 #include "ui/start/QtMainThread.h"
 #include "support/ListedSave.h"
 
@@ -64,6 +65,9 @@ HubCareer::HubCareer() {
     // A new device over a new folder: the hub caches the device's profile for
     // the whole process, and the last test's device must not lend it its own.
     hub.SaveGlobalPlayerProfile(std::make_shared<GlobalPlayerProfile>());
+    // The victory is shown once per finished season while the app runs: this
+    // career's app has shown none.
+    EndSeasonScreen::hasSeenVictoryScreen = false;
     ChroniclerEngine::GetInstance().RestartGame();
 
     AddListedSave(hub);
