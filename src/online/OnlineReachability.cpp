@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <set>
+#include <string_view>
 
 namespace xb {
 namespace {
@@ -24,23 +25,31 @@ ReachabilityState& SharedReachability() {
 void OnlineReachability::MarkAnswered(const std::string& origin) {
     auto& state = SharedReachability();
     std::lock_guard lock(state.mutex);
-    const bool wasOffline = !state.unreachable.empty();
-    state.unreachable.erase(origin);
-    if (wasOffline && state.unreachable.empty()) ++state.generation;
+    if (state.unreachable.erase(origin) > 0) ++state.generation;
 }
 
 void OnlineReachability::MarkUnreachable(const std::string& origin) {
     auto& state = SharedReachability();
     std::lock_guard lock(state.mutex);
-    const bool wasOffline = !state.unreachable.empty();
-    state.unreachable.insert(origin);
-    if (!wasOffline) ++state.generation;
+    if (state.unreachable.insert(origin).second) ++state.generation;
 }
 
 bool OnlineReachability::IsOffline() {
     auto& state = SharedReachability();
     std::lock_guard lock(state.mutex);
     return !state.unreachable.empty();
+}
+
+bool OnlineReachability::IsUnreachable(const std::string& url) {
+    auto& state = SharedReachability();
+    std::lock_guard lock(state.mutex);
+    for (const std::string& origin : state.unreachable) {
+        if (!url.starts_with(origin)) continue;
+        // "https://host:80" is not the origin of "https://host:8080".
+        if (url.size() == origin.size() || std::string_view("/?#").find(url[origin.size()]) != std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 
 std::uint64_t OnlineReachability::Generation() {

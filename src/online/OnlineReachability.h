@@ -16,7 +16,11 @@ public:
     static void MarkUnreachable(const std::string& origin);
     // True while a service that was asked last gave no answer.
     static bool IsOffline();
-    // Moves on at every change of IsOffline, so a screen redraws only then.
+    // True while the service at `url` (its origin, or an address under it)
+    // gave no answer when it was asked last.
+    static bool IsUnreachable(const std::string& url);
+    // Moves on at every change of which services are unreachable, so a
+    // screen redraws only then.
     static std::uint64_t Generation();
     // Asks each service found unreachable for its health, on the calling
     // thread; an answer makes it reachable again.

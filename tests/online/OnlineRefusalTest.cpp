@@ -149,6 +149,24 @@ TEST_F(OnlineRefusalTest, TheGameIsOfflineWhileAServiceGivesNoAnswerAndOnlineOnc
     EXPECT_NE(OnlineReachability::Generation(), offline);
 }
 
+TEST_F(OnlineRefusalTest, ASilentServiceIsKnownByItsOriginAndEveryChangeOfWhichIsSilentRedraws) {
+    OnlineReachability::MarkUnreachable("https://127.0.0.1:80");
+    for (const auto& [url, silent] : {std::pair{"https://127.0.0.1:80", true},
+                                      std::pair{"https://127.0.0.1:80/api/users/me", true},
+                                      std::pair{"https://127.0.0.1:80?tag=1", true},
+                                      std::pair{"https://127.0.0.1:8080", false},
+                                      std::pair{"http://127.0.0.1:80", false}, std::pair{"", false}})
+        EXPECT_EQ(OnlineReachability::IsUnreachable(url), silent) << url;
+    const auto oneSilent = OnlineReachability::Generation();
+    OnlineReachability::MarkUnreachable("https://127.0.0.1:81");
+    const auto twoSilent = OnlineReachability::Generation();
+    EXPECT_NE(twoSilent, oneSilent) << "a second service lost changes what the game can still do";
+    OnlineReachability::MarkAnswered("https://127.0.0.1:80");
+    EXPECT_NE(OnlineReachability::Generation(), twoSilent);
+    EXPECT_TRUE(OnlineReachability::IsOffline());
+    EXPECT_FALSE(OnlineReachability::IsUnreachable("https://127.0.0.1:80"));
+}
+
 TEST_F(OnlineRefusalTest, TheProbeFindsAServiceThatCameBack) {
     test::MakerTestServer server;
     server.Serve("users/me", R"({"id":1})");

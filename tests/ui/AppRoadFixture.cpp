@@ -1,5 +1,6 @@
 #include "ui/AppRoadFixture.h"
 
+#include "model/GlobalPlayerProfile.h"
 #include "sports/baseball/BaseballDataContainer.h"
 #include "state/DataContainer.h"
 #include "state/SettingsService.h"
@@ -28,6 +29,9 @@ AppRoad::AppRoad() : previousDataFolder_(UiEnvironment::Instance().DataFolder())
     previousAnalytics_ = hub.AnalyticsSender;
     previousStrings_ = hub.StringProvider;
     previousScenarios_ = hub.ScenarioMetadatas;
+    // A new device: the hub caches the device's profile for the whole
+    // process, and the last test's device must not lend it its own.
+    hub.SaveGlobalPlayerProfile(std::make_shared<GlobalPlayerProfile>());
     UiEnvironment::Instance().SetDataFolder(data.Path());
 }
 

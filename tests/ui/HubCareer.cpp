@@ -7,6 +7,7 @@
 #include "sports/baseball/BaseballGenerator.h"
 #include "sports/baseball/BaseballSeasonConfig.h"
 #include "franchise/ScoutingEngine.h"
+#include "model/GlobalPlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
+#include "ui/season/EndSeasonScreen.h"
 #include "ui/start/QtMainThread.h"
 #include "support/ListedSave.h"
 
@@ -60,6 +62,12 @@ HubCareer::HubCareer() {
     engine.LoadDataAssets();
     ControllerEngines::Attach({});
     engine.Init(GameType::Baseball);
+    // A new device over a new folder: the hub caches the device's profile for
+    // the whole process, and the last test's device must not lend it its own.
+    hub.SaveGlobalPlayerProfile(std::make_shared<GlobalPlayerProfile>());
+    // The victory is shown once per finished season while the app runs: this
+    // career's app has shown none.
+    EndSeasonScreen::hasSeenVictoryScreen = false;
     ChroniclerEngine::GetInstance().RestartGame();
 
     AddListedSave(hub);

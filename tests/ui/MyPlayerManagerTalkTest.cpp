@@ -46,7 +46,7 @@ std::vector<std::string> Lines(const std::string& key) {
     return TranslationService::Instance()->GetStringArray(key);
 }
 
-std::string TextOf(QObject* item) {
+std::string PlainTextOf(QObject* item) {
     return item ? item->property("text").toString().toStdString() : std::string();
 }
 
@@ -101,8 +101,8 @@ protected:
         std::vector<std::pair<std::string, std::string>> texts;
         for (QQuickItem* bubble : talk.Content->childItems())
             texts.emplace_back(
-                TextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageAuthor"))),
-                TextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageText"))));
+                PlainTextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageAuthor"))),
+                PlainTextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageText"))));
         return texts;
     }
 
@@ -292,7 +292,7 @@ TEST_F(MyPlayerManagerTalkTest, ATeammateTalkAnswersByTheRatingsAndTradesNobody)
     ASSERT_EQ(pickers.size(), 1);
     const auto rows = pickers.front()->Content->childItems();
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(roster.size() - 1)) << "every teammate but him";
-    EXPECT_EQ(TextOf(pickers.front()->Title), TrString("my_player_ask_trade"));
+    EXPECT_EQ(PlainTextOf(pickers.front()->Title), TrString("my_player_ask_trade"));
     scene.ScreenshotsInPlace("my_player_manager_talk_teammates");
     // The picked row answers, not a namesake's.
     const auto mate = roster[2];
@@ -321,12 +321,12 @@ TEST_F(MyPlayerManagerTalkTest, ATeammatesContractIsTalkedAboutFromTheMoreMenuAn
     scene.Advance(400);
     auto pickers = talk->Root()->findChildren<GenericStringPickerPopup*>();
     ASSERT_EQ(pickers.size(), 1);
-    EXPECT_EQ(TextOf(pickers.front()->Title), TrString("my_player_talk_coach"));
+    EXPECT_EQ(PlainTextOf(pickers.front()->Title), TrString("my_player_talk_coach"));
     test::Scene::Click(pickers.front()->Content->childItems()[1]);
     scene.Advance(400);
     pickers = talk->Root()->findChildren<GenericStringPickerPopup*>();
     ASSERT_EQ(pickers.size(), 1) << "the menu is gone and the teammates are listed";
-    EXPECT_EQ(TextOf(pickers.front()->Title), TrString("my_player_ask_contract_renewal_teammate"));
+    EXPECT_EQ(PlainTextOf(pickers.front()->Title), TrString("my_player_ask_contract_renewal_teammate"));
     test::Scene::Click(pickers.front()->Content->childItems()[0]);
     scene.Advance(MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS + 400);
     const auto bubbles = Bubbles(*talk);

@@ -20,10 +20,9 @@
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "state/DataContainer.h"
-#include "support/ThrowawayCertificate.h"
-#include "testing/LocalServices.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/LocalOnline.h"
 #include "ui/SeasonRoad.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"
@@ -51,9 +50,7 @@
 
 #include <QCoreApplication>
 #include <chrono>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace xb::test {
@@ -147,53 +144,6 @@ public:
     SeasonRoad& road;
 };
 
-// Both services as scripts/run.sh runs them on the players' machine: HTTPS
-// on loopback with a self-signed certificate, which the maker and the game
-// trust for the backend and both, over stores in these folders.
-class LocalOnline {
-public:
-    LocalOnline() { Start({}); }
-
-    void Stop() {
-        maker.reset();
-        backend.reset();
-    }
-    // Again on the same ports and stores, as a restarted machine does.
-    void StartAgain() { Start({backendPort, makerPort}); }
-    std::string BackendUrl() const { return "https://127.0.0.1:" + std::to_string(backendPort); }
-    std::string MakerUrl() const { return "https://127.0.0.1:" + std::to_string(makerPort); }
-    std::string TrustFile() const { return certificate.CertificateFile(); }
-
-private:
-    struct Ports {
-        int backend = 0;
-        int maker = 0;
-    };
-    std::vector<std::string> Settings(int port) const {
-        std::vector<std::string> settings = {"--keep-alive-timeout-seconds", "1", "--no-plain-http",
-                                             "--cert-file", certificate.CertificateFile(),
-                                             "--key-file", certificate.KeyFile()};
-        if (port > 0) settings.insert(settings.end(), {"--listen", "127.0.0.1:" + std::to_string(port)});
-        return settings;
-    }
-    void Start(Ports ports) {
-        backend = server::testing::StartTestBackend(backendFolder.Path(), Settings(ports.backend));
-        backendPort = backend->Port();
-        std::vector<std::string> makerSettings = Settings(ports.maker);
-        makerSettings.insert(makerSettings.end(), {"--backend-url", BackendUrl(), "--backend-trust-file", TrustFile()});
-        maker = server::testing::StartTestMaker(makerFolder.Path(), backendPort, makerSettings);
-        makerPort = maker->Port();
-    }
-
-    ThrowawayCertificate certificate;
-    TempDir backendFolder;
-    TempDir makerFolder;
-    std::unique_ptr<server::testing::ChildService> backend;
-    std::unique_ptr<server::testing::ChildService> maker;
-    int backendPort = 0;
-    int makerPort = 0;
-};
-
 class OnlineRoadTest : public ::testing::Test {
 protected:
     ~OnlineRoadTest() override { ForgetTheOnlineClients(); }
@@ -206,11 +156,7 @@ TEST_F(OnlineRoadTest, ANewCareerPlaysTheOnlineModesThroughIdlePausesAndAService
     IgnoreBrokenPipes();
     LocalOnline services;
     AppRoad app;
-    std::ofstream(app.data.Path() / "online.json") << nlohmann::json{{"backendUrl", services.BackendUrl()},
-                                                                     {"makerUrl", services.MakerUrl()},
-                                                                     {"titleId", "XB21"},
-                                                                     {"trustFile", services.TrustFile()}}
-                                                          .dump();
+    services.WriteSettings(app.data.Path());
     AppHost::StartOnline(app.data.Path());
     app.Launch();
     SeasonRoad road(app, "_light");

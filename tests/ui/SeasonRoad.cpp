@@ -327,6 +327,7 @@ void SeasonRoad::PlayUsersGame(const Day& day) {
             app.Click("NextPlayButton");
         }
         if (!day.shot.empty()) app.Screenshot(day.shot + "_live.png");
+        if (onScreen) onScreen("the live game");
         SetPlayByPlay(false);
         app.Click("SkipGameButton");
     } else if (day.watch == Watch::AutoPlay) {
@@ -345,14 +346,26 @@ void SeasonRoad::LookAtTheScore(const Day& day) {
     if (!score->currentGamescore) throw std::runtime_error("The game score shows no game");
     if (IsOnShow(app.Find("ErrorView"))) throw std::runtime_error("The game score shows an error");
     if (!day.shot.empty()) app.Screenshot(day.shot + "_score.png");
+    if (onScreen) onScreen("the game score");
     app.Click("BoxscoreButton");
     Frames(400);
     if (!TopAs<BoxscoreScreen>()) throw std::runtime_error("The box score did not open");
     ++boxscoresSeen;
     if (!day.shot.empty()) app.Screenshot(day.shot + "_boxscore.png");
+    if (onScreen) onScreen("the box score");
     PressBack();
     Frames(400);
     if (TopAs<GameScoreScreen>() != score) throw std::runtime_error("The back key left the box score elsewhere");
+    if (onScreen && IsOnShow(app.Find("ReadArticleButton"))) {
+        app.Click("ReadArticleButton");
+        Frames(400);
+        if (TopAs<GameScoreScreen>() == score) throw std::runtime_error("The game's story did not open");
+        if (!day.shot.empty()) app.Screenshot(day.shot + "_story.png");
+        onScreen("the game's story");
+        PressBack();
+        Frames(400);
+        if (TopAs<GameScoreScreen>() != score) throw std::runtime_error("The back key left the story elsewhere");
+    }
     app.Click("BackButton");
     Frames(400);
 }

@@ -87,6 +87,10 @@ public:
 
     AppRoad& app;
     std::string look;
+    // When set, called on each screen of the user's game once it settles (the
+    // live game, its score, its box score and its story, which the road then
+    // opens too), named for messages.
+    std::function<void(const std::string&)> onScreen;
     BoxscoreTally tally;
     int gamesOnScreen = 0;
     int boxscoresSeen = 0;

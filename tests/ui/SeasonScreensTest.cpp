@@ -187,8 +187,8 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
 
     Screenshots("season_standings");
     EXPECT_EQ(Deep(root, "ToolbarBackground")->property("color").value<QColor>(),
-              ColorUtils::ParseColor(career.UserTeam().Color))
-        << "the bar keeps the club's colour through a change of look";
+              ColorUtils::ReadableOn(ColorUtils::ParseColor(career.UserTeam().Color), QColor(Qt::white)))
+        << "the bar keeps the club's colour, as deep as its white words need, through a change of look";
 
     // A tap on the record tells the streak; a tap on the club opens its roster.
     auto* first = Deep(root, "StandingsTeamCell_1");

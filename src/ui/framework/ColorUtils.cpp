@@ -3,11 +3,14 @@
 #include <QJSEngine>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace xb {
 namespace {
 
 constexpr double kVeryDarkLuminance = 0.375;
+// Text reads at 4.5:1; the margin survives a colour's rounding to 8 bits a channel.
+constexpr double kReadable = 4.6;
 
 QColor Opaque(double r, double g, double b) {
     return QColor::fromRgbF(static_cast<float>(std::clamp(r, 0.0, 1.0)),
@@ -15,7 +18,46 @@ QColor Opaque(double r, double g, double b) {
                             static_cast<float>(std::clamp(b, 0.0, 1.0)), 1.0f);
 }
 
+// The sRGB channel as light: the first step of the relative luminance.
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& color) {
+    return 0.2126 * Linear(color.redF()) + 0.7152 * Linear(color.greenF()) + 0.0722 * Linear(color.blueF());
+}
+
 } // namespace
+
+double ColorUtils::ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ColorUtils::ReadableOn(const QColor& foreground, const QColor& background) {
+    const QColor opaque = Opaque(foreground.redF(), foreground.greenF(), foreground.blueF());
+    if (ContrastRatio(opaque, background) >= kReadable) return opaque;
+    const double target = RelativeLuminance(background) > 0.18 ? 0.0 : 1.0;
+    // Twenty steps reach black or white, which read on any background but a mid grey.
+    QColor moved = opaque;
+    for (int step = 1; step <= 20 && ContrastRatio(moved, background) < kReadable; ++step) {
+        const double share = step / 20.0;
+        moved = Opaque(opaque.redF() + (target - opaque.redF()) * share,
+                       opaque.greenF() + (target - opaque.greenF()) * share,
+                       opaque.blueF() + (target - opaque.blueF()) * share);
+    }
+    return moved;
+}
+
+QColor ColorUtils::ReadableTextOn(const QColor& background) {
+    const QColor white(Qt::white);
+    if (ContrastRatio(white, background) >= kReadable) return white;
+    if (ContrastRatio(Instance().TextColor, background) >= kReadable) return Instance().TextColor;
+    // A mid tone: black reads where neither does.
+    const QColor black(Qt::black);
+    return ContrastRatio(white, background) > ContrastRatio(black, background) ? white : black;
+}
 
 ColorUtils& ColorUtils::Instance() {
     static ColorUtils* instance = new ColorUtils();

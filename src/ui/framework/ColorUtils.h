@@ -59,6 +59,16 @@ public:
     Q_INVOKABLE static QColor Darker(const QColor& originColor, float factor, bool canLightColorInstead);
     Q_INVOKABLE static QColor Lighter(const QColor& originColor, float factor, bool shouldAvoidVeryDark);
     QColor GetTextColor(bool isDarkMode) const { return isDarkMode ? DarkModeTextColor : TextColor; }
+    // The contrast ratio of two opaque colours from their relative
+    // luminances (1 to 21); text needs 4.5 to read.
+    Q_INVOKABLE static double ContrastRatio(const QColor& first, const QColor& second);
+    // White where it reads on `background`, else the light look's text
+    // colour, else black (a mid tone).
+    Q_INVOKABLE static QColor ReadableTextOn(const QColor& background);
+    // `foreground` as it is when it reads at 4.5:1 on `background`, else
+    // moved towards black or white, away from the background, until it does:
+    // a club or accent colour keeps its hue as text.
+    Q_INVOKABLE static QColor ReadableOn(const QColor& foreground, const QColor& background);
 
     QColor PrimaryColor{"#1E63E9"};
     QColor TextColor{"#141A24"};

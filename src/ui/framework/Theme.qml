@@ -20,22 +20,25 @@ QtObject {
     // Text
     readonly property color text: dark ? ColorUtils.darkModeTextColor : ColorUtils.textColor
     readonly property color textSecondary: dark ? "#A3AEC0" : "#566273"
-    readonly property color textMuted: dark ? "#6F7B8F" : "#8A94A3"
-    // A club colour as text on a card: in the dark theme, or when it is too pale
-    // to read on the light card, the text colour stands in for it.
+    readonly property color textMuted: dark ? "#8A96AA" : "#646E7D"
+    // A club colour as text on a card, darkened (or, in the dark look,
+    // lightened) as far as it takes to read at 4.5:1; no colour, the text's.
     function readableOnCard(clubColor) {
-        if (dark || clubColor.a === 0) return text
-        const luminance = 0.2126 * clubColor.r + 0.7152 * clubColor.g + 0.0722 * clubColor.b
-        return luminance > 0.6 ? text : clubColor
+        return clubColor.a === 0 ? text : ColorUtils.ReadableOn(clubColor, card)
     }
-    readonly property color textOnPrimary: "#FFFFFF"
+    // The text colour that reads on a badge of a club's colour.
+    function textOnClub(clubColor) {
+        return clubColor.a === 0 ? textOnPrimary : ColorUtils.ReadableTextOn(clubColor)
+    }
+    // The dark look's primary is light enough to read on its surfaces, so the words on it are dark.
+    readonly property color textOnPrimary: dark ? ColorUtils.textColor : "#FFFFFF"
     readonly property color textOnHeader: "#FFFFFF"
     readonly property color textOnToast: dark ? ColorUtils.darkModeTextColor : "#FFFFFF"
 
     // Brand and states
-    readonly property color primary: dark ? Qt.lighter(ColorUtils.primaryColor, 1.25) : ColorUtils.primaryColor
+    readonly property color primary: dark ? "#74A2FF" : ColorUtils.primaryColor
     readonly property color primaryPressed: Qt.darker(primary, 1.2)
-    readonly property color primarySoft: dark ? "#1C3766" : "#E3ECFD"
+    readonly property color primarySoft: dark ? "#1C3766" : "#EBF1FE"
     readonly property color accent: ColorUtils.goldenColor
     readonly property color success: ColorUtils.greenChipColor
     readonly property color warning: ColorUtils.yellowChipColor

@@ -165,9 +165,9 @@ ScreenLayout {
                 property bool active: true
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "▲"
-                color: Theme.accent
-                opacity: active ? 1 : 0.3
-                Behavior on opacity { NumberAnimation { duration: 250 } }
+                // The half not being played stays readable, in a quieter colour.
+                color: active ? Theme.accent : "#8A9BB8"
+                Behavior on color { ColorAnimation { duration: 250 } }
             }
             AppText {
                 objectName: "CurrentInningLabel"
@@ -182,9 +182,9 @@ ScreenLayout {
                 property bool active: false
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "▼"
-                color: Theme.accent
-                opacity: active ? 1 : 0.3
-                Behavior on opacity { NumberAnimation { duration: 250 } }
+                // The half not being played stays readable, in a quieter colour.
+                color: active ? Theme.accent : "#8A9BB8"
+                Behavior on color { ColorAnimation { duration: 250 } }
             }
         }
     }

@@ -2,13 +2,13 @@ import QtQuick
 import XB.Ui
 
 // One side's probable starter: a badge in the club's colour with pips for
-// his level, his name and his season line.
+// his level, his name and his season line, both wrapping within his half.
 Item {
     id: starter
     property string side: "home"
     property bool alignRight: false
     signal clicked()
-    height: 64
+    height: Math.max(badge.height, lines.implicitHeight)
 
     Rectangle {
         id: badge
@@ -24,7 +24,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -3
             text: "SP"
-            color: "#FFFFFF"
+            color: Theme.textOnClub(badge.color)
             font.pixelSize: Theme.fontOverline
             font.weight: Font.ExtraBold
         }
@@ -35,11 +35,12 @@ Item {
             spacing: 2
             Repeater {
                 model: badge.level + 1
-                Rectangle { width: 4; height: 4; radius: 2; color: "#FFFFFF" }
+                Rectangle { width: 4; height: 4; radius: 2; color: Theme.textOnClub(badge.color) }
             }
         }
     }
     Column {
+        id: lines
         anchors.left: starter.alignRight ? parent.left : badge.right
         anchors.right: starter.alignRight ? badge.left : parent.right
         anchors.leftMargin: starter.alignRight ? 0 : Theme.spacingS
@@ -49,6 +50,7 @@ Item {
             objectName: starter.side === "home" ? "HomeTeamStarterName" : "AwayTeamStarterName"
             width: parent.width
             horizontalAlignment: starter.alignRight ? Text.AlignRight : Text.AlignLeft
+            wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontLabel
             font.weight: Font.Bold
         }
@@ -57,9 +59,9 @@ Item {
             width: parent.width
             horizontalAlignment: starter.alignRight ? Text.AlignRight : Text.AlignLeft
             color: Theme.textSecondary
+            wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontCaption
             lineHeight: 1.1
-            maximumLineCount: 2
         }
     }
     Item {

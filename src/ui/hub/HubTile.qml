@@ -27,7 +27,8 @@ Rectangle {
         AppText {
             anchors.centerIn: parent
             text: tile.mark
-            color: Theme.dark ? Qt.lighter(tile.accent, 1.5) : tile.accent
+            color: ColorUtils.ReadableOn(Theme.dark ? Qt.lighter(tile.accent, 1.5) : tile.accent,
+                                         Qt.tint(tile.color, badge.color))
             font.pixelSize: Theme.fontLabel
             font.weight: Font.ExtraBold
         }

@@ -42,8 +42,7 @@ ScreenLayout {
             anchors.topMargin: Theme.spacingS
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            // The club's colour reads on the light card only.
-            color: Theme.dark || teamColor.a === 0 ? Theme.text : teamColor
+            color: Theme.readableOnCard(teamColor)
             font.pixelSize: Theme.fontLabel
             font.weight: Font.Bold
             wrapMode: Text.WordWrap
@@ -192,7 +191,7 @@ ScreenLayout {
                                         id: specialText
                                         anchors.centerIn: parent
                                         text: parent.kind === "playoffs" ? parent.playoffsText : parent.rivalryText
-                                        color: parent.kind === "playoffs" ? "#3A2A00" : "#FFFFFF"
+                                        color: Theme.textOnClub(parent.color)
                                         font.pixelSize: Theme.fontOverline
                                         font.weight: Font.ExtraBold
                                     }
@@ -208,15 +207,16 @@ ScreenLayout {
                             TeamSide { prefix: "HomeTeam"; anchors.right: parent.right }
                         }
                         Rectangle { width: parent.width; height: 1; color: Theme.divider }
+                        // Each starter keeps to his half; the taller one sets the height.
                         Item {
                             width: parent.width
-                            height: 84
+                            height: 22 + Math.max(awayStarter.height, homeStarter.height)
                             Overline {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: Translations.get("next_game_starters")
                             }
-                            HubStarter { side: "away"; y: 22; width: parent.width / 2 - Theme.spacingS }
-                            HubStarter { side: "home"; alignRight: true; y: 22; x: parent.width / 2 + Theme.spacingS; width: parent.width / 2 - Theme.spacingS }
+                            HubStarter { id: awayStarter; side: "away"; y: 22; width: parent.width / 2 - Theme.spacingS }
+                            HubStarter { id: homeStarter; side: "home"; alignRight: true; y: 22; x: parent.width / 2 + Theme.spacingS; width: parent.width / 2 - Theme.spacingS }
                         }
                     }
                     Rectangle {

@@ -1,5 +1,7 @@
 #include "ui/online/AbstractMpScreen.h"
 
+#include "online/GameBackendHttp.h"
+#include "online/MakerServer.h"
 #include "online/OnlineReachability.h"
 #include "online/OnlineRefusal.h"
 #include "online/PellumService.h"
@@ -20,6 +22,7 @@
 #include <QQmlEngine>
 #include <atomic>
 #include <chrono>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -69,6 +72,30 @@ void AbstractMpScreen::AddOfflineBanner() {
     if (!OfflineBanner) Logger::LogError("The offline strip did not build: " + banner.errorString().toStdString());
 }
 
+bool AbstractMpScreen::IsLeagueOffline() {
+    if (OnlineReachability::IsUnreachable(MakerServer::BaseUrl())) return true;
+    // Without the backend's login no online game can be played; once logged
+    // in, the league plays on while only the backend is away.
+    return OnlineReachability::IsUnreachable(GameBackendHttp::BaseUrl()) && !PlayfabService::GetInstance().IsLoggedIn();
+}
+
+QQuickItem* AbstractMpScreen::StripHolder() const {
+    std::vector<QQuickItem*> level = {Root()};
+    // The toolbar sits at the top of the layout, a level or two down.
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        std::vector<QQuickItem*> next;
+        for (QQuickItem* item : level) {
+            if (!item) continue;
+            for (QQuickItem* child : item->childItems()) {
+                if (child != OfflineBanner && child->metaObject()->indexOfProperty("stripHeight") >= 0) return child;
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
 void AbstractMpScreen::OnFrame() {
     AbstractPlayerScreen::OnFrame();
     UpdateOfflineBanner();
@@ -76,11 +103,13 @@ void AbstractMpScreen::OnFrame() {
 
 void AbstractMpScreen::UpdateOfflineBanner() {
     const std::uint64_t generation = OnlineReachability::Generation();
-    const bool offline = OnlineReachability::IsOffline();
-    if (offline) ProbeServicesWhenDue();
+    if (OnlineReachability::IsOffline()) ProbeServicesWhenDue();
+    const bool offline = IsLeagueOffline();
     if (shownReachability_ == generation) return;
     shownReachability_ = generation;
     if (OfflineBanner) OfflineBanner->setVisible(offline);
+    if (QQuickItem* toolbar = StripHolder())
+        toolbar->setProperty("stripHeight", offline && OfflineBanner ? OfflineBanner->height() : 0.0);
     // A game started offline has no session until the services answer again.
     if (!offline) PlayfabService::GetInstance().LoginIfOwed();
 }

@@ -106,6 +106,10 @@ public:
 private:
     void AddOfflineBanner();
     void UpdateOfflineBanner();
+    // Whether the online league cannot be played: what the strip says.
+    static bool IsLeagueOffline();
+    // The screen's toolbar, which makes room under its bar for the strip.
+    QQuickItem* StripHolder() const;
 
     // The packaged franchise of the account held, if it has one.
     void TakeFranchise();

@@ -3,6 +3,7 @@
 #include "model/Strings.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/framework/TeamVisuals.h"
 
 namespace xb {
 
@@ -16,10 +17,10 @@ FranchiseCell::FranchiseCell(QQuickItem* root, QObject* parent) : VelkornCompone
 void FranchiseCell::SetFranchise(const MpFranchise& franchise, bool shouldDisplayAltLogo,
                                  const MpTournamentFranchiseRanking* standing) {
     if (FranchiseLogo) {
+        FranchiseLogo->setProperty("initials", TeamVisuals::initialsOf(QString::fromStdString(franchise.Name)));
         FranchiseLogo->setProperty(
             "logo", QString::fromStdString(shouldDisplayAltLogo ? franchise.AltLogo : franchise.Logo));
         FranchiseLogo->setProperty("teamColor", QString::fromStdString(franchise.Color));
-        FranchiseLogo->setProperty("initials", QString::fromStdString(franchise.Name.substr(0, 1)));
     }
     SetText(FranchiseName, franchise.Name);
     if (FranchiseName) FranchiseName->setProperty("teamColor", ColorUtils::ParseColor(franchise.Color));

@@ -71,7 +71,7 @@ ScreenLayout {
                             AppText {
                                 objectName: "LeagueLetter"
                                 anchors.centerIn: parent
-                                color: "#FFFFFF"
+                                color: Theme.textOnClub(parent.color)
                                 font.pixelSize: Theme.fontCaption
                                 font.weight: Font.Bold
                             }
@@ -154,7 +154,7 @@ ScreenLayout {
                             objectName: "RankedLeagueLogo"
                             width: 36; height: 36; radius: 18
                             color: ColorUtils.leagueRookieColor
-                            AppText { anchors.centerIn: parent; text: "★"; color: "#FFFFFF"; font.weight: Font.Bold }
+                            AppText { anchors.centerIn: parent; text: "★"; color: Theme.textOnClub(parent.color); font.weight: Font.Bold }
                         }
                         Column {
                             width: parent.width - 36 - Theme.spacingM

@@ -141,7 +141,7 @@ ScreenLayout {
             objectName: "ValidateButtonText"
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            color: "#FFFFFF"
+            color: Theme.textOnClub(screen.franchiseColor)
             font.weight: Font.Bold
         }
         MouseArea { id: validateArea; anchors.fill: parent; onClicked: parent.clicked() }

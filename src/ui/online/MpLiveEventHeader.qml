@@ -33,7 +33,7 @@ Card {
         AppText {
             objectName: "EventTitle"
             property color eventColor: "transparent"
-            color: eventColor.a > 0 ? eventColor : Theme.text
+            color: eventColor.a > 0 ? ColorUtils.ReadableOn(eventColor, Theme.card) : Theme.text
             width: parent.width - Theme.spacingXl
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -52,7 +52,7 @@ Card {
             AppText {
                 objectName: "EventPointsValue"
                 property color eventColor: "transparent"
-                color: eventColor.a > 0 ? eventColor : Theme.text
+                color: eventColor.a > 0 ? ColorUtils.ReadableOn(eventColor, Theme.card) : Theme.text
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontDisplay
                 font.weight: Font.Bold
@@ -60,7 +60,7 @@ Card {
             AppText {
                 objectName: "EventPointsLabel"
                 property color eventColor: "transparent"
-                color: eventColor.a > 0 ? eventColor : Theme.text
+                color: eventColor.a > 0 ? ColorUtils.ReadableOn(eventColor, Theme.card) : Theme.text
                 anchors.baseline: parent.children[0].baseline
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold
@@ -69,7 +69,7 @@ Card {
         Row {
             width: parent.width
             spacing: Theme.spacingS
-            AppText { id: trophy; text: "★"; color: Theme.accent }
+            AppText { id: trophy; text: "★"; color: ColorUtils.ReadableOn(Theme.accent, Theme.card) }
             AppText {
                 objectName: "RewardLabel"
                 width: parent.width - trophy.width - Theme.spacingS

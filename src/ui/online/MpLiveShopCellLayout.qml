@@ -9,7 +9,7 @@ Card {
     property var cellData: ({})
     property bool tappable: true
     signal clicked()
-    height: 76
+    height: Math.max(76, details.implicitHeight + 2 * Theme.spacingM)
     opacity: tappable ? 1 : 0.6
 
     MouseArea {
@@ -37,6 +37,7 @@ Card {
         }
     }
     Column {
+        id: details
         anchors.left: jersey.right
         anchors.leftMargin: Theme.spacingM
         anchors.right: side.left
@@ -54,7 +55,7 @@ Card {
                 id: promoText
                 anchors.centerIn: parent
                 text: Translations.get("mp_live_shop_featured")
-                color: Theme.dark ? Theme.accent : "#7A5A00"
+                color: ColorUtils.ReadableOn(Theme.dark ? Theme.accent : "#7A5A00", Qt.tint(Theme.card, parent.color))
                 font.pixelSize: Theme.fontOverline
                 font.weight: Font.Bold
                 font.capitalization: Font.AllUppercase
@@ -65,6 +66,8 @@ Card {
             width: parent.width
             text: cell.cellData.name || ""
             textFormat: Text.PlainText
+            // A nickname makes a long name: it wraps, never cut.
+            wrapMode: Text.WordWrap
             font.weight: Font.Bold
             color: cell.cellData.isSecret ? Theme.textMuted : Theme.text
         }

@@ -26,7 +26,7 @@ Card {
         AppText {
             id: glyphText
             anchors.centerIn: parent
-            color: "#FFFFFF"
+            color: Theme.textOnClub(badge.color)
             font.pixelSize: 20
             font.weight: Font.Bold
         }

@@ -114,7 +114,7 @@ Card {
             AppText {
                 anchors.centerIn: parent
                 text: card.playText
-                color: "#FFFFFF"
+                color: Theme.textOnClub(parent.color)
                 font.weight: Font.Bold
             }
         }

@@ -10,7 +10,8 @@ Rectangle {
     y: 64
     z: 50
     height: label.implicitHeight + 2 * Theme.spacingS
-    color: Theme.danger
+    // A deeper red than the theme's danger, so its white words read.
+    color: "#B42318"
     visible: false
 
     AppText {

@@ -22,7 +22,7 @@ Item {
         AppText {
             anchors.centerIn: parent
             text: "★".repeat(Math.min(3, Math.max(1, badge.picture + 1)))
-            color: "#FFFFFF"
+            color: Theme.textOnClub(parent.color)
             font.pixelSize: badge.picture >= 3 ? badge.height * 0.22 : badge.height * 0.3
             font.weight: Font.Bold
         }

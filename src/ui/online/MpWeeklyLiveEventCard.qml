@@ -56,7 +56,7 @@ GamePopup {
         }
         AppText {
             anchors.centerIn: parent
-            color: "#FFFFFF"
+            color: Theme.textOnClub(validate.color)
             font.weight: Font.Bold
             text: Translations.get("mp_weekly_popup_play")
         }

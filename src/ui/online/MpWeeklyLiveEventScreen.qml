@@ -99,7 +99,7 @@ MpModeScreenLayout {
                             id: limited
                             anchors.centerIn: parent
                             text: Translations.get("mp_live_weekly_featured_limited")
-                            color: "#FFFFFF"
+                            color: Theme.textOnClub(Theme.accent)
                             font.pixelSize: Theme.fontOverline
                             font.weight: Font.Bold
                         }
@@ -125,7 +125,7 @@ MpModeScreenLayout {
             Row {
                 anchors.centerIn: parent
                 spacing: Theme.spacingS
-                AppText { text: "✦"; color: Theme.accent; font.weight: Font.Bold }
+                AppText { text: "✦"; color: ColorUtils.ReadableOn(Theme.accent, Theme.card); font.weight: Font.Bold }
                 AppText {
                     objectName: "CurrencyLabel"
                     textFormat: Text.PlainText

@@ -15,8 +15,8 @@ Rectangle {
         anchors.centerIn: parent
         rotation: -45
         text: badge.isLegendary ? "★" : (badge.isPitcher ? "P" : "B") + (badge.level > 0 ? badge.level : "")
-        // Dark mode draws the badge white: letters stay readable on any badge.
-        color: badge.color.hslLightness > 0.75 ? "#0F1626" : "white"
+        // Letters stay readable on any badge, dark mode's white one among them.
+        color: Theme.textOnClub(badge.color)
         font.pixelSize: Theme.fontCaption
         font.weight: Font.Bold
     }

@@ -134,7 +134,7 @@ ScreenLayout {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.spacingM
             horizontalAlignment: Text.AlignHCenter
-            color: selected && !Theme.dark ? teamColor : (selected ? Theme.text : Theme.textSecondary)
+            color: selected ? Theme.readableOnCard(teamColor) : Theme.textSecondary
             font.pixelSize: Theme.fontLabel
             font.weight: selected ? Font.Bold : Font.Medium
             font.capitalization: Font.AllUppercase

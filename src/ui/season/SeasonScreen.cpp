@@ -110,9 +110,10 @@ QQuickItem* SeasonScreen::ViewOf(int tab) const {
 
 void SeasonScreen::UpdateToolbarUI() {
     if (AppConsts::IsMobile() && ToolbarBackground && coachTeam)
-        // Written through QML so the layout's own colour binding lets go of it.
+        // Written through QML so the layout's own colour binding lets go of it;
+        // deepened as far as the bar's white words need.
         QQmlProperty::write(ToolbarBackground, QStringLiteral("color"),
-                            ColorUtils::ParseColor(coachTeam->Color));
+                            ColorUtils::ReadableOn(ColorUtils::ParseColor(coachTeam->Color), QColor(Qt::white)));
     const auto current = Season();
     if (!current) return;
     if (current->IsInPlayoffs())

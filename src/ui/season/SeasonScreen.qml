@@ -40,6 +40,7 @@ ScreenLayout {
     ScreenToolbar {
         id: toolbar
         objectName: "ToolbarBackground"
+        // Its buttons darken the bar under them, so their white words read on any club's colour.
         // The developer menu's door, shown in debug builds only.
         Rectangle {
             objectName: "DevMenuButton"
@@ -48,7 +49,7 @@ ScreenLayout {
             width: devLabel.implicitWidth + 2 * Theme.spacingM
             height: 32
             radius: 16
-            color: Qt.rgba(1, 1, 1, devArea.pressed ? 0.28 : 0.16)
+            color: Qt.rgba(0, 0, 0, devArea.pressed ? 0.32 : 0.2)
             border.color: Theme.accent
             AppText {
                 id: devLabel
@@ -66,7 +67,7 @@ ScreenLayout {
             width: scheduleLabel.implicitWidth + 2 * Theme.spacingM
             height: 32
             radius: 16
-            color: Qt.rgba(1, 1, 1, scheduleArea.pressed ? 0.28 : 0.16)
+            color: Qt.rgba(0, 0, 0, scheduleArea.pressed ? 0.32 : 0.2)
             AppText {
                 id: scheduleLabel
                 anchors.centerIn: parent

@@ -16,7 +16,7 @@ Rectangle {
     property bool isPlayerTeam
     property bool isOdd
     property bool oddCellColorEnabled: true
-    property color highlightColor: Theme.dark ? "#1C3766" : "#E3ECFD"
+    property color highlightColor: Theme.primarySoft
     property color oddCellColor: Theme.dark ? "#1A2131" : "#F6F8FB"
     signal clicked()
     signal recordClicked()

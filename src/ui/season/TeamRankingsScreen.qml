@@ -104,7 +104,7 @@ ScreenLayout {
                 onClicked: list.model.OpenTeam(index)
                 width: list.width
                 height: 52
-                color: isPlayerTeam ? (Theme.dark ? "#1C3766" : "#E3ECFD")
+                color: isPlayerTeam ? Theme.primarySoft
                                     : (isOdd ? (Theme.dark ? "#1A2131" : "#F6F8FB") : Theme.card)
                 Rectangle { visible: row.isPlayerTeam; width: 4; height: parent.height; color: row.teamColor }
                 Image {

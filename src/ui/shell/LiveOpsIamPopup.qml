@@ -49,7 +49,7 @@ Item {
                         anchors.centerIn: parent
                         width: 52; height: 52
                         fillMode: Image.PreserveAspectFit
-                        source: TeamVisuals.iconSource("tab_more", Theme.primary)
+                        source: TeamVisuals.iconSource("tab_online", Theme.primary)
                     }
                 }
             }

@@ -14,7 +14,7 @@ Rectangle {
     signal clicked()
 
     height: 56
-    color: isPlayerTeam ? (Theme.dark ? "#1C3766" : "#E3ECFD") : (isOdd ? (Theme.dark ? "#1A2131" : "#F6F8FB") : Theme.card)
+    color: isPlayerTeam ? Theme.primarySoft : (isOdd ? (Theme.dark ? "#1A2131" : "#F6F8FB") : Theme.card)
 
     Rectangle {
         visible: row.isPlayerTeam

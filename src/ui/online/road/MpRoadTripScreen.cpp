@@ -12,6 +12,7 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/OsTaskHelper.h"
+#include "ui/framework/TeamVisuals.h"
 #include "ui/online/road/MpRoadPickGuildDialog.h"
 
 #include <QColor>
@@ -145,6 +146,9 @@ void MpRoadTripScreen::FillModeUi() {
     SetText(TripDescription, roadTripMetadata.Description);
     if (currentMpFranchise) {
         if (FranchiseLogo) {
+            // The crest's letters are the franchise's, not those of its logo's key.
+            FranchiseLogo->setProperty("initials",
+                                       TeamVisuals::initialsOf(QString::fromStdString(currentMpFranchise->Name)));
             FranchiseLogo->setProperty("logo", QString::fromStdString(currentMpFranchise->AltLogo));
             FranchiseLogo->setProperty("teamColor", QString::fromStdString(currentMpFranchise->Color));
         }

@@ -92,7 +92,7 @@ MpModeScreenLayout {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
-            text: Translations.get("mp_road_gems_title")
+            text: Translations.get("mp_road_gems_balance")
             font.weight: Font.DemiBold
         }
         Row {

@@ -68,7 +68,7 @@ ScreenLayout {
                     objectName: "LevelCell_" + index
                     signal clicked()
                     width: levelColumn.width
-                    height: 84
+                    height: Math.max(84, levelText.implicitHeight + 2 * Theme.spacingM)
                     opacity: modelData.enabled ? 1 : 0.7
                     onClicked: if (modelData.enabled && screen.controller) screen.controller.OnShowLevelPreview(index)
                     MouseArea { objectName: "CellButton"; anchors.fill: parent; enabled: cell.modelData.enabled; onClicked: cell.clicked() }
@@ -88,6 +88,7 @@ ScreenLayout {
                         }
                     }
                     Column {
+                        id: levelText
                         anchors.left: badge.right
                         anchors.leftMargin: Theme.spacingM
                         anchors.right: starsRow.left
@@ -97,7 +98,8 @@ ScreenLayout {
                         AppText {
                             objectName: "LevelName"
                             width: parent.width
-                            elide: Text.ElideRight
+                            // A series against a long club name wraps, never cut.
+                            wrapMode: Text.WordWrap
                             text: cell.modelData.levelName
                             font.weight: Font.Bold
                         }
@@ -105,7 +107,9 @@ ScreenLayout {
                             objectName: "TeamName"
                             visible: text.length > 0
                             text: cell.modelData.boss ? (cell.modelData.modifiers.length > 0 ? cell.modelData.modifiers + " · " : "") + Translations.get("saga_boss_level") : cell.modelData.modifiers
-                            color: Theme.caution
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            color: ColorUtils.ReadableOn(Theme.caution, Theme.card)
                             font.pixelSize: Theme.fontLabel
                             font.weight: Font.DemiBold
                         }
@@ -113,8 +117,8 @@ ScreenLayout {
                             objectName: "TeamCurrentProgression"
                             visible: text.length > 0
                             width: parent.width
-                            elide: Text.ElideRight
                             text: cell.modelData.progression
+                            wrapMode: Text.WordWrap
                             color: Theme.primary
                             font.pixelSize: Theme.fontLabel
                         }
