@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballRatingHelper.h"
 #include "baseball/BaseballStatsEngine.h"
+#include "model/FigureFormat.h"
 #include "model/NumberExtensions.h"
 #include "model/Strings.h"
 
@@ -104,7 +105,7 @@ std::string RosterColumns::BatterValue(const BaseballBatter& batter, bool isFree
     case Batting::Grade3:
         return Letter(BaseballRatingHelper::GetSpeedRating(batter));
     default:
-        return NumberExtensions::ToPercentageString(career ? batter.Average() : batter.SeasonAverage());
+        return FigureFormat::Average(career ? batter.Average() : batter.SeasonAverage());
     }
 }
 
@@ -140,7 +141,7 @@ std::string RosterColumns::PitcherValue(const BaseballPitcher& pitcher, bool isF
     case Pitching::Defense:
         return std::to_string(pitcher.DefenseRating / 10);
     default:
-        return NumberExtensions::ToDoublePercentageString(career ? pitcher.Era() : pitcher.SeasonEra());
+        return FigureFormat::Era(career ? pitcher.Era() : pitcher.SeasonEra());
     }
 }
 
