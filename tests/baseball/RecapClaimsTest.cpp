@@ -32,6 +32,9 @@ struct ClaimPattern {
     std::vector<std::string> captured;
     std::set<std::string> claims;
     int type = -1;
+    // The template's longest run of our own words: a text without it cannot
+    // match, which spares most texts the slow pattern.
+    std::string anchor;
 };
 
 ClaimPattern PatternOf(const nlohmann::json& sample) {
@@ -46,6 +49,7 @@ ClaimPattern PatternOf(const nlohmann::json& sample) {
     std::size_t at = 0;
     for (std::sregex_iterator it(text.begin(), text.end(), token), end; it != end; ++it) {
         std::string literal = text.substr(at, static_cast<std::size_t>(it->position()) - at);
+        if (literal.size() > result.anchor.size()) result.anchor = literal;
         pattern += std::regex_replace(literal, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
         const std::string name = it->str();
         if (name == "TEAM" || name == "FIRSTTEAM" || name == "SECONDTEAM") {
@@ -59,6 +63,7 @@ ClaimPattern PatternOf(const nlohmann::json& sample) {
         }
         at = static_cast<std::size_t>(it->position() + it->length());
     }
+    if (text.size() - at > result.anchor.size()) result.anchor = text.substr(at);
     pattern += std::regex_replace(text.substr(at), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
     result.pattern = std::regex(pattern);
     return result;
@@ -128,6 +133,7 @@ protected:
     void CheckRace(const std::string& recap) {
         for (const auto* list : {&standings, &sameDivision}) {
             for (const auto& claim : *list) {
+                if (recap.find(claim.anchor) == std::string::npos) continue;
                 for (std::sregex_iterator it(recap.begin(), recap.end(), claim.pattern), end; it != end; ++it) {
                     ++raceClaims;
                     std::map<std::string, std::string> found;
@@ -186,6 +192,7 @@ protected:
     void CheckStarters(const std::string& recap, const BaseballGameScore& score, const SportsTeam& winner,
                        const SportsTeam& loser) {
         for (const auto& claim : pitchers) {
+            if (recap.find(claim.anchor) == std::string::npos) continue;
             for (std::sregex_iterator it(recap.begin(), recap.end(), claim.pattern), end; it != end; ++it) {
                 const std::string sentence = it->str();
                 for (const auto* team : {&winner, &loser}) {
@@ -239,6 +246,9 @@ protected:
             const auto stored = magazine->GetArticleById(score->id);
             ASSERT_NE(stored, nullptr);
             for (const auto& claim : wireToWire) {
+                if (recap.find(claim.anchor) == std::string::npos &&
+                    stored->Title.find(claim.anchor) == std::string::npos)
+                    continue;
                 if (std::regex_search(recap, claim.pattern) || std::regex_search(stored->Title, claim.pattern)) {
                     ++wireClaims;
                     EXPECT_TRUE(LedFromStartToFinish(*score)) << LineScore(*score) << stored->Title << "\n" << recap;

@@ -5,6 +5,7 @@
 // maker's seed each have a header picture of the content folder, and the
 // hub's popup presents the event once its picture has come.
 
+#include "model/GlobalPlayerProfile.h"
 #include "model/TimeUtils.h"
 #include "online/MakerServer.h"
 #include "online/OnlineReachability.h"
