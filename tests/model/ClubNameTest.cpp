@@ -7,16 +7,16 @@
 namespace xb {
 namespace {
 
-std::shared_ptr<SportsTeam> Club(const std::string& id, const std::string& city, const std::string& name) {
+std::shared_ptr<SportsTeam> ClubOf(const std::string& id, const std::string& city, const std::string& name) {
     auto team = test::FakeTeam::Of(city, name, "#123456");
     team->Id = id;
     return team;
 }
 
 TEST(ClubName, TheShortNameIsTheCityUnlessAnotherClubSharesIt) {
-    const auto denver = Club("1", "Denver", "Lodestars");
-    const auto roseOwls = Club("2", "Portland", "Rose Owls");
-    const auto pioneers = Club("3", "Portland", "Pioneers");
+    const auto denver = ClubOf("1", "Denver", "Lodestars");
+    const auto roseOwls = ClubOf("2", "Portland", "Rose Owls");
+    const auto pioneers = ClubOf("3", "Portland", "Pioneers");
     const std::vector<std::shared_ptr<SportsTeam>> league = {denver, roseOwls, pioneers};
     const struct {
         std::shared_ptr<SportsTeam> team;
