@@ -1,10 +1,13 @@
 #pragma once
 // The sentence templates of the article writer and the kinds that add the
-// figures a sentence is chosen by; a figure of -1 suits any value.
+// figures a sentence is chosen by; a figure of -1 suits any value. A sentence
+// that states a fact beyond its figures (first place, an earlier outing) names
+// it among its claims, and is told only when the records bear it out.
 
 #include "model/JsonConverter.h"
 
 #include <string>
+#include <vector>
 
 namespace xb {
 
@@ -23,7 +26,27 @@ struct QuilloSample {
 
     std::string Text;
     int Type = Generic;
+    std::vector<std::string> Claims{};
 };
+
+// The facts a recap sentence may claim.
+namespace QuilloClaim {
+// The team is first alone in its division, whatever the day's games left do.
+inline constexpr const char* LeadsDivision = "LeadsDivision";
+// It was first alone before this game too; or it was not.
+inline constexpr const char* LedBefore = "LedBefore";
+inline constexpr const char* NewLeader = "NewLeader";
+// Its distance to the division leader is final for the day.
+inline constexpr const char* BehindSettled = "BehindSettled";
+// Of two division rivals, the one ahead leads the division; it was ahead before the game.
+inline constexpr const char* AheadLeadsDivision = "AheadLeadsDivision";
+inline constexpr const char* AheadBefore = "AheadBefore";
+// The pitcher's team lost; he has pitched earlier this season; each of his
+// last three outings was worse than the one before.
+inline constexpr const char* TeamLost = "TeamLost";
+inline constexpr const char* EarlierOutings = "EarlierOutings";
+inline constexpr const char* Worsening = "Worsening";
+} // namespace QuilloClaim
 
 struct QuilloConclusionSample : QuilloSample {
     bool Behind = false;
@@ -56,6 +79,7 @@ struct QuilloInterviewSample : QuilloSample {
 inline void from_json(const nlohmann::json& json, QuilloSample& sample) {
     JsonRead(json, "Text", sample.Text);
     JsonRead(json, "Type", sample.Type);
+    JsonRead(json, "Claims", sample.Claims);
 }
 
 inline void from_json(const nlohmann::json& json, QuilloConclusionSample& sample) {

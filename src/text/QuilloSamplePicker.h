@@ -1,36 +1,71 @@
 #pragma once
 // Choosing a recap sentence: a uniform draw among the samples that pass a
 // filter. A recap that finds no sentence for what its game asks for fails
-// before anything is stored, so the content's gaps show at once.
+// before anything is stored, so the content's gaps show at once. A sample
+// whose claims the records do not bear out is never drawn, and one that would
+// repeat a phrase the recap has already used is drawn only when no other fits.
 
 #include "model/RandomExtension.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xb {
 
 class QuilloSamplePicker {
 public:
+    using Facts = std::set<std::string, std::less<>>;
+
     // A sample's figure of -1 suits any value.
     static bool Fits(int sampleValue, int value) { return sampleValue == -1 || sampleValue == value; }
 
+    template <class Sample> static bool Holds(const Sample& sample, const Facts& facts) {
+        return std::all_of(sample.Claims.begin(), sample.Claims.end(),
+                           [&facts](const std::string& claim) { return facts.count(claim) > 0; });
+    }
+
+    // True when the two texts share a phrase: two running words of four
+    // letters or more, our own lower-case words only (tokens are capitals).
+    static bool SharesPhrase(std::string_view text, std::string_view told);
+
     template <class Sample, class Filter>
     static const Sample& Pick(const std::vector<Sample>& list, Filter filter, const char* listName) {
-        std::vector<const Sample*> matching;
-        for (const auto& sample : list)
-            if (filter(sample)) matching.push_back(&sample);
-        if (matching.empty())
-            throw std::runtime_error(std::string("No recap sentence of ") + listName + " fits the game");
-        return *matching[static_cast<std::size_t>(
-            RandomExtension::NextInt(0, static_cast<int>(matching.size()) - 1))];
+        const Sample* sample = PickTrue(list, filter, Facts{}, {}, listName);
+        if (!sample) throw std::runtime_error(std::string("No recap sentence of ") + listName + " fits the game");
+        return *sample;
     }
 
     template <class Sample>
     static const Sample& PickAny(const std::vector<Sample>& list, const char* listName) {
         return Pick(
             list, [](const Sample&) { return true; }, listName);
+    }
+
+    // A sample that passes the filter, claims only `facts` and shares no
+    // phrase with `told` when one does; null when every sample that passes
+    // the filter claims more than the facts. Fails when none passes it.
+    template <class Sample, class Filter>
+    static const Sample* PickTrue(const std::vector<Sample>& list, Filter filter, const Facts& facts,
+                                  std::string_view told, const char* listName) {
+        std::vector<const Sample*> matching;
+        bool anyFits = false;
+        for (const auto& sample : list) {
+            if (!filter(sample)) continue;
+            anyFits = true;
+            if (Holds(sample, facts)) matching.push_back(&sample);
+        }
+        if (!anyFits)
+            throw std::runtime_error(std::string("No recap sentence of ") + listName + " fits the game");
+        if (matching.empty()) return nullptr;
+        std::vector<const Sample*> fresh;
+        for (const Sample* sample : matching)
+            if (!SharesPhrase(sample->Text, told)) fresh.push_back(sample);
+        const auto& pool = fresh.empty() ? matching : fresh;
+        return pool[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(pool.size()) - 1))];
     }
 };
 

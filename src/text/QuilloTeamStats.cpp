@@ -10,10 +10,28 @@ QuilloTeamStats::QuilloTeamStats(int wins, int loses, int rank, int gb, int lead
     : wins(wins), loses(loses), PlayoffsWins(playoffsWins), PlayoffsLoses(playoffsLoses), rank(rank), gb(gb),
       lead(lead), firstRankedTeam(std::move(firstRankedTeam)) {}
 
+namespace {
+
+// Win shares compared without division: wins over games, 0 before any game.
+bool IsShareAbove(int wins, int losses, int otherWins, int otherLosses) {
+    const long long games = static_cast<long long>(wins) + losses;
+    const long long otherGames = static_cast<long long>(otherWins) + otherLosses;
+    if (games <= 0) return false;
+    if (otherGames <= 0) return wins > 0;
+    return static_cast<long long>(wins) * otherGames > static_cast<long long>(otherWins) * games;
+}
+
+} // namespace
+
+int QuilloTeamStats::HalfGamesAhead(const SportsTeamStats& ahead, const SportsTeamStats& behind) {
+    return (ahead.Wins - behind.Wins) + (behind.Loses - ahead.Loses);
+}
+
 QuilloTeamStats QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(
     const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
     const std::vector<std::shared_ptr<SportsTeamStats>>& listTeamStats,
-    const std::shared_ptr<SportsTeam>& selectedTeam, const SportsTeamStats& selectedTeamStats) {
+    const std::shared_ptr<SportsTeam>& selectedTeam, const SportsTeamStats& selectedTeamStats,
+    const std::map<std::string, int>& gamesLeftToday, int resultToday) {
     const auto statsOf = [&](const SportsTeam& team) -> SportsTeamStats {
         for (const auto& stats : listTeamStats) {
             if (stats && stats->TeamId == team.Id) return *stats;
@@ -49,8 +67,37 @@ QuilloTeamStats QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(
         const SportsTeamStats& second = division[1].stats;
         lead = (selectedTeamStats.Wins + second.Loses - second.Wins - selectedTeamStats.Loses) / 2;
     }
-    return QuilloTeamStats(selectedTeamStats.Wins, selectedTeamStats.Loses, rank, gb, lead, leader.team,
+    QuilloTeamStats result(selectedTeamStats.Wins, selectedTeamStats.Loses, rank, gb, lead, leader.team,
                            selectedTeamStats.PlayoffsWins, selectedTeamStats.PlayoffsLoses);
+
+    const auto left = [&](const SportsTeam& team) {
+        const auto it = gamesLeftToday.find(team.Id);
+        return it == gamesLeftToday.end() ? 0 : it->second;
+    };
+    // First alone at the end of the day: ahead even when it loses every game
+    // left and each rival wins every one.
+    const auto leadsForSure = [&](const Entry& candidate) {
+        const int worstLosses = candidate.stats.Loses + left(*candidate.team);
+        return std::all_of(division.begin(), division.end(), [&](const Entry& rival) {
+            if (rival.team->Id == candidate.team->Id) return true;
+            const int rivalLeft = left(*rival.team);
+            return IsShareAbove(candidate.stats.Wins, worstLosses, rival.stats.Wins + rivalLeft, rival.stats.Loses);
+        });
+    };
+    const Entry& selectedEntry = *selected;
+    const int winsBefore = selectedEntry.stats.Wins - (resultToday > 0 ? 1 : 0);
+    const int lossesBefore = selectedEntry.stats.Loses - (resultToday < 0 ? 1 : 0);
+    result.leadsForSure = leadsForSure(selectedEntry);
+    result.ledBefore = std::all_of(division.begin(), division.end(), [&](const Entry& rival) {
+        return rival.team->Id == selectedTeam->Id ||
+               IsShareAbove(winsBefore, lossesBefore, rival.stats.Wins, rival.stats.Loses);
+    });
+    if (rank > 1) {
+        result.halfGamesBehind = HalfGamesAhead(leader.stats, selectedEntry.stats);
+        result.isBehindSettled = result.halfGamesBehind > 0 && leadsForSure(leader) && left(*leader.team) == 0 &&
+                                 left(*selectedTeam) == 0;
+    }
+    return result;
 }
 
 } // namespace xb

@@ -288,11 +288,11 @@ TEST(BaseballBatter, NotableFacts) {
     batter->SeasonGames = 30;
     test::SetSeason(*batter, {.atBats = 100, .hits = 40, .doubles = 10, .homeruns = 8, .walks = 10});
     batter->seasonRuns = 12;
-    EXPECT_EQ(batter->GetNotableFactsAboutPlayer(), "0.400 AVG 8HR 12R 1.195 OPS");
+    EXPECT_EQ(batter->GetNotableFactsAboutPlayer(), "0.400 AVG 8 HR 12 R 1.195 OPS");
     batter->seasonRuns = 10;
     batter->seasonHomeruns = 5;
     batter->AddTitle(BaseballBatter::BATTER_TITLE_MVP);
-    EXPECT_EQ(batter->GetNotableFactsAboutPlayer(), "0.400 AVG 40H 1.105 OPS - MVP");
+    EXPECT_EQ(batter->GetNotableFactsAboutPlayer(), "0.400 AVG 40 H 1.105 OPS - MVP");
 }
 
 TEST(BaseballBatter, PriceFromRatingTitlesAndDefense) {

@@ -238,13 +238,21 @@ TEST(BaseballPitcher, TextForms) {
     starter->seasonRuns = 3;
     starter->seasonStrikeouts = 7;
     EXPECT_EQ(starter->ToString(), "Marrow 12 wins 6.6IP 5H 3R");
-    EXPECT_EQ(starter->GetNotableFactsAboutPlayer(), "2-1 7K 4.091ERA");
+    EXPECT_EQ(starter->GetNotableFactsAboutPlayer(), "2-1 7 K 4.09 ERA");
+
+    // The hub card of a starter after a losing debut reads as the story does.
+    auto debut = MakePitcher("Quill", true);
+    debut->SeasonLoses = 1;
+    debut->SeasonInningsPlayed = 7;
+    debut->seasonRuns = 5;
+    debut->seasonStrikeouts = 1;
+    EXPECT_EQ(debut->GetNotableFactsAboutPlayer(), "0-1 1 K 6.43 ERA");
 
     auto reliever = MakePitcher("Lark", false);
     reliever->SeasonSaves = 3;
     reliever->SeasonSavesAttempts = 4;
     reliever->AddTitle(BaseballPitcher::PITCHER_TITLE_MVP);
-    EXPECT_EQ(reliever->GetNotableFactsAboutPlayer(), "3/4 SV 0K 0.000ERA - MVP");
+    EXPECT_EQ(reliever->GetNotableFactsAboutPlayer(), "3/4 SV 0 K 0.00 ERA - MVP");
 }
 
 TEST(BaseballPitcher, StaffComparatorsGroupTrueStarters) {

@@ -48,11 +48,12 @@ TEST(GameRecapWalk, NamesTheKindOfGame) {
          {0, 0, 0, 0, 0, 0, 0, 0, 0},
          Engine::GAME_TYPE_DOMINANT,
          0},
+        // The visitors bat first: their run in the 1st leads from the start.
         {"visitors 1-0",
          {0, 0, 0, 0, 0, 0, 0, 0, 0},
          {1, 0, 0, 0, 0, 0, 0, 0, 0},
-         Engine::GAME_TYPE_CLOSE,
-         1},
+         Engine::GAME_TYPE_DOMINANT,
+         0},
         {"5-4 in ten, one lead change in the 4th",
          {2, 0, 0, 0, 0, 0, 0, 0, 2, 1},
          {0, 0, 0, 4, 0, 0, 0, 0, 0, 0},
@@ -63,26 +64,32 @@ TEST(GameRecapWalk, NamesTheKindOfGame) {
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          Engine::GAME_TYPE_DOMINANT,
          0},
-        {"2-1 with two lead changes",
+        {"2-1 with one lead change",
          {0, 0, 2, 0, 0, 0, 0, 0, 0},
          {1, 0, 0, 0, 0, 0, 0, 0, 0},
          Engine::GAME_TYPE_CLOSE,
-         2},
-        {"five lead changes before the 8th",
+         1},
+        {"four lead changes before the 8th",
          {0, 2, 0, 2, 0, 0, 0, 0, -1},
          {1, 0, 2, 0, 2, 0, 0, 0, 0},
          Engine::GAME_TYPE_BACK_FORTH,
-         5},
-        {"three lead changes",
+         4},
+        {"two lead changes",
          {0, 2, 0, 0, 0, 0, 0, 0, 0},
          {1, 0, 2, 0, 0, 0, 0, 0, 0},
          Engine::GAME_TYPE_GENERIC,
-         3},
+         2},
         {"lead taken from behind in the 8th",
          {0, 0, 0, 0, 0, 0, 0, 3, -1},
          {2, 0, 0, 0, 0, 0, 0, 0, 0},
          Engine::GAME_TYPE_RALLY,
-         2},
+         1},
+        // Caught level, even without losing the lead, is not led from start to finish.
+        {"caught level at 3-3 in the 4th",
+         {3, 0, 0, 1, 0, 0, 0, 0, -1},
+         {0, 0, 0, 3, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_GENERIC,
+         0},
         // Visitors' runs in the 9th count though the home side does not bat.
         {"visitors score in the last half",
          {3, 0, 0, 0, 0, 0, 0, 0, -1},
@@ -107,12 +114,12 @@ TEST(GameRecapWalk, NamesTheKindOfGame) {
     }
 }
 
-TEST(GameRecapWalk, AnOpeningBigLeadChangingHalfIsOneHotspot) {
+TEST(GameRecapWalk, AnOpeningBigHalfIsOneHotspot) {
     Engine::HotspotList hotspots;
     Engine::DetermineGameType(*ScoreOf({0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0}), hotspots);
-    ASSERT_EQ(hotspots.size(), 3u);
+    // The first runs and a big inning, both the visitors' top of the 1st.
+    ASSERT_EQ(hotspots.size(), 2u);
     EXPECT_EQ(hotspots[0], hotspots[1]);
-    EXPECT_EQ(hotspots[1], hotspots[2]);
     EXPECT_TRUE(hotspots[0]->IsTakingLeadInning());
 }
 
@@ -187,8 +194,8 @@ std::shared_ptr<QuilloData> LabelledContent() {
     }
     content->ArticleConclusions = {{{"[end]", -1}, false}};
     content->ArticleConclusionsPlayoffs = {{{"[playoffs]", -1}, false}};
-    content->ArticleConclusionsStanding = {{{"TEAM lead by LEAD GAME.", -1}, false},
-                                           {{"TEAM GB GAME behind FIRSTTEAM.", -1}, true}};
+    content->ArticleConclusionsStanding = {{{"TEAM lead by LEAD GAME.", -1, {QuilloClaim::LeadsDivision}}, false},
+                                           {{"TEAM GB GAME behind FIRSTTEAM.", -1, {QuilloClaim::BehindSettled}}, true}};
     content->ArticleConclusionsSameDivision = {{"SECONDTEAM GB GAME behind FIRSTTEAM.", -1}};
     return content;
 }
@@ -224,8 +231,24 @@ protected:
                                           isHomeWinner ? visitor : home, winnerStats, loserStats, false,
                                           false, false);
     }
-    QuilloTeamStats Leader(int lead) const { return {10, 5, 1, 0, lead, home, 0, 0}; }
-    QuilloTeamStats Behind(int gb) const { return {5, 10, 2, gb, 0, home, 0, 0}; }
+    QuilloTeamStats Leader(int lead) const {
+        QuilloTeamStats stats{10, 5, 1, 0, lead, home, 0, 0};
+        stats.leadsForSure = true;
+        stats.ledBefore = true;
+        return stats;
+    }
+    QuilloTeamStats Behind(int gb) const {
+        QuilloTeamStats stats{10 - gb, 5 + gb, 2, gb, 0, home, 0, 0};
+        stats.halfGamesBehind = 2 * gb;
+        stats.isBehindSettled = gb > 0;
+        return stats;
+    }
+    // First and second in the table while the day's other games may change both.
+    QuilloTeamStats Unsettled(int rank) const {
+        QuilloTeamStats stats{1, 0, rank, 0, 0, home, 0, 0};
+        stats.halfGamesBehind = rank > 1 ? 1 : 0;
+        return stats;
+    }
 
     std::shared_ptr<BaseballTeam> home = std::make_shared<BaseballTeam>("Erie", "Otters", "#114477");
     std::shared_ptr<BaseballTeam> visitor = std::make_shared<BaseballTeam>("Reno", "Rattlers", "#771144");
@@ -250,7 +273,7 @@ TEST_F(GameRecapTest, ASoloHomeRunScoresNobodyElseAndEndsTheTelling) {
         OneHalf(*home, {GameHit(batters[0]->Id, GameHit::HOMERUN), GameHit(batters[0]->Id, GameHit::RUN),
                         GameHit(batters[1]->Id, GameHit::SINGLE)});
     const std::string recap = Recap(*score, false, Leader(2), Behind(1));
-    EXPECT_NE(recap.find("[inning 0] " + Link(*batters[0]) + " homered, scoring [runs 0]\n[quote 4] "),
+    EXPECT_NE(recap.find("[inning 0] " + Link(*batters[0]) + " homered, [runs 0]\n[quote 4] "),
               std::string::npos)
         << recap;
     EXPECT_EQ(recap.find(batters[1]->Name), std::string::npos) << recap;
@@ -293,6 +316,7 @@ TEST_F(GameRecapTest, StandingsLinesCountTheGamesBetweenTheTeams) {
         QuilloTeamStats winner;
         QuilloTeamStats loser;
         std::string line;
+        bool isTold = true;
     } cases[] = {
         {"a leader half a game up", false, Leader(0), Behind(3), "<b>The Reno Rattlers</b> lead by 0 game."},
         {"a leader two games up", false, Leader(2), Behind(3), "<b>The Reno Rattlers</b> lead by 2 games."},
@@ -300,11 +324,15 @@ TEST_F(GameRecapTest, StandingsLinesCountTheGamesBetweenTheTeams) {
          "<b>The Erie Otters</b> 1 game behind <b>the Erie Otters</b>."},
         {"one division", true, Leader(2), Behind(1),
          "<b>The Erie Otters</b> 1 game behind <b>the Reno Rattlers</b>."},
+        // While the day's other games can still change the table, neither
+        // club is said to lead nor to trail by any distance.
+        {"first before the day is over", false, Unsettled(1), Unsettled(2), " lead by ", false},
+        {"behind before the day is over", false, Unsettled(1), Unsettled(2), " behind ", false},
     };
     for (const auto& c : cases) {
         visitor->Conference = c.sameDivision ? home->Conference : home->Conference + 1;
         const std::string recap = Recap(*score, false, c.winner, c.loser);
-        EXPECT_NE(recap.find(c.line), std::string::npos) << c.name << "\n" << recap;
+        EXPECT_EQ(recap.find(c.line) != std::string::npos, c.isTold) << c.name << "\n" << recap;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "text/IChronicleRecorder.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -170,6 +171,30 @@ TEST_F(LiveGameTest, TheFinishedGameIsTheDaysResultAndTheDayIsToBeFinished) {
     EXPECT_EQ(result.GetWinnerTeamId(), game->WinnerTeam().Id);
     const auto& stats = *today.season->GetTeamStatsById(today.coachId);
     EXPECT_EQ(stats.Wins + stats.Loses, 1);
+}
+
+// The story of the coach's game is written before the day's other games:
+// each of their clubs still has its game to play, the two that just met none.
+TEST_F(LiveGameTest, TheStoryKnowsWhichClubsStillPlayToday) {
+    Today today = MakeToday();
+    PlayerProfile profile(today.coachId);
+    GameDayContext day = today.Day(&profile);
+    day.mail = postman.get();
+    const auto game = BaseballLiveGame::StartOrResume(day, *today.gameScore, nullptr);
+    BaseballLiveGame::PlayToEnd(*game);
+    const BaseballGameScore result = BaseballLiveGame::Close(day, *game);
+
+    const auto left = BaseballLiveGame::GamesLeftToday(*today.season, result);
+    EXPECT_EQ(left.count(result.homeTeamId), 0u);
+    EXPECT_EQ(left.count(result.visitorTeamId), 0u);
+    std::map<std::string, int> expected;
+    for (const auto& other : today.season->CurrentGameDay()->listGameScores) {
+        if (other->id == result.id) continue;
+        ++expected[other->homeTeamId];
+        ++expected[other->visitorTeamId];
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(LiveGameTest, TheLiveGameReportsToTheDaysEnginesAsTheDaysOwnGamesDo) {

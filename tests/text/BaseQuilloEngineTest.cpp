@@ -1,11 +1,13 @@
 #include "model/Resources.h"
 #include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/BasePersonaEngine.h"
+#include "text/QuilloSamplePicker.h"
 #include "text/QuilloTeamStats.h"
 #include "text/TextStoreFixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -138,6 +140,96 @@ TEST_F(QuilloEngineTest, DivisionFigures) {
     EXPECT_EQ(leader.lead, 0);
     const std::vector<std::shared_ptr<SportsTeamStats>> wider = {stats("A", 12, 5), stats("B", 9, 6)};
     EXPECT_EQ(QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(pair, wider, teams[0], *wider[0]).lead, 2);
+}
+
+// What a story may say of the race, with the day's other games still to come:
+// first alone only when no result left today can catch the team, a distance
+// to the leader only when neither club plays again today.
+TEST_F(QuilloEngineTest, DivisionClaimsHoldWhateverTheDaysGamesLeftDo) {
+    const auto team = [](const std::string& id) { return Team(id, "City", id); };
+    const auto stats = [](const std::string& id, int wins, int loses) {
+        auto s = std::make_shared<SportsTeamStats>(id);
+        s->Wins = wins;
+        s->Loses = loses;
+        return s;
+    };
+    const std::vector<std::shared_ptr<SportsTeam>> teams = {team("A"), team("B"), team("C")};
+    const struct {
+        const char* what;
+        std::vector<std::shared_ptr<SportsTeamStats>> records;
+        std::map<std::string, int> left;
+        std::size_t team;
+        int result;
+        bool leadsForSure;
+        bool ledBefore;
+        bool behindSettled;
+        int halfGamesBehind;
+    } cases[] = {
+        // The first day: a loser listed first is not atop the division, a
+        // winner is not first while the others still play.
+        {"first-day loser", {stats("A", 0, 1), stats("B", 0, 0), stats("C", 0, 0)}, {{"B", 1}, {"C", 1}}, 0, -1,
+         false, false, false, 0},
+        {"first-day winner", {stats("A", 1, 0), stats("B", 0, 0), stats("C", 0, 0)}, {{"B", 1}, {"C", 1}}, 0, 1,
+         false, false, false, 0},
+        {"first day over", {stats("A", 1, 0), stats("B", 0, 1), stats("C", 0, 1)}, {}, 0, 1, true, false, false, 0},
+        {"clear leader", {stats("A", 10, 2), stats("B", 7, 5), stats("C", 6, 6)}, {{"B", 1}}, 0, 1, true, true,
+         false, 0},
+        {"leader caught if it loses", {stats("A", 8, 4), stats("B", 8, 5), stats("C", 2, 10)}, {{"A", 1}, {"B", 1}},
+         0, 1, false, true, false, 0},
+        {"new leader", {stats("A", 8, 4), stats("B", 7, 4), stats("C", 2, 10)}, {}, 0, 1, true, false, false, 0},
+        {"behind, settled", {stats("A", 10, 2), stats("B", 7, 5), stats("C", 6, 6)}, {}, 1, -1, false, false, true,
+         6},
+        {"behind, leader still plays", {stats("A", 10, 2), stats("B", 7, 5), stats("C", 6, 6)}, {{"A", 1}}, 1, -1,
+         false, false, false, 6},
+        {"half a game back", {stats("A", 10, 5), stats("B", 9, 5), stats("C", 1, 10)}, {}, 1, 1, false, false, true,
+         1},
+        {"level is not behind", {stats("A", 5, 5), stats("B", 5, 5), stats("C", 1, 10)}, {}, 1, 1, false, false,
+         false, 0},
+    };
+    for (const auto& c : cases) {
+        const auto figures = QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, c.records, teams[c.team],
+                                                                             *c.records[c.team], c.left, c.result);
+        EXPECT_EQ(figures.leadsForSure, c.leadsForSure) << c.what;
+        EXPECT_EQ(figures.ledBefore, c.ledBefore) << c.what;
+        EXPECT_EQ(figures.isBehindSettled, c.behindSettled) << c.what;
+        EXPECT_EQ(figures.halfGamesBehind, c.halfGamesBehind) << c.what;
+    }
+}
+
+TEST(QuilloSamplePicker, APhraseIsNotToldTwiceWhereAnotherSampleFits) {
+    EXPECT_TRUE(QuilloSamplePicker::SharesPhrase(" to draw first blood.", "OTEAM drew first blood in the INNING."));
+    EXPECT_TRUE(QuilloSamplePicker::SharesPhrase("First runs always feel good", "The first runs of the night"));
+    // Short words and tokens make no phrase.
+    EXPECT_FALSE(QuilloSamplePicker::SharesPhrase("to take the lead", "to grab the lead"));
+    EXPECT_FALSE(QuilloSamplePicker::SharesPhrase("OTEAM INNINGDIR", "OTEAM INNINGDIR"));
+
+    const std::vector<QuilloSample> labels = {{" to draw first blood.", 0}, {" to open the scoring.", 0}};
+    const QuilloSamplePicker::Facts none;
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto* picked = QuilloSamplePicker::PickTrue(
+            labels, [](const QuilloSample&) { return true; }, none, "OTEAM drew first blood.", "labels");
+        ASSERT_NE(picked, nullptr);
+        EXPECT_EQ(picked->Text, " to open the scoring.");
+    }
+    // Only one sample fits: it is told again rather than nothing.
+    const std::vector<QuilloSample> only = {{" to draw first blood.", 0}};
+    EXPECT_NE(QuilloSamplePicker::PickTrue(
+                  only, [](const QuilloSample&) { return true; }, none, "drew first blood", "only"),
+              nullptr);
+}
+
+TEST(QuilloSamplePicker, ASampleIsToldOnlyWhenItsClaimsHold) {
+    std::vector<QuilloSample> leaders = {{"TEAM hold on to first place.", -1}};
+    leaders[0].Claims = {QuilloClaim::LeadsDivision, QuilloClaim::LedBefore};
+    const auto any = [](const QuilloSample&) { return true; };
+    EXPECT_EQ(QuilloSamplePicker::PickTrue(leaders, any, {QuilloClaim::LeadsDivision}, "", "leaders"), nullptr);
+    EXPECT_NE(QuilloSamplePicker::PickTrue(leaders, any, {QuilloClaim::LeadsDivision, QuilloClaim::LedBefore}, "",
+                                           "leaders"),
+              nullptr);
+    // No sample of the kind asked for is a gap in the content, not a false claim.
+    EXPECT_THROW(QuilloSamplePicker::PickTrue(
+                     leaders, [](const QuilloSample&) { return false; }, {}, "", "leaders"),
+                 std::runtime_error);
 }
 
 TEST_F(QuilloEngineTest, ImportReplacesOnlyTheRecapAndAwardLists) {

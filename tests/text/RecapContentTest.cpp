@@ -6,7 +6,9 @@
 #include "text/ContentChecks.h"
 #include "text/QuilloData.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace xb::test {
 namespace {
@@ -121,6 +123,48 @@ TEST_F(RecapContentTest, EveryValueAGameAsksForHasItsSentences) {
         EXPECT_GE(Count(content.ArticleConclusionsStanding,
                         [behind](const QuilloConclusionSample& s) { return s.Behind == behind; }),
                   MIN_VARIANTS);
+}
+
+// A claim is one the recap can check, and every starter's line finds words
+// that claim nothing beyond it, so no report goes missing for lack of a fact.
+TEST_F(RecapContentTest, EveryClaimIsKnownAndEveryStarterFindsPlainWords) {
+    const std::set<std::string> known = {QuilloClaim::LeadsDivision,      QuilloClaim::LedBefore,
+                                         QuilloClaim::NewLeader,          QuilloClaim::BehindSettled,
+                                         QuilloClaim::AheadLeadsDivision, QuilloClaim::AheadBefore,
+                                         QuilloClaim::TeamLost,           QuilloClaim::EarlierOutings,
+                                         QuilloClaim::Worsening};
+    const auto checkClaims = [&known](const char* name, const auto& list) {
+        for (const auto& sample : list)
+            for (const auto& claim : sample.Claims)
+                EXPECT_TRUE(known.count(claim)) << name << ": " << claim << " in " << sample.Text;
+    };
+    checkClaims("ArticleConclusionsStanding", content.ArticleConclusionsStanding);
+    checkClaims("ArticleConclusionsSameDivision", content.ArticleConclusionsSameDivision);
+    checkClaims("PitcherPerformance", content.PitcherPerformance);
+    checkClaims("PitcherPerformanceExpectations", content.PitcherPerformanceExpectations);
+    const auto plain = [](const QuilloPitcherSample& s) { return s.Claims.empty(); };
+    for (int performance = 40; performance <= 90; performance += 10)
+        EXPECT_GE(Count(content.PitcherPerformance,
+                        [&](const QuilloPitcherSample& s) { return s.Performance == performance && plain(s); }),
+                  1u)
+            << performance;
+    for (int category = 0; category <= 2; ++category)
+        for (int type = 0; type <= 2; ++type)
+            EXPECT_GE(Count(content.PitcherPerformanceExpectations,
+                            [&](const QuilloPitcherSample& s) {
+                                return s.PlayerRatingCategory == category && s.GameScoreType == type && plain(s);
+                            }),
+                      1u)
+                << category << "/" << type;
+    // A new leader and an old one both have their words.
+    for (const char* before : {QuilloClaim::LedBefore, QuilloClaim::NewLeader})
+        EXPECT_GE(Count(content.ArticleConclusionsStanding,
+                        [before](const QuilloConclusionSample& s) {
+                            return !s.Behind && std::find(s.Claims.begin(), s.Claims.end(), std::string(before)) !=
+                                                    s.Claims.end();
+                        }),
+                  1u)
+            << before;
 }
 
 TEST_F(RecapContentTest, TheStringsHoldEveryWordTheRecapsRead) {

@@ -40,12 +40,39 @@ TEST(HubGameSummary, ATieNamesTheVisitorsAsWinnersWithTheirNotablePlayers) {
     Scene scene("GameSummaryCard { objectName: \"Card\" }");
     GameSummaryCard card(scene.Item("Card"));
 
-    card.UpdateUi(score, *home, *visitor);
+    card.UpdateUi(score, *home, *visitor, {home, visitor});
 
     EXPECT_EQ(card.CardTitle->property("text").toString(), Tr("team_win_message", {std::string("Boise")}));
     EXPECT_TRUE(card.NotablePitcherName->property("text").toString().endsWith(" - Boise"));
     EXPECT_FALSE(card.NotablePitcherStats->property("text").toString().isEmpty());
     EXPECT_FALSE(card.ReadArticleButton->isVisible()) << "no article tells this game";
+}
+
+// Two clubs of one city are told apart by their own names, on the card and in
+// the line score alike.
+TEST(HubGameSummary, TwoClubsOfOneCityGoByTheirNames) {
+    RandomExtension::Seed(78);
+    const auto home = Club("Portland", "#1F4E79");
+    const auto visitor = std::make_shared<BaseballTeam>("Portland", "Rose Owls", "#B22222");
+    BaseballTeamBuilder::GenerateTeam(*visitor, PlayerNames::LoadPackaged(), nullptr, nullptr, true, nullptr);
+    const auto other = Club("Dallas", "#1E6B3A");
+    BaseballGame game(home, visitor);
+    while (!game.IsFinished)
+        game.PlayNextPitch();
+    BaseballGameScore score;
+    score.initFromGame(&game);
+    const auto& winner = score.homeTeamScore > score.visitorTeamScore ? *home : *visitor;
+    Scene scene("GameSummaryCard { objectName: \"Card\" }");
+    GameSummaryCard card(scene.Item("Card"));
+
+    card.UpdateUi(score, *home, *visitor, {home, visitor, other});
+
+    EXPECT_EQ(card.CardTitle->property("text").toString(), Tr("team_win_message", {winner.Name}));
+    Scene tableScene("GameSummaryInningsTableView { objectName: \"Table\" }");
+    GameSummaryInningsTableView table(tableScene.Item("Table"));
+    table.SetGameScore(score, *home, *visitor, {home, visitor, other});
+    EXPECT_EQ(table.HomeTeamLabel->property("text").toString(), "Owls");
+    EXPECT_EQ(table.VisitorTeamLabel->property("text").toString(), "Rose Owls");
 }
 
 TEST(HubGameSummary, ExtraInningsAreSummedBesideTheNineRegularOnes) {
@@ -66,7 +93,7 @@ TEST(HubGameSummary, ExtraInningsAreSummedBesideTheNineRegularOnes) {
     Scene scene("GameSummaryInningsTableView { objectName: \"Table\" }");
     GameSummaryInningsTableView table(scene.Item("Table"));
 
-    table.SetGameScore(score, *home, *visitor);
+    table.SetGameScore(score, *home, *visitor, {home, visitor});
 
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(table.VisitorScoreLabels[i]->property("text").toString(), i % 2 == 0 ? "1" : "0") << i;

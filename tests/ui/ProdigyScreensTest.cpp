@@ -285,12 +285,12 @@ TEST_F(ProdigyScreensTest, TheMainScreenShowsGaugesLimitsAndTheSeasonLine) {
     scene.Advance(5000);
     main->OnStatsLineClick();
     scene.Advance(100);
-    EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("3IP 0H 1R 0BB 0K 3 ERA"));
+    EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("3IP 0H 1R 0BB 0K 3.00 ERA"));
     prodigy.Innings = 7;
     scene.Advance(5000);
     main->OnStatsLineClick();
     scene.Advance(100);
-    EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("7IP 0H 1R 0BB 0K 1.2857142857142856 ERA"));
+    EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("7IP 0H 1R 0BB 0K 1.29 ERA"));
 }
 
 TEST_F(ProdigyScreensTest, TheWeekendShopKeepsItsOfferAndRedrawsWhenTheCountdownEnds) {

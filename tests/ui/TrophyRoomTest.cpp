@@ -186,7 +186,7 @@ TEST_F(TrophyRoomTest, TheUsersTeamHeadsTheHallOfFameAndItsPlayersOpenInHallOfFa
         Row(scene, QStringLiteral("HofPlayer_") + QString::fromStdString(career.Club(0).Id) + "_0");
     EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerPosition"),
               career.userHallOfFamer->GetPositionLetter() + " 2*All-Star - 3*rings");
-    EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerStats").rfind("120/140 SV 612IP 701K ", 0), 0U);
+    EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerStats").rfind("120/140 SV 612 IP 701 K ", 0), 0U);
     EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerName"), "Okonkwo \"Lights Out\"");
     QObject* shortstop =
         Row(scene, QStringLiteral("HofPlayer_") + QString::fromStdString(career.Club(1).Id) + "_0");

@@ -1,6 +1,6 @@
 #include "sports/baseball/BaseballBatter.h"
 
-#include "model/DotNetFormat.h"
+#include "model/FigureFormat.h"
 #include "model/NumberExtensions.h"
 #include "sports/baseball/BaseballPlayerGenerator.h"
 #include "sports/baseball/BaseballPlayerProgression.h"
@@ -188,14 +188,14 @@ BaseballPlayer::PlayerArchetype BaseballBatter::GetPlayerArchetype() const {
 }
 
 std::string BaseballBatter::GetNotableFactsAboutPlayer() const {
-    std::string facts = DotNetFormat::FormatNumber(SeasonAverage(), "0.000") + " AVG ";
-    if (seasonHomeruns > SeasonGames / 6) facts += std::to_string(seasonHomeruns) + "HR ";
+    std::string facts = FigureFormat::WithUnit(FigureFormat::Average(SeasonAverage()), "AVG") + " ";
+    if (seasonHomeruns > SeasonGames / 6) facts += FigureFormat::Count(seasonHomeruns, "HR") + " ";
     if (seasonRuns > SeasonGames / 3) {
-        facts += std::to_string(seasonRuns) + "R ";
+        facts += FigureFormat::Count(seasonRuns, "R") + " ";
     } else {
-        facts += std::to_string(seasonHits) + "H ";
+        facts += FigureFormat::Count(seasonHits, "H") + " ";
     }
-    if (SeasonOps() > 0.9) facts += DotNetFormat::FormatNumber(SeasonOps(), "0.000") + " OPS";
+    if (SeasonOps() > 0.9) facts += FigureFormat::WithUnit(FigureFormat::Average(SeasonOps()), "OPS");
     if (IsMvp()) facts += " - MVP";
     return facts;
 }

@@ -34,6 +34,19 @@ constexpr double OTHER_HAND_BONUS = 0.05;
 
 } // namespace
 
+std::map<std::string, int> BaseballLiveGame::GamesLeftToday(BaseballSeason& season,
+                                                            const BaseballGameScore& justPlayed) {
+    std::map<std::string, int> left;
+    const auto gameDay = season.CurrentGameDay();
+    if (!gameDay) return left;
+    for (const auto& game : gameDay->listGameScores) {
+        if (!game || game->HasBeenPlayed() || game->id == justPlayed.id) continue;
+        ++left[game->homeTeamId];
+        ++left[game->visitorTeamId];
+    }
+    return left;
+}
+
 bool BaseballLiveGame::IsGameOf(const BaseballGame& game, const BaseballGameScore& gameScore) {
     return game.HomeTeam && game.VisitorTeam && game.HomeTeam->Id == gameScore.homeTeamId &&
            game.VisitorTeam->Id == gameScore.visitorTeamId;
@@ -114,10 +127,11 @@ void BaseballLiveGame::AddGameArticle(const GameDayContext& day, const BaseballG
         if (!winnerRecord || !loserRecord) throw std::invalid_argument("The game's teams have no record");
         const auto teams = BaseballSeasonOf(day).GetListTeams();
         const auto records = BaseballSeasonOf(day).GetListTeamsStats();
+        const auto left = GamesLeftToday(BaseballSeasonOf(day), gameScore);
         day.magazine->GetArticleAboutGame(
             day.feed->GetRandomReporter(), gameScore, winner, loser,
-            QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, winner, *winnerRecord),
-            QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, loser, *loserRecord),
+            QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, winner, *winnerRecord, left, 1),
+            QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, loser, *loserRecord, left, -1),
             BaseballSeasonOf(day).IsInPlayoffs(), !BaseballSeasonOf(day).ListPlayoffsFinaleTeamIds.empty(), true);
     } catch (const std::exception& e) {
         Logger::LogException(e);

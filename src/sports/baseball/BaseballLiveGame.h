@@ -9,6 +9,7 @@
 #include "sports/baseball/BaseballGameScore.h"
 #include "sports/baseball/BaseballSeason.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     // The magazine's recap of the finished game, told by a reporter of the
     // feed; a failure is logged, and nothing without a feed or a magazine.
     static void AddGameArticle(const GameDayContext& day, const BaseballGameScore& gameScore);
+    // Each club's games of the current day not yet played, `justPlayed` aside.
+    static std::map<std::string, int> GamesLeftToday(BaseballSeason& season, const BaseballGameScore& justPlayed);
     // Through the day's franchise engines, from the season as the game left
     // it: the game of mid-season, and for a win the first win, ten wins and a
     // streak of nineteen; the unlocked list is stored once. Nothing without them.

@@ -1,6 +1,7 @@
 #include "sports/baseball/BaseballPitcher.h"
 
 #include "model/DotNetFormat.h"
+#include "model/FigureFormat.h"
 #include "model/NumberExtensions.h"
 #include "sports/baseball/BaseballPlayerGenerator.h"
 #include "sports/baseball/BaseballPlayerProgression.h"
@@ -150,12 +151,12 @@ BaseballPlayer::PlayerArchetype BaseballPitcher::GetPlayerArchetype() const {
 std::string BaseballPitcher::GetNotableFactsAboutPlayer() const {
     std::string facts;
     if (IsStarter) {
-        facts = std::to_string(SeasonWins) + "-" + std::to_string(SeasonLoses) + " ";
+        facts = FigureFormat::Record(SeasonWins, SeasonLoses) + " ";
     } else {
-        facts = std::to_string(SeasonSaves) + "/" + std::to_string(SeasonSavesAttempts) + " SV ";
+        facts = FigureFormat::WithUnit(FigureFormat::Record(SeasonSaves, SeasonSavesAttempts, "/"), "SV") + " ";
     }
-    facts += std::to_string(seasonStrikeouts) + "K ";
-    facts += DotNetFormat::FormatNumber(SeasonEra(), "0.000") + "ERA";
+    facts += FigureFormat::Count(seasonStrikeouts, "K") + " ";
+    facts += FigureFormat::WithUnit(FigureFormat::Era(SeasonEra()), "ERA");
     if (IsMvp()) facts += " - MVP";
     return facts;
 }

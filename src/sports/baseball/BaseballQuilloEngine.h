@@ -10,10 +10,12 @@
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/GameHit.h"
 #include "text/BaseQuilloEngine.h"
+#include "text/QuilloSamplePicker.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ public:
         int visitorScore = 0;
         int leadChanges = 0;
         std::optional<bool> isHomeLeading;
+        // Level again after the first runs: nobody led from start to finish.
+        bool wasLevelAfterFirstRuns = false;
     };
     // A notable half-inning and the score around it.
     struct Hotspot {
@@ -191,6 +195,26 @@ private:
                                           const QuilloGameData& gameData,
                                           const BaseballPitcher& pitcher) const;
 
+    // A recap sentence of `list` that passes the filter, claims only `facts`
+    // and, where the content allows, repeats no phrase the recap has told.
+    template <class Sample, class Filter>
+    const Sample& PickTold(const std::vector<Sample>& list, Filter filter, const char* listName) const {
+        const Sample* sample = PickTold(list, filter, QuilloSamplePicker::Facts{}, listName);
+        if (!sample) throw std::runtime_error(std::string("No recap sentence of ") + listName + " fits the game");
+        return *sample;
+    }
+    template <class Sample, class Filter>
+    const Sample* PickTold(const std::vector<Sample>& list, Filter filter, const QuilloSamplePicker::Facts& facts,
+                           const char* listName) const {
+        const Sample* sample = QuilloSamplePicker::PickTrue(list, filter, facts, told_, listName);
+        if (sample) told_ += sample->Text + "\n";
+        return sample;
+    }
+    template <class Sample> const Sample& PickAnyTold(const std::vector<Sample>& list, const char* listName) const {
+        return PickTold(
+            list, [](const Sample&) { return true; }, listName);
+    }
+
     // A random word of a list; empty for an empty list.
     static std::string Word(const std::vector<std::string>& words);
     // The item of a naming list; std::runtime_error when the strings lack it.
@@ -210,6 +234,10 @@ private:
     std::string bottomLabel;
 
     PositionLabel positionLabel_;
+    // The templates the recap being written has used so far.
+    mutable std::string told_;
+    // The two clubs of that recap, by which a club's short name is chosen.
+    mutable std::vector<std::shared_ptr<SportsTeam>> clubs_;
     BaseballMagazineSources magazineSources_;
 };
 

@@ -1,6 +1,7 @@
 // A recap's notable half-inning told play by play, and the ways the recaps
 // name a batter or a pitcher.
 
+#include "model/ClubName.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
@@ -220,11 +221,11 @@ std::string BaseballQuilloEngine::DescribeInning(BaseballPersonaEngine* personaE
 
 std::string BaseballQuilloEngine::GetInningIntroduction(bool isHomeTeam, const BaseballTeam& battingTeam,
                                                         int scoringType, int inning) const {
-    const auto& sample = P::Pick(
+    const auto& sample = PickTold(
         Content().InningIntros, [scoringType](const QuilloSample& s) { return s.Type == scoringType; },
         "InningIntros");
     // The visitors bat first: the home side's half is the bottom of the inning.
-    return Expand(F::Replace(sample.Text, {{"OTEAM", F::Sealed(battingTeam.City)},
+    return Expand(F::Replace(sample.Text, {{"OTEAM", F::Sealed(ClubName::Short(battingTeam, clubs_))},
                                            {"INNINGDIR", isHomeTeam ? bottomLabel : topLabel},
                                            {"INNING", Strings::getOrdinalFor(inning)}}));
 }
@@ -271,7 +272,7 @@ std::string BaseballQuilloEngine::GetHitDescription(BaseballPersonaEngine* perso
     default:
         break;
     }
-    const auto& sample = P::Pick(
+    const auto& sample = PickTold(
         Content().HitsLabels,
         [hitsCount](const QuilloHitSample& s) { return P::Fits(s.HitsCount, hitsCount); }, "HitsLabels");
     std::string text = F::Replace(sample.Text, {{"BATTER", Mark(batter)},
@@ -307,16 +308,17 @@ std::string BaseballQuilloEngine::GetScoringLabel(BaseballPersonaEngine* persona
         phrase += scorers[i];
     }
     const std::string runWord = actions.size() == 1 ? "run" : "runs";
-    const auto& label = P::Pick(
+    const auto& label = PickTold(
         Content().RunsLabels, [scoringType](const QuilloSample& s) { return s.Type == scoringType; },
         "RunsLabels");
     std::string runPhrase = F::Replace(label.Text, {{"RUN", runWord}});
-    // With no runner to name the phrase follows "scoring " directly.
-    if (scorers.empty() && runPhrase.rfind(' ', 0) == 0) runPhrase.erase(0, 1);
+    // With no runner to name, the run is the batter's own and the phrase
+    // follows the play directly, not "scoring".
+    if (scorers.empty()) phrase = ",";
     phrase += runPhrase;
 
     const int quoteType = hitType == GameHit::HOMERUN ? SCORING_HOME_RUN : scoringType;
-    const auto& interview = P::Pick(
+    const auto& interview = PickTold(
         Content().RunsInterviews, [quoteType](const QuilloInterviewSample& s) { return s.Type == quoteType; },
         "RunsInterviews");
     std::string quote = F::Replace(interview.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
@@ -334,7 +336,7 @@ std::string BaseballQuilloEngine::GetScoringLabel(BaseballPersonaEngine* persona
 std::string BaseballQuilloEngine::GetOutDescription(const BaseballPitcher& pitcher,
                                                     const BaseballBatter& batter, int hits, int outs,
                                                     bool isOutFollow) const {
-    const auto& sample = P::Pick(
+    const auto& sample = PickTold(
         Content().OutsLabels,
         [hits, outs](const QuilloOutSample& s) { return P::Fits(s.Outs, outs) && P::Fits(s.Hits, hits); },
         "OutsLabels");
@@ -360,7 +362,7 @@ std::string BaseballQuilloEngine::GetOutDescription(const BaseballPitcher& pitch
 std::string BaseballQuilloEngine::GetKDescription(const BaseballPitcher& pitcher,
                                                   const BaseballBatter& batter, int k, int outs,
                                                   bool isFollow) const {
-    const auto& sample = P::Pick(
+    const auto& sample = PickTold(
         Content().KLabels,
         [k, outs](const QuilloKSample& s) { return P::Fits(s.KCount, k) && P::Fits(s.Outs, outs); },
         "KLabels");
@@ -382,7 +384,7 @@ std::string BaseballQuilloEngine::GetKDescription(const BaseballPitcher& pitcher
 
 std::string BaseballQuilloEngine::GetWalkDescription(const BaseballPitcher& pitcher,
                                                      const BaseballBatter& batter) const {
-    const auto& sample = P::PickAny(Content().WalkLabels, "WalkLabels");
+    const auto& sample = PickAnyTold(Content().WalkLabels, "WalkLabels");
     return F::Replace(sample.Text,
                       {{"PITCHER", Mark(pitcher)}, {"BATTER", Mark(batter)}, {"PITCH", Word(pitchLabels)}});
 }
@@ -395,14 +397,14 @@ std::string BaseballQuilloEngine::TransformArticleForInning(
     const std::string pitchingName = "the " + F::Sealed(pitchingTeam.Name);
     const int runs = CountRuns(inning.listHits);
     if (shouldSummarizeInning && runs >= MANY_RUNS) {
-        text += F::Replace(P::PickAny(Content().InningManyRunsLabel, "InningManyRunsLabel").Text,
+        text += F::Replace(PickAnyTold(Content().InningManyRunsLabel, "InningManyRunsLabel").Text,
                            {{"BATTINGTEAM", battingName},
                             {"PITCHINGTEAM", pitchingName},
                             {"RUNS", PluralizeWithNo("run", runs)}});
     }
     if (shouldAddAdditionalInfo) {
         const int gameType = gameData.gameType;
-        text += F::Replace(P::Pick(
+        text += F::Replace(PickTold(
                                Content().InningAdditionnalInfo,
                                [gameType](const QuilloSample& s) { return s.Type == gameType; },
                                "InningAdditionnalInfo")

@@ -2,6 +2,8 @@
 // its notable half-innings, the title, the introduction, the starting
 // pitchers' reports and the conclusion with the standings.
 
+#include "model/ClubName.h"
+#include "model/FigureFormat.h"
 #include "model/NumberExtensions.h"
 #include "model/Season.h"
 #include "model/StringExtensions.h"
@@ -58,6 +60,7 @@ void GetHalfInningGameType(BaseballQuilloEngine::HotspotList& gameHotspots,
         hotspot->afterVisitorScore += runs;
     }
     if (runs >= BIG_INNING_RUNS) gameHotspots.push_back(hotspot);
+    if (runs >= 1 && gameData.homeScore == gameData.visitorScore) gameData.wasLevelAfterFirstRuns = true;
     // A tie counts as the home side leading.
     gameData.isHomeLeading = gameData.homeScore >= gameData.visitorScore;
     if (wasHomeLeading && *wasHomeLeading != *gameData.isHomeLeading &&
@@ -92,6 +95,31 @@ std::string CapitaliseLeadingThe(std::string text) {
 
 std::string Games(bool isSingular) {
     return isSingular ? "game" : "games";
+}
+
+// What a starter's own line bears out: his team lost, he has pitched before
+// this season, and each of his last three outings was worse than the one before.
+P::Facts PitcherFacts(const BaseballPitcher& pitcher, bool hasTeamLost) {
+    P::Facts facts;
+    if (hasTeamLost) facts.insert(QuilloClaim::TeamLost);
+    const auto& scores = pitcher.ListSeasonGameScores;
+    if (scores.size() > 1) facts.insert(QuilloClaim::EarlierOutings);
+    const std::size_t n = scores.size();
+    if (n >= 3 && scores[n - 1] < scores[n - 2] && scores[n - 2] < scores[n - 3])
+        facts.insert(QuilloClaim::Worsening);
+    return facts;
+}
+
+P::Facts StandingFacts(const QuilloTeamStats& stats) {
+    P::Facts facts;
+    if (stats.leadsForSure) facts.insert(QuilloClaim::LeadsDivision);
+    facts.insert(stats.ledBefore ? QuilloClaim::LedBefore : QuilloClaim::NewLeader);
+    if (stats.isBehindSettled) facts.insert(QuilloClaim::BehindSettled);
+    return facts;
+}
+
+std::string GamesWord(int halfGames) {
+    return halfGames <= 2 ? "game" : "games";
 }
 
 std::shared_ptr<BaseballTeam> RequireBaseballTeam(const std::shared_ptr<SportsTeam>& team) {
@@ -160,19 +188,22 @@ BaseballQuilloEngine::DetermineGameType(const BaseballGameScore& gameScore, Hots
         innings.insert(entry.first);
     for (const auto& entry : visitor)
         innings.insert(entry.first);
+    // In the order the game was played: the visitors bat first in every
+    // inning, so a lead, a tie and the first runs are the ones the line shows.
     for (const int inning : innings) {
-        if (const auto it = home.find(inning); it != home.end())
-            GetHalfInningGameType(gameHotspots, gameData, true, inning,
-                                  std::vector<GameHit>(it->second.begin(), it->second.end()));
         if (const auto it = visitor.find(inning); it != visitor.end())
             GetHalfInningGameType(gameHotspots, gameData, false, inning,
+                                  std::vector<GameHit>(it->second.begin(), it->second.end()));
+        if (const auto it = home.find(inning); it != home.end())
+            GetHalfInningGameType(gameHotspots, gameData, true, inning,
                                   std::vector<GameHit>(it->second.begin(), it->second.end()));
     }
 
     const int larger = std::max(gameData.homeScore, gameData.visitorScore);
     if (std::abs(gameData.homeScore - gameData.visitorScore) == 1 && larger <= 2)
         gameData.gameType = GAME_TYPE_CLOSE;
-    if (gameData.leadChanges == 0) gameData.gameType = GAME_TYPE_DOMINANT;
+    // A side that was caught level never led from start to finish.
+    if (gameData.leadChanges == 0 && !gameData.wasLevelAfterFirstRuns) gameData.gameType = GAME_TYPE_DOMINANT;
     return gameData;
 }
 
@@ -188,6 +219,8 @@ std::string BaseballQuilloEngine::GetArticleAboutGame(const PersonaCommentator& 
     const auto winner = RequireBaseballTeam(winnerTeam);
     const auto loser = RequireBaseballTeam(loserTeam);
 
+    told_.clear();
+    clubs_ = {winnerTeam, loserTeam};
     HotspotList hotspots;
     QuilloGameData gameData = DetermineGameType(*score, hotspots);
     gameData.homeTeam = score->homeTeamId == winner->Id ? winner : loser;
@@ -240,7 +273,7 @@ std::string BaseballQuilloEngine::GenerateArticleIntroduction(const SportsTeam& 
                                                               const SportsTeam& loserTeam,
                                                               const SportsTeam& homeTeam, int winnerScore,
                                                               int loserScore, int gameType) const {
-    const auto& sample = P::Pick(
+    const auto& sample = PickTold(
         Content().ArticleIntros, [gameType](const QuilloSample& s) { return s.Type == gameType; },
         "ArticleIntros");
     const std::string adjective =
@@ -258,7 +291,7 @@ std::string BaseballQuilloEngine::GenerateArticleIntroduction(const SportsTeam& 
 
 std::string BaseballQuilloEngine::GetArticleTitle(int gameType, const SportsTeam& winnerTeam,
                                                   const SportsTeam& loserTeam) const {
-    const auto& sample = P::Pick(
+    const auto& sample = PickTold(
         Content().ListArticleTitles, [gameType](const QuilloSample& s) { return P::Fits(s.Type, gameType); },
         "ListArticleTitles");
     return StringExtensions::UcFirst(F::Replace(sample.Text, {{"PTEAM", CompleteName(winnerTeam)},
@@ -319,28 +352,33 @@ std::string BaseballQuilloEngine::GeneratePitcherReport(const BaseballGameScore&
         }
     }
 
-    const auto& first = P::Pick(
+    const P::Facts facts = PitcherFacts(*pitcher, team.Id != gameScore.GetWinnerTeamId());
+    const auto* first = PickTold(
         Content().PitcherPerformance,
-        [performance](const QuilloPitcherSample& s) { return s.Performance == performance; },
+        [performance](const QuilloPitcherSample& s) { return s.Performance == performance; }, facts,
         "PitcherPerformance");
-    const auto& second = P::Pick(
+    const auto* second = PickTold(
         Content().PitcherPerformanceExpectations,
         [ratingCategory, gameScoreType](const QuilloPitcherSample& s) {
             return s.PlayerRatingCategory == ratingCategory && s.GameScoreType == gameScoreType;
         },
-        "PitcherPerformanceExpectations");
+        facts, "PitcherPerformanceExpectations");
+    std::string told;
+    for (const auto* sample : {first, second})
+        if (sample) told += (told.empty() ? "" : " ") + sample->Text;
+    if (told.empty()) return {};
     const std::string text = F::Replace(
-        first.Text + " " + second.Text,
+        told,
         {{"PITCHERD", GetPitcherDescription(*pitcher)},
          {"PITCHER", "<b>" + MakePlayerLink(*pitcher, true) + "</b>"},
          {"GHITS", PluralizeWithNo("hit", hits)},
          {"GRUNS", PluralizeWithNo("run", runs)},
          {"GIP", PluralizeWithNo("inning", innings)},
          {"GK", PluralizeWithNo("K", strikeouts)},
-         {"ERA", NumberExtensions::ToDoublePercentageString(era) + " ERA"},
-         {"WINRECORD", StringExtensions::Format("{0}-{1}", pitcher->SeasonWins, pitcher->SeasonLoses)},
+         {"ERA", FigureFormat::WithUnit(FigureFormat::Era(era), "ERA")},
+         {"WINRECORD", FigureFormat::Record(pitcher->SeasonWins, pitcher->SeasonLoses)},
          {TEAM_TOKEN, F::Sealed(team.Name)},
-         {CITY_TOKEN, F::Sealed(team.City)},
+         {CITY_TOKEN, F::Sealed(ClubName::Short(team, clubs_))},
          {COACH_TOKEN, F::Sealed(team.CoachName)},
          {". the ", ". The "}});
     return Expand(BaseProceduralTextEngine::ReplaceGenderTexts(text, *pitcher));
@@ -350,8 +388,8 @@ std::string BaseballQuilloEngine::GenerateArticleConclusion(
     const SportsTeam& winnerTeam, const SportsTeam& loserTeam, const QuilloTeamStats& winnerStats,
     const QuilloTeamStats& loserStats, int winnerScore, int loserScore, int gameType, bool isPlayoffs) const {
     const auto fill = [&](const std::string& text) {
-        return F::Replace(text, {{"WINNERCITY", F::Sealed(winnerTeam.City)},
-                                 {"LOSERCITY", F::Sealed(loserTeam.City)},
+        return F::Replace(text, {{"WINNERCITY", F::Sealed(ClubName::Short(winnerTeam, clubs_))},
+                                 {"LOSERCITY", F::Sealed(ClubName::Short(loserTeam, clubs_))},
                                  {"WINNERSCORE", std::to_string(winnerScore)},
                                  {"LOSERSCORE", std::to_string(loserScore)},
                                  {"WWINS", std::to_string(winnerStats.wins)},
@@ -360,35 +398,41 @@ std::string BaseballQuilloEngine::GenerateArticleConclusion(
                                  {"LLOSSES", std::to_string(loserStats.loses)}});
     };
     if (isPlayoffs)
-        return fill(P::PickAny(Content().ArticleConclusionsPlayoffs, "ArticleConclusionsPlayoffs").Text);
-    std::string text = fill(P::Pick(
+        return fill(PickAnyTold(Content().ArticleConclusionsPlayoffs, "ArticleConclusionsPlayoffs").Text);
+    std::string text = fill(PickTold(
                                 Content().ArticleConclusions,
                                 [gameType](const QuilloSample& s) { return P::Fits(s.Type, gameType); },
                                 "ArticleConclusions")
-                                .Text) +
-                       LINE_BREAK;
-    if (winnerTeam.Conference == loserTeam.Conference)
-        return text + DescribeSameDivisionTeamsStandings(winnerTeam, loserTeam, winnerStats, loserStats);
-    return text + DescribeTeamStandings(winnerTeam, winnerStats) + LINE_BREAK +
-           DescribeTeamStandings(loserTeam, loserStats);
+                                .Text);
+    const std::vector<std::string> standings =
+        winnerTeam.Conference == loserTeam.Conference
+            ? std::vector<std::string>{DescribeSameDivisionTeamsStandings(winnerTeam, loserTeam, winnerStats,
+                                                                          loserStats)}
+            : std::vector<std::string>{DescribeTeamStandings(winnerTeam, winnerStats),
+                                       DescribeTeamStandings(loserTeam, loserStats)};
+    for (const auto& sentence : standings)
+        if (!sentence.empty()) text += LINE_BREAK + sentence;
+    return text;
 }
 
 std::string BaseballQuilloEngine::DescribeTeamStandings(const SportsTeam& team,
                                                         const QuilloTeamStats& stats) const {
     const bool isBehind = stats.rank > 1;
-    const auto& sample = P::Pick(
+    const auto* sample = PickTold(
         Content().ArticleConclusionsStanding,
-        [isBehind](const QuilloConclusionSample& s) { return s.Behind == isBehind; },
+        [isBehind](const QuilloConclusionSample& s) { return s.Behind == isBehind; }, StandingFacts(stats),
         "ArticleConclusionsStanding");
+    // Nothing the day's table bears out: the story says nothing of the race.
+    if (!sample) return {};
     std::string text;
     if (!isBehind) {
         text =
-            F::Replace(sample.Text, {{"LEAD", std::to_string(stats.lead)}, {"GAME", Games(stats.lead < 2)}});
+            F::Replace(sample->Text, {{"LEAD", std::to_string(stats.lead)}, {"GAME", Games(stats.lead < 2)}});
     } else {
         const SportsTeam& leader = stats.firstRankedTeam ? *stats.firstRankedTeam : team;
-        text = F::Replace(sample.Text, {{"GB", std::to_string(stats.gb)},
-                                        {"GAME", Games(stats.gb == 1)},
-                                        {"FIRSTTEAM", "<b>" + CompleteName(leader) + "</b>"}});
+        text = F::Replace(sample->Text, {{"GB", FigureFormat::HalfGames(stats.halfGamesBehind)},
+                                         {"GAME", GamesWord(stats.halfGamesBehind)},
+                                         {"FIRSTTEAM", "<b>" + CompleteName(leader) + "</b>"}});
     }
     text = F::Replace(std::move(text), {{TEAM_TOKEN, "<b>" + CompleteName(team) + "</b>"}});
     return Expand(CapitaliseLeadingThe(std::move(text)));
@@ -397,15 +441,31 @@ std::string BaseballQuilloEngine::DescribeTeamStandings(const SportsTeam& team,
 std::string BaseballQuilloEngine::DescribeSameDivisionTeamsStandings(
     const SportsTeam& winnerTeam, const SportsTeam& loserTeam, const QuilloTeamStats& winnerStats,
     const QuilloTeamStats& loserStats) const {
-    const auto& sample =
-        P::PickAny(Content().ArticleConclusionsSameDivision, "ArticleConclusionsSameDivision");
-    const bool isWinnerBetter = winnerStats.rank < loserStats.rank;
+    SportsTeamStats winnerRecord(winnerTeam.Id);
+    winnerRecord.Wins = winnerStats.wins;
+    winnerRecord.Loses = winnerStats.loses;
+    SportsTeamStats loserRecord(loserTeam.Id);
+    loserRecord.Wins = loserStats.wins;
+    loserRecord.Loses = loserStats.loses;
+    // The two just met, so the distance between them is final for the day;
+    // level clubs have no distance to tell.
+    const int winnerAhead = QuilloTeamStats::HalfGamesAhead(winnerRecord, loserRecord);
+    if (winnerAhead == 0) return {};
+    const bool isWinnerBetter = winnerAhead > 0;
     const SportsTeam& better = isWinnerBetter ? winnerTeam : loserTeam;
     const SportsTeam& worse = isWinnerBetter ? loserTeam : winnerTeam;
-    const int gb = (isWinnerBetter ? loserStats : winnerStats).gb;
+    const int halfGames = std::abs(winnerAhead);
+    P::Facts facts;
+    if ((isWinnerBetter ? winnerStats : loserStats).leadsForSure) facts.insert(QuilloClaim::AheadLeadsDivision);
+    // Before the game the winner had one win less and the loser one loss less.
+    if (!isWinnerBetter || winnerAhead > 2) facts.insert(QuilloClaim::AheadBefore);
+    const auto* sample = PickTold(
+        Content().ArticleConclusionsSameDivision, [](const QuilloSample&) { return true; }, facts,
+        "ArticleConclusionsSameDivision");
+    if (!sample) return {};
     return CapitaliseLeadingThe(
-        F::Replace(sample.Text, {{"GB", std::to_string(gb)},
-                                 {"GAME", Games(gb == 1)},
+        F::Replace(sample->Text, {{"GB", FigureFormat::HalfGames(halfGames)},
+                                  {"GAME", GamesWord(halfGames)},
                                  {"FIRSTTEAM", "<b>" + CompleteName(better) + "</b>"},
                                  {"SECONDTEAM", "<b>" + CompleteName(worse) + "</b>"}}));
 }

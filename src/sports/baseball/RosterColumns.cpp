@@ -1,5 +1,6 @@
 #include "sports/baseball/RosterColumns.h"
 
+#include "model/FigureFormat.h"
 #include "model/NumberExtensions.h"
 #include "model/Strings.h"
 #include "sports/baseball/BaseballRatingHelper.h"
@@ -22,7 +23,7 @@ RosterColumns::Config WithDefaults(const std::optional<RosterColumns::Config>& c
     return columns;
 }
 
-std::string Whole(double value) {
+std::string WholeText(double value) {
     return std::to_string(static_cast<long long>(value));
 }
 
@@ -74,25 +75,25 @@ std::string RosterColumns::BatterValue(const BaseballBatter& batter, bool isFree
         return NumberExtensions::ToPercentageString(career ? batter.SluggingAverage()
                                                            : batter.SeasonSluggingAverage());
     case Batting::Hr:
-        return Whole(career ? batter.Homeruns() : batter.seasonHomeruns);
+        return WholeText(career ? batter.Homeruns() : batter.seasonHomeruns);
     case Batting::Steals:
-        return Whole(100 * (career ? batter.StealPercentage() : batter.SeasonStealPercentage())) + "%";
+        return WholeText(100 * (career ? batter.StealPercentage() : batter.SeasonStealPercentage())) + "%";
     case Batting::Defense:
         return std::to_string(batter.DefenseRating / 10);
     case Batting::Ab:
-        return Whole(career ? batter.AtBat() : batter.seasonAtBat);
+        return WholeText(career ? batter.AtBat() : batter.seasonAtBat);
     case Batting::Hits:
-        return Whole(career ? batter.Hits() : batter.seasonHits);
+        return WholeText(career ? batter.Hits() : batter.seasonHits);
     case Batting::Runs:
-        return Whole(career ? batter.Runs() : batter.seasonRuns);
+        return WholeText(career ? batter.Runs() : batter.seasonRuns);
     case Batting::Hand:
         return HandAcronym(batter);
     case Batting::Age:
         return std::to_string(batter.Age);
     case Batting::Doubles:
-        return Whole(career ? batter.DoubleHits() : batter.seasonDoubleHits);
+        return WholeText(career ? batter.DoubleHits() : batter.seasonDoubleHits);
     case Batting::Triples:
-        return Whole(career ? batter.TripleHits() : batter.seasonTripleHits);
+        return WholeText(career ? batter.TripleHits() : batter.seasonTripleHits);
     case Batting::Salary:
         return Salary(batter, isFreeAgent);
     case Batting::ContractYears:
@@ -104,7 +105,7 @@ std::string RosterColumns::BatterValue(const BaseballBatter& batter, bool isFree
     case Batting::Grade3:
         return Letter(BaseballRatingHelper::GetSpeedRating(batter));
     default:
-        return NumberExtensions::ToPercentageString(career ? batter.Average() : batter.SeasonAverage());
+        return FigureFormat::Average(career ? batter.Average() : batter.SeasonAverage());
     }
 }
 
@@ -112,7 +113,7 @@ std::string RosterColumns::PitcherValue(const BaseballPitcher& pitcher, bool isF
     const bool career = isFreeAgent;
     switch (code < 0 || code >= PITCHER_CODES ? Pitching::Era : static_cast<Pitching>(code)) {
     case Pitching::K:
-        return Whole(career ? pitcher.Strikeouts() : pitcher.seasonStrikeouts);
+        return WholeText(career ? pitcher.Strikeouts() : pitcher.seasonStrikeouts);
     case Pitching::Whip:
         return NumberExtensions::ToPercentageString(career ? pitcher.Whip() : pitcher.SeasonWhip());
     case Pitching::K9:
@@ -140,7 +141,7 @@ std::string RosterColumns::PitcherValue(const BaseballPitcher& pitcher, bool isF
     case Pitching::Defense:
         return std::to_string(pitcher.DefenseRating / 10);
     default:
-        return NumberExtensions::ToDoublePercentageString(career ? pitcher.Era() : pitcher.SeasonEra());
+        return FigureFormat::Era(career ? pitcher.Era() : pitcher.SeasonEra());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sports/baseball/SeasonStatsBoard.h"
 
 #include "model/DotNetFormat.h"
+#include "model/FigureFormat.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballStatsEngine.h"
 
@@ -37,7 +38,7 @@ SeasonStatsBoard::LeaderLine SeasonStatsBoard::FindLeader(BaseballSeason& season
     switch (leader) {
     case Leader::Average:
         if ((batter = BaseballStatsEngine::GetBestBattingAveragePlayerSync(season)))
-            line.ValueText = DotNetFormat::Format("{0:0.000}", {batter->SeasonAverage()});
+            line.ValueText = FigureFormat::Average(batter->SeasonAverage());
         break;
     case Leader::Runs:
         if ((batter = BaseballStatsEngine::GetBestRunsPlayerSync(season)))
@@ -61,11 +62,11 @@ SeasonStatsBoard::LeaderLine SeasonStatsBoard::FindLeader(BaseballSeason& season
         break;
     case Leader::Era:
         if ((pitcher = BaseballStatsEngine::GetBestEraPlayerSync(season)))
-            line.ValueText = DotNetFormat::Format("{0:0.00}", {pitcher->SeasonEra()});
+            line.ValueText = FigureFormat::Era(pitcher->SeasonEra());
         break;
     case Leader::Whip:
         if ((pitcher = BaseballStatsEngine::GetBestWhipPlayerSync(season)))
-            line.ValueText = DotNetFormat::Format("{0:0.000}", {pitcher->SeasonWhip()});
+            line.ValueText = FigureFormat::Average(pitcher->SeasonWhip());
         break;
     case Leader::Wins:
         if ((pitcher = BaseballStatsEngine::GetBestWinsPlayerSync(season)))

@@ -1,5 +1,6 @@
 #include "ui/framework/TeamUiUtils.h"
 
+#include "model/ClubName.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
@@ -160,10 +161,11 @@ QImage TeamUiUtils::GetTeamBackground(const std::string& customBackgroundUrl, co
                                        kBackgroundSize, ColorOfCity(name));
 }
 
-void TeamUiUtils::ShowTeamName(QQuickItem* label, const SportsTeam& team) {
+void TeamUiUtils::ShowTeamName(QQuickItem* label, const SportsTeam& team,
+                               const std::vector<std::shared_ptr<SportsTeam>>& league) {
     if (!label) return;
-    label->setProperty("fullName", QString::fromStdString(team.teamCompleteName()));
-    label->setProperty("shortName", QString::fromStdString(team.City));
+    label->setProperty("fullName", QString::fromStdString(ClubName::Full(team)));
+    label->setProperty("shortName", QString::fromStdString(ClubName::Short(team, league)));
 }
 
 QColor TeamUiUtils::GetTeamColor(const std::string& color, bool shouldSupportDarkMode) {

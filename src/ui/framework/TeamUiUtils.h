@@ -54,8 +54,10 @@ public:
     // catalogue does not name shows the initials of the team's name.
     static QImage GetTeamLogo(const SportsTeam& team);
     static QImage GetTeamBackground(const std::string& customBackgroundUrl, const std::string& city);
-    // Fills a TeamNameText label: the whole name, the city where it has no room.
-    static void ShowTeamName(QQuickItem* label, const SportsTeam& team);
+    // Fills a TeamNameText label: the whole name, the short name of the club
+    // in `league` where it has no room.
+    static void ShowTeamName(QQuickItem* label, const SportsTeam& team,
+                             const std::vector<std::shared_ptr<SportsTeam>>& league);
     static QColor GetTeamColor(const std::string& color) { return GetTeamColor(color, false); }
     static QColor GetTeamColor(const std::string& color, bool shouldSupportDarkMode);
 

@@ -255,8 +255,9 @@ void GameScreen::OnFieldButtonClick() {
 
 void GameScreen::UpdateHeaderUi() {
     if (!homeTeam || !visitorTeam) return;
-    TeamUiUtils::ShowTeamName(HomeTeamLabel, *homeTeam);
-    TeamUiUtils::ShowTeamName(VisitorTeamLabel, *visitorTeam);
+    const auto league = season ? season->GetListTeams() : std::vector<std::shared_ptr<SportsTeam>>{};
+    TeamUiUtils::ShowTeamName(HomeTeamLabel, *homeTeam, league);
+    TeamUiUtils::ShowTeamName(VisitorTeamLabel, *visitorTeam, league);
     for (auto [image, team] :
          {std::pair{HomeTeamLogo.data(), homeTeam.get()}, {VisitorTeamLogo.data(), visitorTeam.get()}})
         if (image)

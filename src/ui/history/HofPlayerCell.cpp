@@ -1,6 +1,7 @@
 #include "ui/history/HofPlayerCell.h"
 
 #include "model/DotNetFormat.h"
+#include "model/FigureFormat.h"
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "text/OutsideText.h"
@@ -46,18 +47,19 @@ std::string HofPlayerCell::GetPositionAndHonours(const SportsPlayer& player) {
 
 std::string HofPlayerCell::GetPlayerStatsSummary(const SportsPlayer& player) {
     if (const auto* batter = dynamic_cast<const BaseballBatter*>(&player))
-        return DotNetFormat::FormatNumber(batter->Average(), "0.000") + " AVG " + Whole(batter->Homeruns()) +
-               " HR " + DotNetFormat::FormatNumber(batter->CareerOps(), "0.000") + " OPS " +
-               DotNetFormat::FormatNumber(batter->CareerWoba(), "0.000") + " wOBA ";
+        return FigureFormat::WithUnit(FigureFormat::Average(batter->Average()), "AVG") + " " +
+               FigureFormat::WithUnit(Whole(batter->Homeruns()), "HR") + " " +
+               FigureFormat::WithUnit(FigureFormat::Average(batter->CareerOps()), "OPS") + " " +
+               FigureFormat::WithUnit(FigureFormat::Average(batter->CareerWoba()), "wOBA") + " ";
     if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player)) {
         const std::string record =
             pitcher->IsStarter
-                ? std::to_string(pitcher->CareerWins()) + "-" + std::to_string(pitcher->CareerLoses()) + " "
-                : std::to_string(pitcher->CareerSaves()) + "/" +
-                      std::to_string(pitcher->CareerSaveAttempts()) + " SV ";
-        return record + Whole(pitcher->inningsPlayed()) + "IP " +
-               std::to_string(pitcher->CareerStrikeouts()) + "K " +
-               DotNetFormat::FormatNumber(pitcher->Era(), "0.000") + " ERA";
+                ? FigureFormat::Record(pitcher->CareerWins(), pitcher->CareerLoses())
+                : FigureFormat::WithUnit(
+                      FigureFormat::Record(pitcher->CareerSaves(), pitcher->CareerSaveAttempts(), "/"), "SV");
+        return record + " " + FigureFormat::WithUnit(Whole(pitcher->inningsPlayed()), "IP") + " " +
+               FigureFormat::Count(pitcher->CareerStrikeouts(), "K") + " " +
+               FigureFormat::WithUnit(FigureFormat::Era(pitcher->Era()), "ERA");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ui/hub/GameSummaryCard.h"
 
+#include "model/ClubName.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "sports/baseball/BaseballBatter.h"
@@ -22,25 +23,27 @@ GameSummaryCard::GameSummaryCard(QQuickItem* root, QObject* parent) : VelkornCom
 }
 
 void GameSummaryCard::UpdateUi(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam,
-                               const BaseballTeam& visitorTeam) {
+                               const BaseballTeam& visitorTeam,
+                               const std::vector<std::shared_ptr<SportsTeam>>& league) {
     const bool homeWon = gameScore.visitorTeamScore < gameScore.homeTeamScore;
     const BaseballTeam& winner = homeWon ? homeTeam : visitorTeam;
+    const std::string winnerName = ClubName::Short(winner, league);
 
     const auto [batter, batting] = BaseballGameHelper::FindNotableBatter(winner, gameScore.GetHitResultsForTeam(winner.Id));
     if (batter) {
-        SetText(NotableBatterName, StringExtensions::Format(NAME_FORMATTER, batter->Name, winner.City));
+        SetText(NotableBatterName, StringExtensions::Format(NAME_FORMATTER, batter->Name, winnerName));
         SetText(NotableBatterStats, GetString("notable_batter_stats", {batting.AtBat, batting.Hits, batting.Runs,
                                                                        batting.Hr, batting.Walks}));
     }
     const auto [pitcher, pitching] =
         BaseballGameHelper::FindNotablePitcher(winner, gameScore.GetPitchingResultsForTeam(winner.Id));
     if (pitcher) {
-        SetText(NotablePitcherName, StringExtensions::Format(NAME_FORMATTER, pitcher->Name, winner.City));
+        SetText(NotablePitcherName, StringExtensions::Format(NAME_FORMATTER, pitcher->Name, winnerName));
         SetText(NotablePitcherStats, GetString("notable_pitcher_stats", {pitching.Innings, pitching.Hits,
                                                                          pitching.Runs, pitching.Walks,
                                                                          pitching.Strikeouts}));
     }
-    SetText(CardTitle, GetString("team_win_message", {winner.City}));
+    SetText(CardTitle, GetString("team_win_message", {winnerName}));
 
     bool hasArticle = false;
     try {

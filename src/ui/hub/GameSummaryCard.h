@@ -4,10 +4,14 @@
 
 #include "ui/framework/VelkornComponent.h"
 
+#include <memory>
+#include <vector>
+
 namespace xb {
 
 class BaseballGameScore;
 class BaseballTeam;
+class SportsTeam;
 
 class GameSummaryCard : public VelkornComponent {
     Q_OBJECT
@@ -17,8 +21,10 @@ public:
 
     explicit GameSummaryCard(QQuickItem* root, QObject* parent = nullptr);
 
-    // A tie names the visiting team as winner.
-    void UpdateUi(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam);
+    // A tie names the visiting team as winner; the clubs go by their short
+    // names in `league`.
+    void UpdateUi(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam,
+                  const std::vector<std::shared_ptr<SportsTeam>>& league);
 
     QPointer<QQuickItem> CardTitle;
     QPointer<QQuickItem> NotablePitcherName;

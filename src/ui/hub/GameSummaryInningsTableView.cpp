@@ -1,5 +1,6 @@
 #include "ui/hub/GameSummaryInningsTableView.h"
 
+#include "model/ClubName.h"
 #include "sports/baseball/BaseballGameScore.h"
 #include "sports/baseball/BaseballTeam.h"
 #include "ui/framework/TeamUiUtils.h"
@@ -32,10 +33,11 @@ GameSummaryInningsTableView::GameSummaryInningsTableView(QQuickItem* root, QObje
 }
 
 void GameSummaryInningsTableView::SetGameScore(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam,
-                                               const BaseballTeam& visitorTeam) {
+                                               const BaseballTeam& visitorTeam,
+                                               const std::vector<std::shared_ptr<SportsTeam>>& league) {
     for (const auto& [label, team] : {std::pair{HomeTeamLabel.data(), &homeTeam}, {VisitorTeamLabel.data(), &visitorTeam}}) {
         if (!label) continue;
-        label->setProperty("text", QString::fromStdString(team->City));
+        label->setProperty("text", QString::fromStdString(ClubName::Short(*team, league)));
         label->setProperty("color", TeamUiUtils::GetTeamColor(team->Color, false));
     }
     const int innings = std::min<int>(REGULAR_INNINGS, static_cast<int>(gameScore.VisitorHitResults->size()));

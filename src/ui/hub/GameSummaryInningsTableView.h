@@ -4,12 +4,14 @@
 
 #include "ui/framework/VelkornComponent.h"
 
+#include <memory>
 #include <vector>
 
 namespace xb {
 
 class BaseballGameScore;
 class BaseballTeam;
+class SportsTeam;
 
 class GameSummaryInningsTableView : public VelkornComponent {
     Q_OBJECT
@@ -20,7 +22,8 @@ public:
     // `root` holds "HomeScoreLabel<i>" and "VisitorScoreLabel<i>" for i = 0..8.
     explicit GameSummaryInningsTableView(QQuickItem* root, QObject* parent = nullptr);
 
-    void SetGameScore(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam);
+    void SetGameScore(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam,
+                      const std::vector<std::shared_ptr<SportsTeam>>& league);
 
     QPointer<QQuickItem> HomeTeamLabel;
     QPointer<QQuickItem> VisitorTeamLabel;

@@ -3,6 +3,7 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/DotNetFormat.h"
+#include "model/FigureFormat.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
 #include "sports/baseball/BaseballBatter.h"
@@ -225,7 +226,7 @@ void MyFranchisePlayerScreen::UpdateStatsUi() {
     const auto& fp = *franchisePlayer;
     auto& engine = MyPlayerEngine::GetInstance();
     if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(selectedPlayer.get())) {
-        SetText(AvgValue, DotNetFormat::Format("{0:0.00}", {pitcher->SeasonEra()}));
+        SetText(AvgValue, FigureFormat::Era(pitcher->SeasonEra()));
         SetText(OpsValue, DotNetFormat::Format("{0:0.000}", {pitcher->SeasonWhip()}));
         SetText(HrValue, DotNetFormat::Format("{0:0.0}", {pitcher->SeasonHr9()}));
         SetText(RunsValue, DotNetFormat::Format("{0:0.0}", {pitcher->SeasonK9()}));
@@ -239,7 +240,7 @@ void MyFranchisePlayerScreen::UpdateStatsUi() {
         for (int i = 0; i < RATINGS && i < static_cast<int>(labels.size()); ++i)
             SetText(SeasonStatsLabel[i], labels[i]);
     } else if (const auto* batter = dynamic_cast<const BaseballBatter*>(selectedPlayer.get())) {
-        SetText(AvgValue, DotNetFormat::Format("{0:0.000}", {batter->SeasonAverage()}));
+        SetText(AvgValue, FigureFormat::Average(batter->SeasonAverage()));
         SetText(OpsValue, DotNetFormat::Format("{0:0.000}", {batter->SeasonOps()}));
         SetText(HrValue, std::to_string(batter->seasonHomeruns));
         SetText(RunsValue, std::to_string(batter->seasonRuns));

@@ -4,6 +4,7 @@
 #include "careers/ProdigyEventsMetadatas.h"
 #include "careers/ProdigyMetadata.h"
 #include "model/DotNetFormat.h"
+#include "model/FigureFormat.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "sports/baseball/PlayerUiHelper.h"
@@ -219,10 +220,11 @@ void ProdigyMainScreen::OnStatsLineClick() {
     std::string line;
     if (c.IsPitcher())
         line = StringExtensions::Format("{0}IP {1}H {2}R {3}BB {4}K", c.Innings, c.Hits, c.Runs, c.Walks, c.Strikeouts) +
-               " " + DotNetFormat::Format("{0}", {c.GetEra()}) + " ERA";
+               " " + FigureFormat::WithUnit(FigureFormat::Era(c.GetEra()), "ERA");
     else
         line = StringExtensions::Format("{0}AB {1}H {2}HR {3}BB {4}SB", c.AtBat, c.Hits, c.Homeruns, c.Walks, c.Steals) +
-               " " + DotNetFormat::Format("{0:0.000} AVG {1:0.000} OPS", {c.GetBattingAverage(), c.GetOps()});
+               " " + FigureFormat::WithUnit(FigureFormat::Average(c.GetBattingAverage()), "AVG") + " " +
+               FigureFormat::WithUnit(FigureFormat::Average(c.GetOps()), "OPS");
     Toast(line);
 }
 

@@ -161,7 +161,7 @@ void GameScoreScreen::UpdateGamescoreUi() {
                          TeamUiUtils::GetTeamLogo(*visitorTeam));
     PictureCache::ShowIn(TeamHeaderImage, QStringLiteral("score_header/") + QString::fromStdString(homeTeam->City),
                          TeamUiUtils::GetTeamBackground(homeTeam->CustomBackgroundUrl, homeTeam->City));
-    if (gameSummaryCard) gameSummaryCard->UpdateUi(*currentGamescore, *homeTeam, *visitorTeam);
+    if (gameSummaryCard) gameSummaryCard->UpdateUi(*currentGamescore, *homeTeam, *visitorTeam, League());
     DisplayInningCards();
     // The box score reads the season's days, which hold no cup game.
     if (BoxscoreButton && (isSagaMode || isBlacktopGame || isWorldCupGame)) BoxscoreButton->setVisible(false);
@@ -208,6 +208,10 @@ void GameScoreScreen::OnToggleGameStatsClick() {
     }
 }
 
+std::vector<std::shared_ptr<SportsTeam>> GameScoreScreen::League() const {
+    return season ? season->GetListTeams() : std::vector<std::shared_ptr<SportsTeam>>{};
+}
+
 void GameScoreScreen::UpdateGameStatsSummaryUi() {
     if (!StatsSummaryContent) return;
     ObjectTreeUtils::DeleteChildItems(StatsSummaryContent);
@@ -216,7 +220,7 @@ void GameScoreScreen::UpdateGameStatsSummaryUi() {
     if (QQuickItem* table = InstantiateTemplate(InningsTableTemplate, StatsSummaryContent, true)) {
         table->setObjectName(QStringLiteral("InningsTable"));
         auto* view = new GameSummaryInningsTableView(table, table);
-        view->SetGameScore(*currentGamescore, *homeTeam, *visitorTeam);
+        view->SetGameScore(*currentGamescore, *homeTeam, *visitorTeam, League());
     }
     for (const GameScoreComparisonRow& row : GameScoreComparison::GetRows(*currentGamescore))
         AddCell(row.labelKey, std::to_string(row.homeValue), std::to_string(row.visitorValue), 0,

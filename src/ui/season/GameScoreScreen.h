@@ -34,6 +34,8 @@ public:
     void DisplayInningCards();
     void OnToggleGameStatsClick();
     void UpdateGameStatsSummaryUi();
+    // The season's clubs, by which each club's short name is chosen.
+    std::vector<std::shared_ptr<SportsTeam>> League() const;
     void AddCell(const std::string& label, const std::string& homeValueLabel, const std::string& visitorValueLabel,
                  float minValue, float maxValue, float homeValue, float visitorValue, const QColor& homeColor,
                  const QColor& visitorColor);

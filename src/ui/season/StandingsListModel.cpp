@@ -1,5 +1,6 @@
 #include "ui/season/StandingsListModel.h"
 
+#include "model/ClubName.h"
 #include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
 #include "ui/season/SeasonTeamVisuals.h"
@@ -12,6 +13,9 @@ void StandingsListModel::SetRows(std::vector<SeasonBoard::StandingsRow> rows,
     rows_ = std::move(rows);
     conferenceNames_ = std::move(conferenceNames);
     coachTeamId_ = coachTeamId;
+    league_.clear();
+    for (const auto& row : rows_)
+        if (row.Team) league_.push_back(row.Team);
     endResetModel();
 }
 
@@ -33,10 +37,11 @@ QVariant StandingsListModel::data(const QModelIndex& index, int role) const {
                    : QString::number(row.Conference + 1);
     }
     case TeamNameRole:
-        return row.Team ? text(DotNetFormat::Format("{0}. {1}", {row.Rank + 1, row.Team->teamCompleteName()}))
+        return row.Team ? text(DotNetFormat::Format("{0}. {1}", {row.Rank + 1, ClubName::Full(*row.Team)}))
                         : QString();
     case TeamShortNameRole:
-        return row.Team ? text(DotNetFormat::Format("{0}. {1}", {row.Rank + 1, row.Team->City})) : QString();
+        return row.Team ? text(DotNetFormat::Format("{0}. {1}", {row.Rank + 1, ClubName::Short(*row.Team, league_)}))
+                        : QString();
     case TeamRecordRole:
         return row.Record
                    ? text(NumberExtensions::ToPercentageString(

@@ -52,6 +52,8 @@ private:
     std::vector<SeasonBoard::StandingsRow> rows_;
     std::vector<std::string> conferenceNames_;
     std::string coachTeamId_;
+    // The listed clubs, by which each club's short name is chosen.
+    std::vector<std::shared_ptr<SportsTeam>> league_;
 };
 
 } // namespace xb

@@ -6,6 +6,7 @@
 #include "sports/baseball/TeamMatchupRules.h"
 #include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
+#include "model/FigureFormat.h"
 #include "model/Logger.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ItemProperties.h"
@@ -130,9 +131,9 @@ void TeamMatchupScreen::SetTeamStatsUi(const BaseballTeam& team, QQuickItem* ops
     SetText(ops, DotNetFormat::Format("{0:0.000}", {BaseballStatsEngine::GetLineupSeasonOps(team)}));
     SetText(homeRuns, DotNetFormat::Format("{0}", {TeamMatchupRules::LineupHomeRuns(team)}));
     SetText(era,
-            DotNetFormat::Format("{0:0.00}", {BaseballStatsEngine::GetTeamSeasonEraAverage(team, true)}));
+            FigureFormat::Era(BaseballStatsEngine::GetTeamSeasonEraAverage(team, true)));
     SetText(bullpenEra,
-            DotNetFormat::Format("{0:0.00}", {BaseballStatsEngine::GetTeamSeasonBullpenEraAverage(team)}));
+            FigureFormat::Era(BaseballStatsEngine::GetTeamSeasonBullpenEraAverage(team)));
     SetText(defense, DotNetFormat::Format("{0}%", {BaseballStatsEngine::GetTeamDefenseAverage(team)}));
 }
 
@@ -148,7 +149,7 @@ void TeamMatchupScreen::SetTeamHeaderUi(const BaseballTeam& team, QQuickItem* te
     const auto record = current ? current->GetTeamStatsById(team.Id) : nullptr;
     const int wins = record ? record->Wins : 0;
     const int losses = record ? record->Loses : 0;
-    SetText(teamRecord, DotNetFormat::Format("{0}-{1}", {wins, losses}));
+    SetText(teamRecord, FigureFormat::Record(wins, losses));
     SetText(teamRecordPct, NumberExtensions::ToPercentageString(SeasonBoard::WinPercentage(wins, losses)));
     SetText(teamRecordStreak, record ? record->Streak : std::string());
 }
