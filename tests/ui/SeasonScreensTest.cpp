@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace xb {
 namespace {
@@ -163,6 +164,7 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     const auto conferences = TranslationService::Instance()->GetStringArray("conferences");
     int row = 0;
     int rank = 0;
+    std::set<bool> wholeNames;
     for (std::size_t i = 0; i < standings.size() && row < 12; ++i) {
         const auto& team = standings[i];
         if (i == 0 || team->Conference != standings[i - 1]->Conference) {
@@ -176,6 +178,7 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
         ASSERT_TRUE(cell);
         const auto record = season.GetTeamStatsById(team->Id);
         ExpectRankedName(cell, ++rank, *team);
+        wholeNames.insert(TextOf(cell, "TeamName").endsWith(Q(team->teamCompleteName())));
         EXPECT_EQ(TextOf(cell, "TeamWins").toInt(), record->Wins);
         EXPECT_EQ(
             TextOf(cell, "TeamRecord"),
@@ -184,6 +187,7 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
             << "the user's row is highlighted";
     }
     EXPECT_EQ(rank, 1) << "the second conference starts again at 1";
+    EXPECT_EQ(wholeNames.size(), 1u) << "every row names its club in one form";
 
     Screenshots("season_standings");
     EXPECT_EQ(Deep(root, "ToolbarBackground")->property("color").value<QColor>(),

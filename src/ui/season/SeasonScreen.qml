@@ -149,10 +149,33 @@ ScreenLayout {
             objectName: "Standings"
             anchors.fill: parent
             ListView {
+                id: standingsList
                 objectName: "StandingsScrollViewContent"
                 anchors.fill: parent
                 clip: true
                 cacheBuffer: 600
+                // Measured in the user's row weight, the widest a name is drawn.
+                property real widestTeamNameWidth: 0
+                function measureTeamNames() {
+                    let widest = 0
+                    const names = model ? model.FullNames() : []
+                    for (let i = 0; i < names.length; ++i) {
+                        standingsNameMetrics.text = names[i]
+                        widest = Math.max(widest, standingsNameMetrics.advanceWidth)
+                    }
+                    widestTeamNameWidth = widest
+                }
+                onModelChanged: measureTeamNames()
+                TextMetrics {
+                    id: standingsNameMetrics
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Bold
+                }
+                Connections {
+                    target: standingsList.model
+                    function onModelReset() { standingsList.measureTeamNames() }
+                }
                 delegate: Item {
                     id: row
                     width: ListView.view.width
@@ -171,6 +194,7 @@ ScreenLayout {
                         width: parent.width
                         teamName: model.teamName
                         teamShortName: model.teamShortName
+                        widestTeamNameWidth: row.ListView.view.widestTeamNameWidth
                         teamRecord: model.teamRecord
                         teamWins: model.teamWins
                         teamLosses: model.teamLosses

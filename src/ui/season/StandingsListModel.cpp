@@ -64,6 +64,13 @@ QVariant StandingsListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QStringList StandingsListModel::FullNames() const {
+    QStringList names;
+    for (int row = 0; row < rowCount(); ++row)
+        if (!At(row).IsSection) names.push_back(data(index(row), TeamNameRole).toString());
+    return names;
+}
+
 QHash<int, QByteArray> StandingsListModel::roleNames() const {
     return {{IsSectionRole, "isSection"},
             {ConferenceNameRole, "conferenceName"},

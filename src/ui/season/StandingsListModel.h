@@ -5,6 +5,7 @@
 #include "sports/baseball/SeasonBoard.h"
 
 #include <QAbstractListModel>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Every club's whole name as its row shows it, for the list to measure.
+    Q_INVOKABLE QStringList FullNames() const;
     Q_INVOKABLE void OpenTeam(int row) { emit teamClicked(row); }
     Q_INVOKABLE void OpenRecord(int row) { emit recordClicked(row); }
 

@@ -8,6 +8,8 @@ Rectangle {
     property string teamName
     // Shown in place of the whole name where that would not fit; none keeps the whole name.
     property string teamShortName
+    // The widest whole name of the standings, so every row takes one form.
+    property real widestTeamNameWidth: 0
     property string teamRecord
     property int teamWins
     property int teamLosses
@@ -51,6 +53,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         fullName: cell.teamName
         shortName: cell.teamShortName
+        widestPeerWidth: cell.widestTeamNameWidth
         font.pixelSize: 14
         font.weight: cell.isPlayerTeam ? Font.Bold : Font.Medium
     }
