@@ -7,7 +7,7 @@
 
 #include "franchise/Challenge.h"
 #include "franchise/ChallengeModels.h"
-#include "franchise/IChallengeProgress.h"
+#include "model/IChallengeProgress.h"
 
 #include <functional>
 #include <future>

@@ -2,7 +2,7 @@
 // One promo code of the packaged list or of the live-operations document:
 // training points for the user's team, or a live-event player who joins it.
 
-#include "online/MpEventPlayer.h"
+#include "model/MpEventPlayer.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

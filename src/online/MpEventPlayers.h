@@ -2,7 +2,7 @@
 // One collection of live-event players, packaged or sent with the live
 // operations content.
 
-#include "online/MpEventPlayer.h"
+#include "model/MpEventPlayer.h"
 
 #include <string>
 #include <vector>

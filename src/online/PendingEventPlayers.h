@@ -3,7 +3,7 @@
 // save's team yet. The record lives in the save slot, so a purchase that could
 // not create its player is never lost: the shop creates him on its next opening.
 
-#include "online/MpEventPlayer.h"
+#include "model/MpEventPlayer.h"
 
 #include <cereal/types/vector.hpp>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "stadium/StadiumEngine.h"
 
-#include "franchise/IChallengeProgress.h"
+#include "model/IChallengeProgress.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"

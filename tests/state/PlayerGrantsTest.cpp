@@ -7,7 +7,7 @@
 #include "sports/baseball/LegendPool.h"
 #include "sports/baseball/BaseballRosters.h"
 #include "sports/baseball/PackagedPlayers.h"
-#include "online/MpEventPlayer.h"
+#include "model/MpEventPlayer.h"
 #include "support/RecordingAnalytics.h"
 #include "state/VornEngine.h"
 

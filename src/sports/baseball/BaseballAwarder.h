@@ -11,7 +11,7 @@
 // order) and every ranking is stable, so a tie goes to the player met first.
 // A vote without a winner gives no title and sends nothing.
 
-#include "franchise/IChallengeProgress.h"
+#include "model/IChallengeProgress.h"
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/BaseballTeam.h"

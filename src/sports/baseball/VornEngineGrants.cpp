@@ -3,10 +3,10 @@
 
 #include "model/GlobalPlayerProfile.h"
 #include "model/ListExtensions.h"
+#include "model/MpEventPlayer.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/SportsContract.h"
-#include "online/MpEventPlayer.h"
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballDataContainer.h"
 #include "sports/baseball/BaseballPitcher.h"

@@ -4,7 +4,7 @@
 // player, so a player the save could not take waits in the slot for the next
 // try instead of being lost with the coins paid for him.
 
-#include "online/MpEventPlayer.h"
+#include "model/MpEventPlayer.h"
 #include "online/PendingEventPlayers.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // jersey number, name (a mystery while a secret player is still to get),
 // age and position, price, the featured badge and the collected mark.
 
-#include "online/MpEventPlayer.h"
+#include "model/MpEventPlayer.h"
 
 #include <QVariantMap>
 #include <string>
