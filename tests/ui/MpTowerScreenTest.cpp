@@ -19,7 +19,8 @@ namespace xb::test {
 namespace {
 
 constexpr std::int64_t HOUR_MS = 60 * 60 * 1000;
-constexpr int TOWER_ENERGY = 20;
+// Enough energy that a long run of losses still reaches the second win.
+constexpr int TOWER_ENERGY = 40;
 
 // A bonus floor every second floor, and money enough for the cheapest bonus after two wins.
 nlohmann::json ShortTowerRules() {
@@ -127,7 +128,7 @@ TEST_F(MpTowerScreenTest, FloorsAreClimbedWithABonusChoiceOnTheWay) {
 
     // Two wins reach the bonus floor; losses stay on the floor.
     int games = 0;
-    while (!screen->currentMpProfile->hasTowerChoiceToMake && games < 12) {
+    while (!screen->currentMpProfile->hasTowerChoiceToMake && games < TOWER_ENERGY - 4) {
         PlayAndComeBack(screen);
         ++games;
         EXPECT_DOUBLE_EQ(Find("ActionsLayout")->property("opacity").toDouble(), 1.0)
