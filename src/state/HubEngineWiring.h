@@ -1,0 +1,12 @@
+#pragma once
+// Hands the game's hub to the engines below it that keep records in the slot,
+// once, when the hub is first made. Hubs that tests make of their own leave
+// the engines with the game's.
+
+namespace xb {
+
+class DataContainer;
+
+void WireEnginesToHub(DataContainer& hub);
+
+} // namespace xb
