@@ -497,7 +497,7 @@ void DataContainer::RestartGame() {
     if (engines.careers)
         engines.careers->RestartGame();
     else
-        CareerEngines().RestartGame();
+        CareerEngines(GameCareerHost()).RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     if (const auto sport = FindSportDataContainer(Type)) sport->RestartGame();

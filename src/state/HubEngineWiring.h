@@ -7,6 +7,10 @@ namespace xb {
 
 class DataContainer;
 
+class ICareerHost;
+
 void WireEnginesToHub(DataContainer& hub);
+// The game's hub as the career engines see it; valid once the hub is made.
+ICareerHost& GameCareerHost();
 
 } // namespace xb
