@@ -144,7 +144,8 @@ public:
     }
     std::string
     CreateArticleForDraftFirstProspect(const PersonaCommentator&, const PlayerList& prospects,
-                                       const std::vector<std::shared_ptr<UniversityData>>& named) override {
+                                       const std::vector<std::shared_ptr<UniversityData>>& named,
+                                       const UniversityMetadatas*) override {
         interviewed = prospects;
         universities = named;
         return Written("first prospect");
