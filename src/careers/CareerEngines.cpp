@@ -1,26 +1,17 @@
 #include "careers/CareerEngines.h"
 
+#include "careers/ICareerHost.h"
 #include "careers/IHighSchool.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyUniversityData.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
 #include "model/Logger.h"
-#include "state/SportRegistry.h"
 
 namespace xb {
-namespace {
 
-// The school championship of the sport the hub plays, if it has one.
-IHighSchool* CurrentHighSchool() {
-    const auto sport = CurrentSport();
-    return sport ? sport->highSchool : nullptr;
-}
-
-} // namespace
-
-CareerEngines::CareerEngines()
-    : universities(UniversityEngine::GetInstance()), prodigy(ProdigyEngine::GetInstance()),
+CareerEngines::CareerEngines(ICareerHost& host)
+    : host(host), universities(UniversityEngine::GetInstance()), prodigy(ProdigyEngine::GetInstance()),
       franchisePlayer(MyPlayerEngine::GetInstance()) {}
 
 void CareerEngines::InitUniversityMetadata(std::shared_ptr<const UniversityMetadatas> metadata) {
@@ -37,13 +28,12 @@ void CareerEngines::SetMyPlayerMetadata(std::shared_ptr<const MyPlayerMetadata> 
 }
 
 void CareerEngines::InitHighSchoolMetadatas(std::shared_ptr<const HighSchoolMetadatas> metadata) {
-    for (const auto& [type, sport] : SportRegistry::Instance().All())
-        if (sport.highSchool) sport.highSchool->InitMetadatas(metadata);
+    for (auto* highSchool : host.GetAllHighSchools()) highSchool->InitMetadatas(metadata);
 }
 
 void CareerEngines::AutoAdvanceSeasonIfNeeded(Season& season, PlayerProfile& playerProfile,
                                               IPostmanEngine* postmanEngine) {
-    if (auto* highSchool = CurrentHighSchool())
+    if (auto* highSchool = host.GetHighSchool())
         highSchool->AutoAdvanceSeasonIfNeeded(season, playerProfile, postmanEngine);
 }
 
@@ -80,7 +70,7 @@ void CareerEngines::OnMyPlayerSeasonEnd(Season& season, SportsTeam& coachTeam) {
 }
 
 void CareerEngines::RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) {
-    auto* highSchool = CurrentHighSchool();
+    auto* highSchool = host.GetHighSchool();
     if (highSchool && highSchool->HasHighSchool()) highSchool->RestartSeason(coachTeam, postmanEngine);
 }
 
@@ -89,17 +79,16 @@ void CareerEngines::RestartGame() {
     franchisePlayer.RestartGame();
     prodigy.RestartGame();
     // Every sport's championship, so that none outlives the slot it was read from.
-    for (const auto& [type, sport] : SportRegistry::Instance().All())
-        if (sport.highSchool) sport.highSchool->RestartGame();
+    for (auto* highSchool : host.GetAllHighSchools()) highSchool->RestartGame();
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> CareerEngines::GetHighSchoolGraduates() {
-    auto* highSchool = CurrentHighSchool();
+    auto* highSchool = host.GetHighSchool();
     return highSchool ? highSchool->GetDraftGraduates() : std::vector<std::shared_ptr<SportsPlayer>>{};
 }
 
 void CareerEngines::RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<SportsPlayer>>& graduates) {
-    if (auto* highSchool = CurrentHighSchool()) highSchool->RemoveDraftGraduates(graduates);
+    if (auto* highSchool = host.GetHighSchool()) highSchool->RemoveDraftGraduates(graduates);
 }
 
 void CareerEngines::OnMyUniversityResetSeasonStats() {

@@ -9,13 +9,15 @@
 
 namespace xb {
 
+class ICareerHost;
 class MyPlayerEngine;
 class ProdigyEngine;
 class UniversityEngine;
 
 class CareerEngines : public ICareerEngines {
 public:
-    CareerEngines();
+    // The engines serve the career `host` stands for.
+    explicit CareerEngines(ICareerHost& host);
 
     void InitUniversityMetadata(std::shared_ptr<const UniversityMetadatas> metadata) override;
     void InitProdigyMetadata(std::shared_ptr<const ProdigyMetadata> metadata,
@@ -49,6 +51,7 @@ private:
     // Whether the slot's list holds the coach's own university.
     bool HoldsOwnUniversity();
 
+    ICareerHost& host;
     UniversityEngine& universities;
     ProdigyEngine& prodigy;
     MyPlayerEngine& franchisePlayer;

@@ -2,6 +2,7 @@
 // child takes over on a random team of the league, or the player becomes the
 // manager of his team and the franchise-player mode ends.
 
+#include "careers/ICareerHost.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
@@ -10,7 +11,6 @@
 #include "model/SeasonConfig.h"
 #include "model/SportsContract.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
 
 namespace xb {
 namespace {
@@ -72,7 +72,7 @@ std::shared_ptr<SportsTeam> MyPlayerEngine::PlayWithChild(Season& season,
     franchisePlayer->AddTrainingPoints(level * 100 + 1 + *childBonus);
     ClearEverySkillPoint(season);
     LevelUpToAllStat(season, level);
-    if (const auto profile = DataContainer::Instance().GetPlayer()) profile->ChangeTeamInCareerMode(team->Id);
+    if (const auto profile = Host().GetPlayer()) profile->ChangeTeamInCareerMode(team->Id);
     return team;
 }
 

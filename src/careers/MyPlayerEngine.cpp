@@ -1,6 +1,7 @@
 #include "careers/MyPlayerEngine.h"
 
 #include "careers/CareerNumbers.h"
+#include "careers/ICareerHost.h"
 #include "careers/IMyPlayerSportsEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "franchise/RandomEvents.h"
@@ -13,9 +14,6 @@
 #include "model/SportsContract.h"
 #include "model/SportsTeam.h"
 #include "model/StringExtensions.h"
-#include "state/DataContainer.h"
-#include "state/IAnalyticsSender.h"
-#include "state/SportRegistry.h"
 #include "store/IDataSaver.h"
 #include "text/IPostmanEngine.h"
 
@@ -33,20 +31,26 @@ constexpr float LOWEST_RAISE = 0.10f;
 constexpr float HIGHEST_RAISE = 0.25f;
 constexpr int SPONSOR_SCORE_PER_PLACE_AND_LEVEL = 30;
 
-std::unique_ptr<IMyPlayerSportsEngine> RulesOfCurrentSport() {
-    const auto make = CurrentSportRules().makeMyPlayerRules;
-    return make ? make() : nullptr;
-}
-
 } // namespace
 
-MyPlayerEngine::MyPlayerEngine() : sportSpecificEngine(RulesOfCurrentSport()) {}
+MyPlayerEngine::MyPlayerEngine() = default;
 
 MyPlayerEngine::~MyPlayerEngine() = default;
 
 MyPlayerEngine& MyPlayerEngine::GetInstance() {
     static MyPlayerEngine instance;
     return instance;
+}
+
+ICareerHost& MyPlayerEngine::Host() const { return ICareerHost::Require(host); }
+
+const IMyPlayerSportsEngine* MyPlayerEngine::SportEngine() const {
+    const auto maker = Host().GetSportRules().makeMyPlayerRules;
+    if (maker != sportEngineMaker) {
+        sportSpecificEngine = maker ? maker() : nullptr;
+        sportEngineMaker = maker;
+    }
+    return sportSpecificEngine.get();
 }
 
 const MyPlayerMetadata& MyPlayerEngine::Metadata() const {
@@ -56,9 +60,9 @@ const MyPlayerMetadata& MyPlayerEngine::Metadata() const {
 
 std::shared_ptr<MyFranchisePlayer> MyPlayerEngine::GetPlayer() {
     if (franchisePlayer) return franchisePlayer;
-    auto& hub = DataContainer::Instance();
-    if (!hub.DataSaver) return nullptr;
-    auto loaded = hub.DataSaver->TryLoad<MyFranchisePlayer>(PREFS_MY_FRANCHISE);
+    auto* saver = Host().FindSaver();
+    if (!saver) return nullptr;
+    auto loaded = saver->TryLoad<MyFranchisePlayer>(PREFS_MY_FRANCHISE);
     isStoredRecordUnreadable = loaded.status == LoadStatus::Unreadable;
     franchisePlayer = std::move(loaded.record);
     return franchisePlayer;
@@ -70,7 +74,7 @@ void MyPlayerEngine::SaveFranchisePlayer() {
         Logger::Log("The unreadable franchise-player record is kept");
         return;
     }
-    DataContainer::Instance().Saver().Save(PREFS_MY_FRANCHISE, franchisePlayer);
+    Host().Saver().Save(PREFS_MY_FRANCHISE, franchisePlayer);
     if (franchisePlayer) isStoredRecordUnreadable = false;
 }
 
@@ -89,8 +93,8 @@ void MyPlayerEngine::ImportGameSave(std::shared_ptr<MyFranchisePlayer> player) {
 void MyPlayerEngine::CreateFranchisePlayer(SportsPlayer& originalPlayer, bool isChallengeMode,
                                            bool dontWantToManageStadium) {
     franchisePlayer = std::make_shared<MyFranchisePlayer>(originalPlayer.Id);
-    franchisePlayer->FranchisePoints =
-        sportSpecificEngine ? sportSpecificEngine->GetStartingFranchisePoints() : 0;
+    const auto* sportEngine = SportEngine();
+    franchisePlayer->FranchisePoints = sportEngine ? sportEngine->GetStartingFranchisePoints() : 0;
     if (isChallengeMode) franchisePlayer->EnableChallengeMode();
     if (dontWantToManageStadium) franchisePlayer->DoesNotWantToManageStadium = true;
     if (franchisePlayer) franchisePlayer->UpdatePlayer(originalPlayer);
@@ -114,9 +118,10 @@ void MyPlayerEngine::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlay
     AddGameTrainingPoints(*record, originalPlayer);
     if (gameStats) {
         const auto& metadata = Metadata();
-        if (sportSpecificEngine)
-            record->AddTrainingPoints(sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
-        if (sportSpecificEngine && sportSpecificEngine->UnlocksBadgesAfterGames()) {
+        const auto* sportEngine = SportEngine();
+        if (sportEngine)
+            record->AddTrainingPoints(sportEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
+        if (sportEngine && sportEngine->UnlocksBadgesAfterGames()) {
             CheckForBadges(*record, originalPlayer, gameStats);
             CheckForSponsorRewards(*record, originalPlayer, gameStats);
         }
@@ -235,8 +240,8 @@ void MyPlayerEngine::ProlongateContract(SportsTeam& coachTeam, bool isExtension,
 }
 
 double MyPlayerEngine::GetRemotePriceFactor() const {
-    const auto& analytics = DataContainer::Instance().AnalyticsSender;
-    return analytics ? analytics->GetRemoteConfigDouble(REMOTE_PRICE_FACTOR_KEY, 1) : 1;
+    // A record priced with no career served has no remote configuration: the catalogue's prices hold.
+    return host ? host->GetRemoteConfigDouble(REMOTE_PRICE_FACTOR_KEY, 1) : 1;
 }
 
 const MyPlayerItem* MyPlayerEngine::GetItemMeta(const std::string& id) const {
@@ -316,8 +321,8 @@ bool MyPlayerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchi
     case Condition::CustomFriendsCount:
         return static_cast<int>(record.ListCustomFriends.size()) >= conditionValue;
     default:
-        return sportSpecificEngine && sportSpecificEngine->CheckIfConditionIsUnlocked(
-                                          record, originalPlayer, condition, conditionValue, gameStats);
+        return SportEngine() && SportEngine()->CheckIfConditionIsUnlocked(record, originalPlayer, condition,
+                                                                          conditionValue, gameStats);
     }
 }
 
@@ -447,17 +452,20 @@ RandomEvent* MyPlayerEngine::GetRandomEvent(const PlayerProfile& playerProfile, 
 }
 
 int MyPlayerEngine::GetApprovalCoachScore(const SportsPlayer& originalPlayer) const {
-    return sportSpecificEngine ? sportSpecificEngine->GetApprovalCoachScore(originalPlayer) : 0;
+    const auto* sportEngine = SportEngine();
+    return sportEngine ? sportEngine->GetApprovalCoachScore(originalPlayer) : 0;
 }
 
 int MyPlayerEngine::GetApprovalFansScore(const SportsPlayer& originalPlayer) {
     const auto record = GetPlayer();
-    if (!sportSpecificEngine || !record) return 0;
-    return sportSpecificEngine->GetApprovalFansScore(originalPlayer, *record, GetCurrentItemWithMeta());
+    const auto* sportEngine = SportEngine();
+    if (!sportEngine || !record) return 0;
+    return sportEngine->GetApprovalFansScore(originalPlayer, *record, GetCurrentItemWithMeta());
 }
 
 int MyPlayerEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
-    return sportSpecificEngine ? sportSpecificEngine->GetApprovalTeammatesScore(originalPlayer) : 0;
+    const auto* sportEngine = SportEngine();
+    return sportEngine ? sportEngine->GetApprovalTeammatesScore(originalPlayer) : 0;
 }
 
 int MyPlayerEngine::GetCareerScore(Season& season) {
@@ -475,7 +483,7 @@ int MyPlayerEngine::GetCareerScore(Season& season, const SportsPlayer& originalP
             score +=
                 static_cast<std::int64_t>(place) * player.SponsorLevel * SPONSOR_SCORE_PER_PLACE_AND_LEVEL;
     }
-    if (sportSpecificEngine) score += sportSpecificEngine->GetCareerScore(season, originalPlayer, player);
+    if (const auto* sportEngine = SportEngine()) score += sportEngine->GetCareerScore(season, originalPlayer, player);
     score += 50 * originalPlayer.CupTitles + 10 * player.GetAverageRating();
     if (season.IsPlayerWorthyOfTheHall(originalPlayer)) score += 1000;
     return CareerNumbers::Saturate(score);

@@ -20,6 +20,7 @@
 
 namespace xb {
 
+class ICareerHost;
 class IMyPlayerSportsEngine;
 class IPostmanEngine;
 class IStringProvider;
@@ -47,6 +48,9 @@ public:
 
     // Created on first use with the rules of the state hub's game type.
     static MyPlayerEngine& GetInstance();
+
+    // The career whose slot keeps the franchise player, handed in at start-up.
+    void SetHost(ICareerHost* careerHost) { host = careerHost; }
 
     // The catalogue set at start-up; an empty one until then.
     const ::xb::MyPlayerMetadata& Metadata() const;
@@ -176,10 +180,17 @@ private:
     MyPlayerEngine();
     ~MyPlayerEngine();
 
+    ICareerHost& Host() const;
+    // The franchise-player rules of the sport played, made again when the
+    // career plays another sport; none where the sport has no such career.
+    const IMyPlayerSportsEngine* SportEngine() const;
+
     std::shared_ptr<MyFranchisePlayer> franchisePlayer;
     // The stored record could not be read: it is kept rather than replaced by nothing.
     bool isStoredRecordUnreadable = false;
-    std::unique_ptr<IMyPlayerSportsEngine> sportSpecificEngine;
+    ICareerHost* host = nullptr;
+    mutable std::unique_ptr<IMyPlayerSportsEngine> (*sportEngineMaker)() = nullptr;
+    mutable std::unique_ptr<IMyPlayerSportsEngine> sportSpecificEngine;
     std::unique_ptr<RandomEvent> shownEvent;
     std::shared_ptr<std::vector<PostmanMessage>> inbox;
 };

@@ -1,6 +1,7 @@
 // The franchise player's social life: friends, their letters in the career
 // inbox, the persuasion letters, the rival and the famous fans.
 
+#include "careers/ICareerHost.h"
 #include "careers/MyPlayerEngine.h"
 
 #include "careers/MyPlayerMetadata.h"
@@ -12,7 +13,6 @@
 #include "model/SportsContract.h"
 #include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
-#include "state/DataContainer.h"
 #include "store/IDataSaver.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
@@ -78,7 +78,7 @@ void SetAllRatings(SportsPlayer& player, int rating) {
 
 std::vector<PostmanMessage>& MyPlayerEngine::GetInboxMessages() {
     if (!inbox) {
-        if (const auto& saver = DataContainer::Instance().DataSaver)
+        if (auto* saver = Host().FindSaver())
             inbox = saver->Load<std::vector<PostmanMessage>>(PREFS_MY_FRANCHISE_INBOX);
         if (!inbox) inbox = std::make_shared<std::vector<PostmanMessage>>();
     }
@@ -87,11 +87,11 @@ std::vector<PostmanMessage>& MyPlayerEngine::GetInboxMessages() {
 
 void MyPlayerEngine::SaveInboxMessages() {
     GetInboxMessages();
-    DataContainer::Instance().Saver().Save(PREFS_MY_FRANCHISE_INBOX, inbox);
+    Host().Saver().Save(PREFS_MY_FRANCHISE_INBOX, inbox);
 }
 
 void MyPlayerEngine::SendFriendMessage(const std::string& senderId, const std::string& text) {
-    const auto& textEngine = DataContainer::Instance().ProceduralTextEngine;
+    const auto textEngine = Host().GetProceduralTextEngine();
     std::string body = textEngine ? textEngine->ReplaceAllProceduralText(text) : OutsideText::Unseal(text);
     GetInboxMessages().emplace_back(RandomExtension::GenerateShortId(), senderId, LETTER_SUBJECT,
                                     std::move(body), std::nullopt, senderId, std::nullopt, false);
@@ -126,7 +126,7 @@ const MyPlayerFriend* MyPlayerEngine::AddCustomFriend(const SportsPlayer& existi
     made.Id = RandomExtension::GenerateShortId();
     made.Name = existingPlayer.Name;
     made.Subtitle = existingPlayer.Nickname;
-    made.Avatar = DataContainer::Instance().GetPlayerAvatar(existingPlayer.Id).value_or("");
+    made.Avatar = Host().GetPlayerAvatar(existingPlayer.Id).value_or("");
     made.ImportStatsFromRealPlayer(existingPlayer);
     record->AddCustomFriend(made);
     if (welcomedPlayer) {
@@ -143,14 +143,14 @@ const MyPlayerFriend* MyPlayerEngine::AddCustomFriend(const SportsPlayer& existi
 void MyPlayerEngine::UpdateCustomFriendsMetadata(Season& season, const IStringProvider& stringProvider) {
     const auto record = GetPlayer();
     if (!record) return;
-    auto& hub = DataContainer::Instance();
+    auto& career = Host();
     bool hasChanged = false;
     for (auto& custom : record->ListCustomFriends) {
         const auto player = season.GetPlayerById(custom.PlayerId);
         if (!player) continue;
         std::string subtitle = player->GetPositionLabel(stringProvider).value_or("");
         if (!player->Nickname.empty()) subtitle = player->Nickname + " - " + subtitle;
-        std::string avatar = hub.GetPlayerAvatar(player->Id).value_or("");
+        std::string avatar = career.GetPlayerAvatar(player->Id).value_or("");
         const bool differs =
             custom.Name != player->Name || custom.Subtitle != subtitle || custom.Avatar != avatar;
         if (!differs) continue;
@@ -222,7 +222,7 @@ void MyPlayerEngine::ManageRivalry(Season& season, MyFranchisePlayer& franchiseP
                                    const SportsPlayer& originalPlayer, const SportsTeam& coachTeam) {
     const auto& metadata = Metadata();
     if (!franchisePlayer.RivalPlayerId.empty() || season.CurrentDay != metadata.RivalIntroductionDay) return;
-    const auto profile = DataContainer::Instance().GetPlayer();
+    const auto profile = Host().GetPlayer();
     if (!profile || profile->SeasonsCount != metadata.RivalIntroductionSeason) return;
     const auto rivalTeam = ListExtensions::Sample(OtherTeams(season, coachTeam));
     if (!rivalTeam) return;
@@ -249,7 +249,7 @@ void MyPlayerEngine::OnSeasonEndForRival(Season& season, const SportsTeam& coach
     if (franchisePlayer.RivalPlayerId.empty()) return;
     const auto rival = season.GetPlayerById(franchisePlayer.RivalPlayerId);
     if (!rival) return;
-    const auto profile = DataContainer::Instance().GetPlayer();
+    const auto profile = Host().GetPlayer();
     const int seasonsCount = profile ? profile->SeasonsCount : metadata.RivalIntroductionSeason;
     const int steps = std::clamp(seasonsCount - metadata.RivalIntroductionSeason + 1, 1, RIVAL_MAX_STEPS);
     // Ten more every season up to 110: the rival outgrows the franchise player's scale.
@@ -285,7 +285,7 @@ void MyPlayerEngine::UnlockFamousFan(const SportsPlayer& originalPlayer) {
     const std::string text = ListExtensions::Sample(Metadata().ListFamousFanUnlockMessages);
     if (text.empty()) return;
     try {
-        DataContainer::Instance().GetPersonaEngine()->AddGenericMessage(
+        Host().GetPersonaEngine()->AddGenericMessage(
             fan->GetCompleteName(),
             TemplateFill::Replace(text, {{"PLAYER", TemplateFill::Sealed(originalPlayer.Name)}}), false, 0,
             std::nullopt);

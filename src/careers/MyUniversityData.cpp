@@ -7,7 +7,6 @@
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
 #include "model/UniversityMetadatas.h"
-#include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
 
 #include <algorithm>
@@ -90,7 +89,7 @@ void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMe
                                  int facilities,
                                  const std::vector<const MyUniversityPolicy*>& listSelectedPolicies,
                                  const std::vector<const MyUniversityBuilding*>& listSelectedBuildings,
-                                 IPersonaEngine* personaEngine) {
+                                 IPersonaEngine* personaEngine, const std::vector<std::string>& lastNames) {
     using Policy = MyUniversityPolicy::PolicyType;
     using Bonus = MyUniversityBuilding::BonusType;
     ListEnactedPolicies.clear();
@@ -122,7 +121,7 @@ void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMe
                                          : (metadata ? metadata->Name : std::string());
             if (personaEngine)
                 personaEngine->AddMyUniversityCoachFiredMessage(coachTeam, name, universityData.CoachName);
-            universityData.FireCoach(ListExtensions::Sample(DataContainer::Instance().GetListLastNames()));
+            universityData.FireCoach(ListExtensions::Sample(lastNames));
             break;
         }
         }

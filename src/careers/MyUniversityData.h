@@ -41,12 +41,13 @@ public:
     bool IsBuildingConditionFilled(const UniversityData& university,
                                    const MyUniversityBuilding& building) const;
     // Applies the year's budget with the chances of the chosen policies and
-    // the built facilities; the caller saves.
+    // the built facilities; the caller saves. A fired coach's successor is
+    // named from `lastNames`.
     void SetBudget(const SportsTeam& coachTeam, const UniversityMetadatas& metadatas,
                    UniversityData& universityData, int marketing, int hiring, int training, int facilities,
                    const std::vector<const MyUniversityPolicy*>& listSelectedPolicies,
                    const std::vector<const MyUniversityBuilding*>& listSelectedBuildings,
-                   IPersonaEngine* personaEngine);
+                   IPersonaEngine* personaEngine, const std::vector<std::string>& lastNames);
     // The reward when the policy's chance works, else 0.
     int GetPolicyReward(const MyUniversityPolicy& policy);
     // The year's end: reputation follows the results, the offers and the budget start again.

@@ -1,5 +1,6 @@
 #include "careers/ProdigyEngine.h"
 
+#include "careers/ICareerHost.h"
 #include "careers/ProdigyMetadata.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
@@ -9,10 +10,8 @@
 #include "model/SportsPlayer.h"
 #include "model/TimeUtils.h"
 #include "model/UniversityMetadata.h"
-#include "state/DataContainer.h"
-#include "store/SlotChanges.h"
-#include "state/VornEngine.h"
 #include "store/IDataSaver.h"
+#include "store/SlotChanges.h"
 #include "text/ProceduralTextMetadata.h"
 
 #include <algorithm>
@@ -40,12 +39,13 @@ const ProdigyMetadata& ProdigyEngine::Metadata() const {
 
 std::shared_ptr<ProdigyCharacter> ProdigyEngine::GetCharacter() {
     if (currentCharacter) return currentCharacter;
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (saver) currentCharacter = saver->Load<ProdigyCharacter>(PREFS_PRODIGY);
+    if (auto* saver = Host().FindSaver()) currentCharacter = saver->Load<ProdigyCharacter>(PREFS_PRODIGY);
     return currentCharacter;
 }
 
-void ProdigyEngine::SaveProdigy() { DataContainer::Instance().Saver().Save(PREFS_PRODIGY, currentCharacter); }
+ICareerHost& ProdigyEngine::Host() const { return ICareerHost::Require(host); }
+
+void ProdigyEngine::SaveProdigy() { Host().Saver().Save(PREFS_PRODIGY, currentCharacter); }
 
 void ProdigyEngine::RestartGame() { currentCharacter.reset(); }
 
@@ -172,10 +172,11 @@ bool ProdigyEngine::IsProdigyCareerOver() {
 
 std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(const std::shared_ptr<Season>& season,
                                                         SportsTeam& coachTeam, PlayerProfile& playerProfile) {
-    SlotChanges changes(DataContainer::Instance().Saver());
+    auto& career = Host();
+    SlotChanges changes(career.Saver());
     auto player = EndProdigy(coachTeam, playerProfile);
     if (!player) return nullptr;
-    VornEngine::SaveSeasonAndPlayer(season, false);
+    career.SaveSeasonAndPlayer(season);
     changes.Commit();
     return player;
 }

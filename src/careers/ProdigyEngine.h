@@ -18,6 +18,7 @@
 
 namespace xb {
 
+class ICareerHost;
 class MinorTeam;
 class PlayerProfile;
 class ProceduralTextMetadata;
@@ -49,6 +50,9 @@ public:
     };
 
     static ProdigyEngine& GetInstance();
+
+    // The career whose slot keeps the prodigy, handed in at start-up.
+    void SetHost(ICareerHost* careerHost) { host = careerHost; }
 
     void InitMetadata(std::shared_ptr<const ::xb::ProdigyMetadata> metadata,
                       std::shared_ptr<const ProceduralTextMetadata> textMetadata);
@@ -125,12 +129,14 @@ public:
 
 private:
     ProdigyEngine() = default;
+    ICareerHost& Host() const;
     // The player came from a prodigy (see ProdigyEngineBaseball.cpp).
     static bool IsFromProdigy(const SportsPlayer& player);
     void GeneratePlayerEntourage(ProdigyCharacter& character, int newLevel);
     void GiveRewardAfterGame(ProdigyCharacter& character, ProdigyGameResult& result, int gameScore);
     int UpgradePrice(const ProdigyCharacter& character, int skillIndex, int quantity, int prodigyLevel) const;
 
+    ICareerHost* host = nullptr;
     std::shared_ptr<ProdigyCharacter> currentCharacter;
 };
 

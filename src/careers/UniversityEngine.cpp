@@ -1,12 +1,12 @@
 #include "careers/UniversityEngine.h"
 
+#include "careers/ICareerHost.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
-#include "state/SportRegistry.h"
+#include "store/IDataSaver.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
@@ -44,6 +44,8 @@ UniversityEngine::UniversityList League(const UniversityEngine::UniversityList& 
 
 } // namespace
 
+ICareerHost& UniversityEngine::Host() const { return ICareerHost::Require(host); }
+
 UniversityEngine& UniversityEngine::GetInstance() {
     static UniversityEngine instance;
     return instance;
@@ -65,12 +67,12 @@ int UniversityEngine::GetUniversityCount() const {
 
 std::shared_ptr<UniversityEngine::UniversityList> UniversityEngine::GetListUniversities() {
     if (!listUniversities)
-        listUniversities = DataContainer::Instance().Saver().Load<UniversityList>(PREFS_UNIVERSITIES);
+        listUniversities = Host().Saver().Load<UniversityList>(PREFS_UNIVERSITIES);
     return listUniversities;
 }
 
 UniversityEngine::UniversityList UniversityEngine::GetStoredUniversities() {
-    if (!listUniversities && !DataContainer::Instance().DataSaver) return {};
+    if (!listUniversities && !Host().FindSaver()) return {};
     const auto list = GetListUniversities();
     return list ? *list : UniversityList{};
 }
@@ -94,7 +96,7 @@ std::shared_ptr<UniversityData> UniversityEngine::GetUniversityById(int id) {
 
 void UniversityEngine::SaveListUniversities() {
     // Saving null would delete the slot's universities, which were never read.
-    if (listUniversities) DataContainer::Instance().Saver().Save(PREFS_UNIVERSITIES, listUniversities);
+    if (listUniversities) Host().Saver().Save(PREFS_UNIVERSITIES, listUniversities);
 }
 
 void UniversityEngine::GenerateUniversitiesForTeams(const std::vector<std::string>& listLastNames) {
@@ -112,7 +114,7 @@ void UniversityEngine::GenerateUniversitiesForTeams(const std::vector<std::strin
 
 void UniversityEngine::UpgradeUniversityDataIfNeeded() {
     if (GetListUniversities()) return;
-    GenerateUniversitiesForTeams(DataContainer::Instance().GetListLastNames());
+    GenerateUniversitiesForTeams(Host().GetListLastNames());
     SaveListUniversities();
 }
 
@@ -154,7 +156,7 @@ void UniversityEngine::GenerateUniversitiesRanking(const SportsTeam& coachTeam,
         if (const auto* metadata = UniversityMetadatas->GetMetadataById((*bestFriend)->Id)) {
             if (postmanEngine)
                 postmanEngine->SendUniversityBestFriendFiredMessage(coachTeam, **bestFriend, *metadata);
-            if (CurrentSportRules().myUniversity) OfferCoachToFarmTeam(**bestFriend);
+            if (Host().GetSportRules().myUniversity) OfferCoachToFarmTeam(**bestFriend);
         }
     }
 
@@ -169,7 +171,7 @@ void UniversityEngine::GenerateUniversitiesRanking(const SportsTeam& coachTeam,
     if (postmanEngine && first.size() >= 2 && second.size() >= 2)
         postmanEngine->SendUniversityRankingMessages(UniversityMetadatas->ListMetadatas, first, second);
 
-    if (CurrentSportRules().myUniversity) {
+    if (Host().GetSportRules().myUniversity) {
         if (GetMyUniversityData()) {
             FinishSeasonForMyUniversity(false);
         } else if (!isMyPlayerMode && !second.empty() && CanTakeOwnership(*second.back(), coachTeam)) {
@@ -182,14 +184,14 @@ void UniversityEngine::GenerateUniversitiesRanking(const SportsTeam& coachTeam,
 }
 
 void UniversityEngine::OfferCoachToFarmTeam(const UniversityData& university) {
-    auto& hub = DataContainer::Instance();
-    const auto minorTeam = hub.FindMinorTeam();
+    auto& career = Host();
+    const auto minorTeam = career.FindMinorTeam();
     const auto* metadata = UniversityMetadatas->GetMetadataById(university.Id);
     if (!minorTeam || !metadata) return;
     const std::string name = OverrideOr(university.OverrideName, metadata->Name);
     if (minorTeam->OnUniversityCoachRetires(university.CoachName, university, name,
-                                            hub.GetMinorTeamServices()))
-        hub.SaveMinorTeam();
+                                            career.GetMinorTeamServices()))
+        career.SaveMinorTeam();
 }
 
 const UniversityData* UniversityEngine::Resolve(const UniversityMetadata& metadata,
@@ -224,17 +226,17 @@ std::string UniversityEngine::GetUniversityColor(const UniversityMetadata& metad
 }
 
 bool UniversityEngine::IsMyUniversityEnabled() const {
-    return CurrentSportRules().myUniversity;
+    return Host().GetSportRules().myUniversity;
 }
 
 std::shared_ptr<MyUniversityData> UniversityEngine::GetMyUniversityData() {
     if (!myUniversityData)
-        myUniversityData = DataContainer::Instance().Saver().Load<MyUniversityData>(PREFS_MY_UNIVERSITY);
+        myUniversityData = Host().Saver().Load<MyUniversityData>(PREFS_MY_UNIVERSITY);
     return myUniversityData;
 }
 
 void UniversityEngine::SaveMyUniversityData() {
-    if (myUniversityData) DataContainer::Instance().Saver().Save(PREFS_MY_UNIVERSITY, myUniversityData);
+    if (myUniversityData) Host().Saver().Save(PREFS_MY_UNIVERSITY, myUniversityData);
 }
 
 bool UniversityEngine::IsManagingUniversity() {

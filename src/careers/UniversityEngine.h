@@ -15,6 +15,7 @@
 
 namespace xb {
 
+class ICareerHost;
 class IPersonaEngine;
 class IPostmanEngine;
 class SportsTeam;
@@ -34,6 +35,9 @@ public:
     using UniversityList = std::vector<std::shared_ptr<UniversityData>>;
 
     static UniversityEngine& GetInstance();
+
+    // The career whose slot keeps the universities, handed in at start-up.
+    void SetHost(ICareerHost* careerHost) { host = careerHost; }
 
     // Keeps the catalogue and drops the cached universities.
     void InitMetadata(std::shared_ptr<const ::xb::UniversityMetadatas> data);
@@ -95,12 +99,14 @@ public:
 
 private:
     UniversityEngine() = default;
+    ICareerHost& Host() const;
 
     const UniversityData* Resolve(const UniversityMetadata& metadata, const UniversityData* data);
     // The own university's record in the list; throws without one.
     UniversityData& RequireMyUniversity();
     void OfferCoachToFarmTeam(const UniversityData& university);
 
+    ICareerHost* host = nullptr;
     std::shared_ptr<UniversityList> listUniversities;
     std::shared_ptr<MyUniversityData> myUniversityData;
 };

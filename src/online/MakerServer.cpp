@@ -1,6 +1,7 @@
 #include "online/MakerServer.h"
 
-#include <algorithm>
+#include "model/SafeLinks.h"
+
 #include <cstdlib>
 #include <mutex>
 
@@ -25,23 +26,6 @@ std::string& ChatUrl() {
 std::string WithoutTrailingSlash(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
     return url;
-}
-
-bool HasOnlyVisibleCharacters(std::string_view url) {
-    return std::all_of(url.begin(), url.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte > 0x20 && byte != 0x7F;
-    });
-}
-
-// The host of "scheme://host[:port][/...]", empty when there is none.
-std::string_view HostOf(std::string_view url, std::string_view scheme) {
-    if (url.substr(0, scheme.size()) != scheme) return {};
-    std::string_view rest = url.substr(scheme.size());
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    // Credentials in an address hide where it really goes.
-    if (rest.find('@') != std::string_view::npos) return {};
-    return rest.substr(0, rest.find(':'));
 }
 
 } // namespace
@@ -72,9 +56,7 @@ bool MakerServer::IsAllowedServerAddress(std::string_view url) {
     return host == "127.0.0.1" || host == "localhost";
 }
 
-bool MakerServer::IsSafeLink(std::string_view url) {
-    return HasOnlyVisibleCharacters(url) && !HostOf(url, "https://").empty();
-}
+bool MakerServer::IsSafeLink(std::string_view url) { return ::xb::IsSafeLink(url); }
 
 std::string MakerServer::CommunityChatUrl() {
     std::lock_guard lock(MakerUrlMutex());

@@ -2,14 +2,14 @@
 
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
-#include "online/MakerServer.h"
+#include "model/SafeLinks.h"
 
 namespace xb {
 
 ExpeditionArtefact::ExpeditionArtefact() : Id(RandomExtension::GenerateShortId()) {}
 
 bool ExpeditionArtefact::HasSafeLink() const {
-    return !InfoLink.empty() && MakerServer::IsSafeLink(InfoLink);
+    return !InfoLink.empty() && IsSafeLink(InfoLink);
 }
 
 void from_json(const nlohmann::json& json, ExpeditionArtefact& artefact) {

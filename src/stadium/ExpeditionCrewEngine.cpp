@@ -5,9 +5,9 @@
 #include "model/SportsTeam.h"
 #include "model/StringExtensions.h"
 #include "stadium/ExpeditionEngine.h"
+#include "stadium/IStadiumHost.h"
 #include "stadium/StadiumTypedName.h"
-#include "state/DataContainer.h"
-#include "state/VornEngine.h"
+#include "store/IDataSaver.h"
 #include "store/SlotChanges.h"
 #include "text/BaseProceduralTextEngine.h"
 
@@ -25,7 +25,7 @@ template <class List> auto FindId(List& list, const std::string& id) {
 
 ExpeditionCrew& ExpeditionEngine::GetExpeditionCrew() {
     if (!expeditionCrew)
-        expeditionCrew = DataContainer::Instance().Saver().Load<ExpeditionCrew>(PREFS_EXPEDITION_CREW);
+        expeditionCrew = Host().Saver().Load<ExpeditionCrew>(PREFS_EXPEDITION_CREW);
     if (!expeditionCrew) {
         expeditionCrew = std::make_shared<ExpeditionCrew>();
         const auto& heroes = RequireData().ListPredefinedArcheologists;
@@ -35,7 +35,7 @@ ExpeditionCrew& ExpeditionEngine::GetExpeditionCrew() {
 }
 
 void ExpeditionEngine::SaveExpeditionCrew() {
-    if (expeditionCrew) DataContainer::Instance().Saver().Save(PREFS_EXPEDITION_CREW, expeditionCrew);
+    if (expeditionCrew) Host().Saver().Save(PREFS_EXPEDITION_CREW, expeditionCrew);
 }
 
 std::optional<ExpeditionArcheologist> ExpeditionEngine::GetMainArcheologist() {
@@ -58,7 +58,7 @@ std::vector<ExpeditionArcheologist> ExpeditionEngine::GetListCrewArcheologists()
 std::vector<ExpeditionArcheologist>& ExpeditionEngine::GetListAvailableArcheologists(bool forceRefresh) {
     if (!listAvailableArcheologists && !forceRefresh)
         listAvailableArcheologists =
-            DataContainer::Instance().Saver().Load<std::vector<ExpeditionArcheologist>>(
+            Host().Saver().Load<std::vector<ExpeditionArcheologist>>(
                 PREFS_AVAILABLE_ARCHEOLOGISTS);
     if (!listAvailableArcheologists || forceRefresh) {
         listAvailableArcheologists = std::make_shared<std::vector<ExpeditionArcheologist>>(GenerateArcheologists());
@@ -69,12 +69,12 @@ std::vector<ExpeditionArcheologist>& ExpeditionEngine::GetListAvailableArcheolog
 
 void ExpeditionEngine::SaveAvailableArcheologists() {
     if (listAvailableArcheologists)
-        DataContainer::Instance().Saver().Save(PREFS_AVAILABLE_ARCHEOLOGISTS, listAvailableArcheologists);
+        Host().Saver().Save(PREFS_AVAILABLE_ARCHEOLOGISTS, listAvailableArcheologists);
 }
 
 std::vector<ExpeditionArcheologist> ExpeditionEngine::GenerateArcheologists() const {
     const auto& data = RequireData();
-    const auto& textEngine = DataContainer::Instance().ProceduralTextEngine;
+    const auto textEngine = Host().GetProceduralTextEngine();
     const auto words = textEngine ? textEngine->GetProceduralTextMetadata() : nullptr;
     std::vector<std::string> bios;
     std::vector<ExpeditionArcheologist> candidates;
@@ -117,7 +117,7 @@ bool ExpeditionEngine::HireArcheologist(SportsTeam& coachTeam, const ExpeditionA
     }
 
     if (!replacedId.empty()) crew.FireArcheologist(replacedId);
-    VornEngine::AddTrainingPoints(coachTeam, -price, "expedition_hire");
+    Host().AddTrainingPoints(coachTeam, -price, "expedition_hire");
     crew.HireNewArcheologist(hired);
     if (!isHero) candidates.erase(candidate);
     SaveExpeditionCrew();
@@ -127,9 +127,9 @@ bool ExpeditionEngine::HireArcheologist(SportsTeam& coachTeam, const ExpeditionA
 
 bool ExpeditionEngine::HireArcheologist(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                         const ExpeditionArcheologist& archeologist, const std::string& replacedId) {
-    SlotChanges changes(DataContainer::Instance().Saver());
+    SlotChanges changes(Host().Saver());
     if (!HireArcheologist(coachTeam, archeologist, replacedId)) return false;
-    VornEngine::SaveSeasonAndPlayer(season, false);
+    Host().SaveSeasonAndPlayer(season);
     changes.Commit();
     return true;
 }

@@ -3,8 +3,8 @@
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "stadium/IExpeditionRecords.h"
-#include "state/DataContainer.h"
-#include "state/VornEngine.h"
+#include "stadium/IStadiumHost.h"
+#include "store/IDataSaver.h"
 #include "store/SlotChanges.h"
 
 #include <algorithm>
@@ -14,10 +14,7 @@
 namespace xb {
 namespace {
 
-// A game without the catalogue or a slot has no expedition to write about.
-bool IsReadable() {
-    return ExpeditionEngine::GetInstance().ExpeditionsData && DataContainer::Instance().DataSaver;
-}
+bool IsReadable() { return ExpeditionEngine::GetInstance().HasSlotToRead(); }
 
 class MagazineRecords : public IExpeditionRecords {
 public:
@@ -51,6 +48,10 @@ std::shared_ptr<IExpeditionRecords> ExpeditionEngine::SharedRecords() {
     return std::make_shared<MagazineRecords>();
 }
 
+IStadiumHost& ExpeditionEngine::Host() const { return IStadiumHost::Require(host); }
+
+bool ExpeditionEngine::HasSlotToRead() const { return ExpeditionsData && host && host->HasSaver(); }
+
 const ExpeditionsData& ExpeditionEngine::RequireData() const {
     if (!ExpeditionsData) throw std::logic_error("ExpeditionEngine: no catalogue");
     return *ExpeditionsData;
@@ -59,7 +60,7 @@ const ExpeditionsData& ExpeditionEngine::RequireData() const {
 std::vector<Expedition>& ExpeditionEngine::GetAvailableListExpeditions(bool forceRefresh) {
     if (!listExpeditions && !forceRefresh)
         listExpeditions =
-            DataContainer::Instance().Saver().Load<std::vector<Expedition>>(PREFS_AVAILABLE_EXPEDITIONS);
+            Host().Saver().Load<std::vector<Expedition>>(PREFS_AVAILABLE_EXPEDITIONS);
     if (!listExpeditions || forceRefresh) {
         listExpeditions = std::make_shared<std::vector<Expedition>>(GenerateAvailableExpeditions());
         SaveAvailableExpeditions();
@@ -69,7 +70,7 @@ std::vector<Expedition>& ExpeditionEngine::GetAvailableListExpeditions(bool forc
 
 std::vector<Expedition> ExpeditionEngine::GenerateAvailableExpeditions() const {
     const auto& data = RequireData();
-    const auto teamData = DataContainer::Instance().GetTeamData();
+    const auto teamData = Host().GetTeamData();
     std::vector<Expedition> offers;
     for (int i = 0; i < data.AvailableExpeditions; ++i) {
         const auto difficulty =
@@ -83,7 +84,7 @@ std::vector<Expedition> ExpeditionEngine::GenerateAvailableExpeditions() const {
 }
 
 void ExpeditionEngine::SaveAvailableExpeditions() {
-    if (listExpeditions) DataContainer::Instance().Saver().Save(PREFS_AVAILABLE_EXPEDITIONS, listExpeditions);
+    if (listExpeditions) Host().Saver().Save(PREFS_AVAILABLE_EXPEDITIONS, listExpeditions);
 }
 
 int ExpeditionEngine::GetMoraleForExpedition(const Expedition& expedition, Expedition::BudgetLevel budgetLevel) {
@@ -110,23 +111,23 @@ void ExpeditionEngine::StartExpedition(const Expedition& selectedExpedition, Exp
 void ExpeditionEngine::StartExpedition(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                        const Expedition& selectedExpedition, Expedition::BudgetLevel budgetLevel,
                                        int price) {
-    SlotChanges changes(DataContainer::Instance().Saver());
-    VornEngine::AddTrainingPoints(coachTeam, -price, "expedition_budget");
+    SlotChanges changes(Host().Saver());
+    Host().AddTrainingPoints(coachTeam, -price, "expedition_budget");
     StartExpedition(selectedExpedition, budgetLevel);
-    VornEngine::SaveSeasonAndPlayer(season, false);
+    Host().SaveSeasonAndPlayer(season);
     changes.Commit();
 }
 
 std::shared_ptr<Expedition> ExpeditionEngine::GetCurrentExpedition() {
     if (!isCurrentExpeditionLoaded) {
-        currentExpedition = DataContainer::Instance().Saver().Load<Expedition>(PREFS_CURRENT_EXPEDITION);
+        currentExpedition = Host().Saver().Load<Expedition>(PREFS_CURRENT_EXPEDITION);
         isCurrentExpeditionLoaded = true;
     }
     return currentExpedition;
 }
 
 void ExpeditionEngine::SaveCurrentExpedition() {
-    DataContainer::Instance().Saver().Save(PREFS_CURRENT_EXPEDITION, currentExpedition);
+    Host().Saver().Save(PREFS_CURRENT_EXPEDITION, currentExpedition);
 }
 
 void ExpeditionEngine::OnGameEnd() {

@@ -19,6 +19,7 @@
 namespace xb {
 
 class IExpeditionRecords;
+class IStadiumHost;
 class Season;
 class SportsTeam;
 
@@ -37,6 +38,11 @@ public:
     static constexpr int MAX_CANDIDATE_AGE = 60;
 
     static ExpeditionEngine& GetInstance();
+
+    // The career whose slot keeps the expeditions, handed in at start-up.
+    void SetHost(IStadiumHost* stadiumHost) { host = stadiumHost; }
+    // A game without the catalogue or a slot has no expedition to write about.
+    bool HasSlotToRead() const;
     // The instance as the stadium engine and the texts hold it; it lives as long as the program.
     static std::shared_ptr<ExpeditionEngine> Shared();
     // The running expedition's city and crew for the magazine.
@@ -110,9 +116,11 @@ public:
 
 private:
     ExpeditionEngine() = default;
+    IStadiumHost& Host() const;
     const ::xb::ExpeditionsData& RequireData() const;
     std::optional<ExpeditionArcheologist> GetMainArcheologist();
 
+    IStadiumHost* host = nullptr;
     std::shared_ptr<std::vector<Expedition>> listExpeditions;
     std::shared_ptr<Expedition> currentExpedition;
     bool isCurrentExpeditionLoaded = false;

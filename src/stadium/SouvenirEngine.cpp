@@ -2,7 +2,8 @@
 
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
-#include "state/DataContainer.h"
+#include "stadium/IStadiumHost.h"
+#include "store/IDataSaver.h"
 
 #include <stdexcept>
 #include <utility>
@@ -24,9 +25,11 @@ SouvenirEngine& SouvenirEngine::GetInstance() {
     return instance;
 }
 
+IStadiumHost& SouvenirEngine::Host() const { return IStadiumHost::Require(host); }
+
 SouvenirEngine::SouvenirList& SouvenirEngine::GetListSouvenirs() {
     if (!listSouvenirs) {
-        listSouvenirs = DataContainer::Instance().Saver().Load<SouvenirList>(PREFS_SOUVENIRS);
+        listSouvenirs = Host().Saver().Load<SouvenirList>(PREFS_SOUVENIRS);
         if (!listSouvenirs) listSouvenirs = std::make_shared<SouvenirList>();
     }
     return *listSouvenirs;
@@ -34,7 +37,7 @@ SouvenirEngine::SouvenirList& SouvenirEngine::GetListSouvenirs() {
 
 void SouvenirEngine::AddSouvenir(Souvenir::SouvenirType type, const std::string& labelOrPlayerId,
                                  const std::string& playerName) {
-    const auto profile = DataContainer::Instance().GetPlayer();
+    const auto profile = Host().GetPlayer();
     if (!profile) Logger::LogWarning("A souvenir without a player profile is dated season 1");
     AddSouvenir(NewSouvenir(type, labelOrPlayerId, playerName, profile ? profile->SeasonsCount : 1));
 }
@@ -53,7 +56,7 @@ void SouvenirEngine::AddSouvenir(Souvenir souvenir) {
 
 void SouvenirEngine::SaveSouvenirs() {
     // Nothing loaded is nothing to store; saving null would delete the slot's list.
-    if (listSouvenirs) DataContainer::Instance().Saver().Save(PREFS_SOUVENIRS, listSouvenirs);
+    if (listSouvenirs) Host().Saver().Save(PREFS_SOUVENIRS, listSouvenirs);
 }
 
 void SouvenirEngine::RestartGame() {

@@ -11,6 +11,7 @@
 
 namespace xb {
 
+class IStadiumHost;
 class PlayerProfile;
 
 class SouvenirEngine {
@@ -21,6 +22,9 @@ public:
     static constexpr std::size_t MAX_SOUVENIRS = 200;
 
     static SouvenirEngine& GetInstance();
+
+    // The career whose slot keeps the souvenirs, handed in at start-up.
+    void SetHost(IStadiumHost* stadiumHost) { host = stadiumHost; }
 
     // Loaded from the current slot on first use; an empty list when none is stored.
     SouvenirList& GetListSouvenirs();
@@ -38,6 +42,10 @@ public:
 
 private:
     SouvenirEngine() = default;
+
+    IStadiumHost& Host() const;
+
+    IStadiumHost* host = nullptr;
 
     std::shared_ptr<SouvenirList> listSouvenirs;
 };

@@ -7,17 +7,16 @@
 #include "model/Season.h"
 #include "model/SportsTeam.h"
 #include "model/StringExtensions.h"
+#include "stadium/IStadiumHost.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
-#include "state/DataContainer.h"
-#include "state/SportRegistry.h"
-#include "state/VornEngine.h"
 #include "store/SlotChanges.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ProceduralTextMetadata.h"
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -116,16 +115,17 @@ void StadiumEngine::RecruitChef(Stadium& stadium, std::shared_ptr<StadiumChef> c
 
 void StadiumEngine::RecruitChef(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, Stadium& stadium,
                                 std::shared_ptr<StadiumChef> chef, int price) {
-    SlotChanges changes(DataContainer::Instance().Saver());
-    VornEngine::AddTrainingPoints(coachTeam, -price, "stadium_chef");
+    auto& career = Host();
+    SlotChanges changes(career.Saver());
+    career.AddTrainingPoints(coachTeam, -price, "stadium_chef");
     RecruitChef(stadium, std::move(chef), coachTeam.Id);
     if (StadiumContainer) StadiumContainer->SaveListStadiums();
-    VornEngine::SaveSeasonAndPlayer(season, false);
+    career.SaveSeasonAndPlayer(season);
     changes.Commit();
 }
 
 void StadiumEngine::RecruitAiChef(Stadium& stadium) const {
-    const auto& textEngine = DataContainer::Instance().ProceduralTextEngine;
+    const auto textEngine = Host().GetProceduralTextEngine();
     if (!textEngine) throw std::logic_error("The state hub has no template engine for a new chef");
     auto chef = std::make_shared<StadiumChef>(GenerateChef(*textEngine));
     chef->Bio.clear();
@@ -133,7 +133,7 @@ void StadiumEngine::RecruitAiChef(Stadium& stadium) const {
 }
 
 void StadiumEngine::FillEmptyChefsSpot(const std::string& coachTeamId) const {
-    if (!RequireData().AreChefsAvailable || !CurrentSportRules().stadiumChefs) return;
+    if (!RequireData().AreChefsAvailable || !Host().GetSportRules().stadiumChefs) return;
     const auto stadiums = StadiumContainer->GetListStadiums();
     if (!stadiums) return;
     for (const auto& stadium : *stadiums)
@@ -171,7 +171,7 @@ bool StadiumEngine::CloseChefShow(SportsTeam& coachTeam, Stadium& stadium,
         const auto& remaining = chefChallenge.ListRemainingParticipants;
         const bool won = std::find(remaining.begin(), remaining.end(), stadium.TeamId) != remaining.end();
         const int amount = won ? tuning.ShowRewardTp : tuning.ShowRewardFinalLossTp;
-        VornEngine::AddTrainingPoints(coachTeam, amount, CHEF_SHOW_SOURCE);
+        Host().AddTrainingPoints(coachTeam, amount, CHEF_SHOW_SOURCE);
         rewarded = true;
     }
     StadiumContainer->ResetChefChallenge();

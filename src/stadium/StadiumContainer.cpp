@@ -4,7 +4,7 @@
 #include "stadium/Stadium.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumSouvenir.h"
-#include "state/DataContainer.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,13 +12,13 @@
 
 namespace xb {
 std::shared_ptr<IStadiumContainer::StadiumList> StadiumContainer::GetListStadiums() {
-    if (!listStadiums) listStadiums = DataContainer::Instance().Saver().Load<StadiumList>(PREFS_STADIUMS);
+    if (!listStadiums) listStadiums = saver().Load<StadiumList>(PREFS_STADIUMS);
     return listStadiums;
 }
 
 void StadiumContainer::SaveListStadiums() {
     // Saving null would delete the slot's stadiums, which were never read.
-    if (listStadiums) DataContainer::Instance().Saver().Save(PREFS_STADIUMS, listStadiums);
+    if (listStadiums) saver().Save(PREFS_STADIUMS, listStadiums);
 }
 
 void StadiumContainer::SaveListStadiums(std::shared_ptr<StadiumList> listStadiums) {
@@ -27,7 +27,7 @@ void StadiumContainer::SaveListStadiums(std::shared_ptr<StadiumList> listStadium
 }
 
 void StadiumContainer::DeleteStadiums() {
-    DataContainer::Instance().Saver().Delete(PREFS_STADIUMS);
+    saver().Delete(PREFS_STADIUMS);
 }
 
 // A miss is not retried against the slot: reloading would throw away what the
@@ -73,20 +73,20 @@ void StadiumContainer::RestartGame() {
 
 IStadiumContainer::SouvenirList& StadiumContainer::GetListSouvenirs() {
     if (!listSouvenirs) {
-        listSouvenirs = DataContainer::Instance().Saver().Load<SouvenirList>(PREFS_STADIUM_SOUVENIRS);
+        listSouvenirs = saver().Load<SouvenirList>(PREFS_STADIUM_SOUVENIRS);
         if (!listSouvenirs) listSouvenirs = std::make_shared<SouvenirList>();
     }
     return *listSouvenirs;
 }
 
 void StadiumContainer::SaveListSouvenirs() {
-    if (listSouvenirs) DataContainer::Instance().Saver().Save(PREFS_STADIUM_SOUVENIRS, listSouvenirs);
+    if (listSouvenirs) saver().Save(PREFS_STADIUM_SOUVENIRS, listSouvenirs);
 }
 
 std::shared_ptr<StadiumChefChallenge> StadiumContainer::GetChefChallenge() {
     if (!chefChallenge)
         chefChallenge =
-            DataContainer::Instance().Saver().Load<StadiumChefChallenge>(PREFS_STADIUM_CHEF_CHALLENGE);
+            saver().Load<StadiumChefChallenge>(PREFS_STADIUM_CHEF_CHALLENGE);
     return chefChallenge;
 }
 
@@ -97,11 +97,11 @@ void StadiumContainer::SaveChefChallenge(std::shared_ptr<StadiumChefChallenge> c
 
 void StadiumContainer::SaveChefChallenge() {
     // Without a contest there is nothing to write; ResetChefChallenge deletes one.
-    if (chefChallenge) DataContainer::Instance().Saver().Save(PREFS_STADIUM_CHEF_CHALLENGE, chefChallenge);
+    if (chefChallenge) saver().Save(PREFS_STADIUM_CHEF_CHALLENGE, chefChallenge);
 }
 
 void StadiumContainer::ResetChefChallenge() {
-    DataContainer::Instance().Saver().Delete(PREFS_STADIUM_CHEF_CHALLENGE);
+    saver().Delete(PREFS_STADIUM_CHEF_CHALLENGE);
     chefChallenge.reset();
 }
 

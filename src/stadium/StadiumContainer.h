@@ -1,14 +1,17 @@
 #pragma once
-// The stadium store over the state hub's save adapter, every key in the
-// current save slot.
+// The stadium store over the current slot's saver, every key in that slot.
+// The saver is asked for at each load and save, since a slot's saver can change.
 
 #include "stadium/IStadiumContainer.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace xb {
+
+class IDataSaver;
 
 class StadiumContainer : public IStadiumContainer {
 public:
@@ -17,6 +20,10 @@ public:
     static inline const std::string PREFS_STADIUM_CHEF_CHALLENGE = "PREFS_STADIUM_CHEF_CHALLENGE";
     // A whole league's stadiums; only such a list is repaired.
     static constexpr std::size_t LEAGUE_STADIUMS = 30;
+
+    using SaverSource = std::function<IDataSaver&()>;
+
+    explicit StadiumContainer(SaverSource saver) : saver(std::move(saver)) {}
 
     std::shared_ptr<StadiumList> GetListStadiums() override;
     void SaveListStadiums() override;
@@ -38,6 +45,7 @@ private:
     // one is a playing club's or the league is unknown.
     std::shared_ptr<Stadium> FirstOrphanedStadium() const;
 
+    SaverSource saver;
     LeagueTeamIds leagueTeamIds;
     std::shared_ptr<StadiumList> listStadiums;
     std::shared_ptr<SouvenirList> listSouvenirs;

@@ -5,8 +5,8 @@
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "stadium/IExpeditionProgress.h"
+#include "stadium/IStadiumHost.h"
 #include "stadium/StadiumContainer.h"
-#include "state/SportRegistry.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/OutsideText.h"
@@ -56,14 +56,18 @@ StadiumEngine& StadiumEngine::GetInstance() {
     return instance;
 }
 
-StadiumEngine::StadiumEngine() : StadiumContainer(std::make_shared<::xb::StadiumContainer>()) {}
+StadiumEngine::StadiumEngine()
+    : StadiumContainer(
+          std::make_shared<::xb::StadiumContainer>([this]() -> IDataSaver& { return Host().Saver(); })) {}
+
+IStadiumHost& StadiumEngine::Host() const { return IStadiumHost::Require(host); }
 
 bool StadiumEngine::AreTouristsEnabled() const {
-    return CurrentSportRules().stadiumTourists;
+    return Host().GetSportRules().stadiumTourists;
 }
 
 bool StadiumEngine::AreExpeditionsEnabled() const {
-    return CurrentSportRules().stadiumExpeditions;
+    return Host().GetSportRules().stadiumExpeditions;
 }
 
 void StadiumEngine::ImportGameSave(std::shared_ptr<IStadiumContainer::StadiumList> listStadiums) {

@@ -20,6 +20,7 @@ namespace xb {
 
 class BaseProceduralTextEngine;
 class IChallengeProgress;
+class IStadiumHost;
 class IExpeditionProgress;
 class IMuseum;
 class IPersonaEngine;
@@ -44,6 +45,9 @@ public:
     static constexpr int NO_POPULATION = -1;
 
     static StadiumEngine& GetInstance();
+
+    // The career the engine and its store serve, handed in at start-up.
+    void SetHost(IStadiumHost* stadiumHost) { host = stadiumHost; }
 
     void InitStadiumData(std::shared_ptr<const ::xb::StadiumData> data) { StadiumData = std::move(data); }
 
@@ -183,6 +187,10 @@ public:
 
 private:
     StadiumEngine();
+
+    IStadiumHost& Host() const;
+
+    IStadiumHost* host = nullptr;
 
     // The catalogue foods of the menu; none while it holds more than a menu may.
     std::vector<const StadiumFood*> GetMenu(const Stadium& stadium) const;

@@ -4,7 +4,7 @@
 #include "model/RandomExtension.h"
 #include "model/Season.h"
 #include "stadium/StadiumEngine.h"
-#include "state/SportRegistry.h"
+#include "stadium/IStadiumHost.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
@@ -83,7 +83,7 @@ void StadiumEngine::GiveAwards(Season& season, const std::string& coachTeamId, I
         AddAwardToStadium(season, *tourists, Stadium::AWARD_BEST_TOURIST_ATTRACTION);
     }
     std::shared_ptr<Stadium> museum;
-    if (CurrentSportRules().stadiumMuseum) {
+    if (Host().GetSportRules().stadiumMuseum) {
         museum = Best(*stadiums,
                       [&coachTeamId](const Stadium& s) { return s.GetMuseumValue(s.TeamId == coachTeamId); });
         AddAwardToStadium(season, *museum, Stadium::AWARD_BEST_MUSEUM);
@@ -105,7 +105,7 @@ void StadiumEngine::GiveAwards(Season& season, const std::string& coachTeamId, I
 
 void StadiumEngine::AddAwardToStadium(Season& season, Stadium& stadium, int award) const {
     stadium.AddAward(award);
-    if (!CurrentSportRules().stadiumAwardRewards) return;
+    if (!Host().GetSportRules().stadiumAwardRewards) return;
     if (const auto team = season.GetTeamById(stadium.TeamId))
         team->AddTrainingPoints(RequireData().AwardsTpReward);
     stadium.AddMoney(AWARD_MONEY, false);

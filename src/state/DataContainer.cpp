@@ -25,6 +25,7 @@
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/GameSaveCatalogue.h"
+#include "state/HubEngineWiring.h"
 #include "state/IAnalyticsSender.h"
 #include "state/ISeasonDayEngine.h"
 #include "state/ISportDataContainer.h"
@@ -60,9 +61,7 @@ DataContainer::DataContainer() : ProceduralTextEngine(std::make_shared<BaseProce
 DataContainer& DataContainer::Instance() {
     static DataContainer& instance = []() -> DataContainer& {
         static DataContainer hub;
-        // The chronicle stores through the game's hub, whichever saver it holds when asked;
-        // the hubs tests make of their own leave it alone.
-        ChroniclerEngine::GetInstance().SetSaverSource([]() -> IDataSaver& { return hub.Saver(); });
+        WireEnginesToHub(hub);
         return hub;
     }();
     return instance;
@@ -498,7 +497,7 @@ void DataContainer::RestartGame() {
     if (engines.careers)
         engines.careers->RestartGame();
     else
-        CareerEngines().RestartGame();
+        CareerEngines(GameCareerHost()).RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     if (const auto sport = FindSportDataContainer(Type)) sport->RestartGame();

@@ -6,7 +6,7 @@
 
 #include "franchise/ProspectScouting.h"
 #include "state/GameType.h"
-#include "state/SportRules.h"
+#include "model/SportRules.h"
 
 #include <functional>
 #include <future>

@@ -37,6 +37,7 @@
 #include "state/DataContainer.h"
 #include "state/DayChanges.h"
 #include "state/GatheredDay.h"
+#include "state/HubEngineWiring.h"
 #include "state/IAnalyticsSender.h"
 #include "state/ISeasonDayEngine.h"
 #include "state/ISportController.h"
@@ -117,7 +118,7 @@ SportRegistration RequireSportToSave() {
 // restart it.
 void AttachSharedEngines() {
     auto engines = ControllerEngines::Get();
-    if (!engines.careers) engines.careers = std::make_shared<CareerEngines>();
+    if (!engines.careers) engines.careers = std::make_shared<CareerEngines>(GameCareerHost());
     if (!engines.stadium) engines.stadium = std::make_shared<StadiumDayEngine>();
     if (!engines.franchise && !engines.internationalScouting) {
         engines.franchise = std::make_shared<FranchiseEngines>(ScoutingEngine::GetInstance());

@@ -148,7 +148,8 @@ public:
     void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
                                      const DraftPicksByTeam& mapTeamIdAndPlayers,
                                      const TeamList& listRankedTeams, const std::vector<int>& listTeamPoints,
-                                     const std::string& playerTeamId) override;
+                                     const std::string& playerTeamId,
+                                     const UniversityMetadatas* universityCatalogue) override;
     void SendScoutOfYearMessage(const SportsTeam& coachTeam, const DraftScout& scout) override;
     void SendScoutLevelUpMessage(const DraftScout& scout) override;
     void SendScoutLevelUpMessage(const Scout& scout) override;

@@ -585,9 +585,11 @@ void BasePostmanEngine::SendPostDraftRankingMessage(IPersonaEngine& personaEngin
                                                     const DraftPicksByTeam& mapTeamIdAndPlayers,
                                                     const TeamList& listRankedTeams,
                                                     const std::vector<int>& listTeamPoints,
-                                                    const std::string& playerTeamId) {
+                                                    const std::string& playerTeamId,
+                                                    const UniversityMetadatas* universityCatalogue) {
     PostmanListLetters(*this).SendPostDraftRankingMessage(personaEngine, quilloEngine, mapTeamIdAndPlayers,
-                                                          listRankedTeams, listTeamPoints, playerTeamId);
+                                                          listRankedTeams, listTeamPoints, playerTeamId,
+                                                          universityCatalogue);
 }
 
 void BasePostmanEngine::SendDraftBeginningMessage(const SportsTeam& playerTeam, const Scout* scout) {

@@ -65,7 +65,8 @@ public:
                                                 const std::optional<std::string>& bestMuseumStadium) override;
     std::string CreateArticleForDraftFirstProspect(
         const PersonaCommentator& commentator, const PlayerList& listProspects,
-        const std::vector<std::shared_ptr<UniversityData>>& listUniversities) override;
+        const std::vector<std::shared_ptr<UniversityData>>& listUniversities,
+        const UniversityMetadatas* universityCatalogue) override;
     std::string CreateArticleAboutDraftProjections(const IStringProvider& stringProvider,
                                                    const PersonaCommentator& commentator,
                                                    const PlayerList& listProspects,

@@ -1,9 +1,9 @@
 // The articles every sport writes alike: the ballpark awards and the draft
 // pieces (projections, summaries, rankings).
 
-#include "careers/UniversityEngine.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+#include "model/UniversityMetadatas.h"
 #include "text/BaseQuilloEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
@@ -121,7 +121,8 @@ std::string BaseQuilloEngine::CreateArticleAboutDraftProjections(const IStringPr
 
 std::string BaseQuilloEngine::CreateArticleForDraftFirstProspect(
     const PersonaCommentator& commentator, const PlayerList& listProspects,
-    const std::vector<std::shared_ptr<UniversityData>>& listUniversities) {
+    const std::vector<std::shared_ptr<UniversityData>>& listUniversities,
+    const UniversityMetadatas* universityCatalogue) {
     const QuilloData& content = Content();
     const std::string body =
         PickMessage(content.ListDraftProspectInterviewIntros, "ListDraftProspectInterviewIntros") +
@@ -140,9 +141,8 @@ std::string BaseQuilloEngine::CreateArticleForDraftFirstProspect(
     const auto university =
         std::find_if(listUniversities.begin(), listUniversities.end(),
                      [&](const auto& entry) { return entry && entry->Id == prospect.UniversityId; });
-    const auto& catalogue = UniversityEngine::GetInstance().UniversityMetadatas;
     const UniversityMetadata* metadata =
-        catalogue ? catalogue->GetMetadataById(prospect.UniversityId) : nullptr;
+        universityCatalogue ? universityCatalogue->GetMetadataById(prospect.UniversityId) : nullptr;
     if (university == listUniversities.end() || !metadata)
         throw std::invalid_argument("The prospect's university is unknown: " +
                                     std::to_string(prospect.UniversityId));

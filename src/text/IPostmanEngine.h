@@ -29,6 +29,7 @@ namespace xb {
 class IPersonaEngine;
 class IQuilloEngine;
 class Npc;
+class UniversityMetadatas;
 
 // The staff letters (farm coaches and scouts) are part of the inbox.
 class IPostmanEngine : public IStaffLetters {
@@ -129,12 +130,13 @@ public:
     virtual void SendUniversitiesNudgeMessage() = 0;
     // Writes the ranking article with `quilloEngine`, scores out of 80 at the
     // positions of `listRankedTeams`, and a letter that opens it. The first
-    // pick's university is read from the university catalogue.
+    // pick's university is read from `universityCatalogue`, which must hold it.
     virtual void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
                                              const DraftPicksByTeam& mapTeamIdAndPlayers,
                                              const TeamList& listRankedTeams,
                                              const std::vector<int>& listTeamPoints,
-                                             const std::string& playerTeamId) = 0;
+                                             const std::string& playerTeamId,
+                                             const UniversityMetadatas* universityCatalogue) = 0;
     virtual void SendScoutOfYearMessage(const SportsTeam& coachTeam, const DraftScout& scout) = 0;
     // Both leagues in their final order, best first; each needs two universities.
     virtual void SendUniversityRankingMessages(const std::vector<UniversityMetadata>& listMetadatas,

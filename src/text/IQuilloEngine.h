@@ -28,6 +28,7 @@ class IPersonaEngine;
 class IPostmanEngine;
 class QuilloTeamStats;
 class Season;
+class UniversityMetadatas;
 
 class IQuilloEngine {
 public:
@@ -108,10 +109,11 @@ public:
         const std::optional<std::string>& bestMuseumStadium) = 0;
     // An interview with a top prospect, drawn by rating with some luck. His
     // university's record is looked up in `listUniversities`, its catalogue
-    // entry in the university catalogue; both must be there.
+    // entry in `universityCatalogue`; both must be there.
     virtual std::string CreateArticleForDraftFirstProspect(
         const PersonaCommentator& commentator, const PlayerList& listProspects,
-        const std::vector<std::shared_ptr<UniversityData>>& listUniversities) = 0;
+        const std::vector<std::shared_ptr<UniversityData>>& listUniversities,
+        const UniversityMetadatas* universityCatalogue) = 0;
     // Ten picks at most, matched with the teams of `listSortedTeams` in draft order.
     virtual std::string CreateArticleAboutDraftProjections(const IStringProvider& stringProvider,
                                                            const PersonaCommentator& commentator,

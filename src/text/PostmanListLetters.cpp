@@ -1,10 +1,10 @@
 #include "text/PostmanListLetters.h"
 
-#include "careers/UniversityEngine.h"
 #include "model/ListExtensions.h"
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
+#include "model/UniversityMetadatas.h"
 #include "text/BasePostmanEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IQuilloEngine.h"
@@ -210,7 +210,8 @@ void PostmanListLetters::SendPostDraftRankingMessage(IPersonaEngine& personaEngi
                                                      const DraftPicksByTeam& mapTeamIdAndPlayers,
                                                      const TeamList& listRankedTeams,
                                                      const std::vector<int>& listTeamPoints,
-                                                     const std::string& playerTeamId) {
+                                                     const std::string& playerTeamId,
+                                                     const UniversityMetadatas* universityCatalogue) {
     if (mapTeamIdAndPlayers.empty() || mapTeamIdAndPlayers.front().Item2.empty())
         throw std::invalid_argument("The draft ranking needs the first pick");
     if (listTeamPoints.size() < listRankedTeams.size())
@@ -221,12 +222,11 @@ void PostmanListLetters::SendPostDraftRankingMessage(IPersonaEngine& personaEngi
                                         [&](const auto& team) { return team->Id == firstTeamId; });
     if (firstTeam == listRankedTeams.end())
         throw std::invalid_argument("The team of the first pick is not ranked: " + firstTeamId);
-    const auto& catalogue = UniversityEngine::GetInstance().UniversityMetadatas;
-    if (!catalogue || firstPick.UniversityId < 0 ||
-        static_cast<std::size_t>(firstPick.UniversityId) >= catalogue->ListMetadatas.size())
+    if (!universityCatalogue || firstPick.UniversityId < 0 ||
+        static_cast<std::size_t>(firstPick.UniversityId) >= universityCatalogue->ListMetadatas.size())
         throw std::invalid_argument("The first pick's university is not in the catalogue");
     const UniversityMetadata& university =
-        catalogue->ListMetadatas[static_cast<std::size_t>(firstPick.UniversityId)];
+        universityCatalogue->ListMetadatas[static_cast<std::size_t>(firstPick.UniversityId)];
 
     std::string ranking;
     for (std::size_t k = 0; k < listRankedTeams.size(); ++k) {

@@ -12,6 +12,7 @@
 namespace xb {
 
 class BasePostmanEngine;
+class UniversityMetadatas;
 
 class PostmanListLetters {
 public:
@@ -46,7 +47,8 @@ public:
     void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
                                      const DraftPicksByTeam& mapTeamIdAndPlayers,
                                      const TeamList& listRankedTeams, const std::vector<int>& listTeamPoints,
-                                     const std::string& playerTeamId);
+                                     const std::string& playerTeamId,
+                                     const UniversityMetadatas* universityCatalogue);
 
 private:
     void SendFreeAgentsLetter(const std::vector<PostmanMessage>& list, const char* listName,

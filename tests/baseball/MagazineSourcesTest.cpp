@@ -18,6 +18,7 @@
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/GameTextEngineFactory.h"
+#include "state/HubEngineWiring.h"
 #include "support/UniversityCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST_F(MagazineSourcesTest, TheGamesWriterNamesTheUniversityAsTheSlotCallsIt) {
         return id ? engine->GetArticleById(*id)->Content : std::string();
     };
 
-    ControllerEngines::Attach({.careers = std::make_shared<CareerEngines>()});
+    ControllerEngines::Attach({.careers = std::make_shared<CareerEngines>(GameCareerHost())});
     EXPECT_NE(written().find("studies at Harwick Tech."), std::string::npos);
     ControllerEngines::Attach({});
     EXPECT_NE(written().find("studies at University 3."), std::string::npos);

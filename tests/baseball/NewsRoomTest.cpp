@@ -13,6 +13,7 @@
 #include "sports/baseball/BaseballPersonaEngine.h"
 #include "sports/baseball/BaseballPostmanEngine.h"
 #include "state/GameDayContext.h"
+#include "state/HubEngineWiring.h"
 #include "support/IdleEngines.h"
 #include "support/KeyStrings.h"
 #include "support/UniversityCatalogue.h"
@@ -143,7 +144,8 @@ public:
     }
     std::string
     CreateArticleForDraftFirstProspect(const PersonaCommentator&, const PlayerList& prospects,
-                                       const std::vector<std::shared_ptr<UniversityData>>& named) override {
+                                       const std::vector<std::shared_ptr<UniversityData>>& named,
+                                       const UniversityMetadatas*) override {
         interviewed = prospects;
         universities = named;
         return Written("first prospect");
@@ -556,7 +558,7 @@ TEST_F(NewsRoomTest, RecallsAMemoryAboutTheGameInAChat) {
 TEST_F(NewsRoomTest, TheGamesCareerEnginesSendTheCareerLettersOfTheSlot) {
     auto& universities = UniversityEngine::GetInstance();
     const auto previous = universities.UniversityMetadatas;
-    CareerEngines game;
+    CareerEngines game(GameCareerHost());
     game.RestartGame();
     const auto catalogue = test::TwentyUniversities();
     universities.InitMetadata(catalogue);

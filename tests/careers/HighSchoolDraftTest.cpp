@@ -10,6 +10,7 @@
 #include "sports/baseball/HighSchoolSeason.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/HubEngineWiring.h"
 #include "store/DataSaver.h"
 #include "store/WorkerPool.h"
 #include "support/TestEnvironment.h"
@@ -33,7 +34,7 @@ TEST(HighSchoolDraftTest, GraduatesReachOneDraftClassAndLeaveTheSchoolInTheSameS
     saver->SetCurrentGameId(RandomExtension::GenerateId());
     auto& hub = DataContainer::Instance();
     hub.DataSaver = saver;
-    ControllerEngines::Attach({.careers = std::make_shared<CareerEngines>()});
+    ControllerEngines::Attach({.careers = std::make_shared<CareerEngines>(GameCareerHost())});
     auto& engine = HighSchoolEngine::GetInstance();
     engine.RestartGame();
     engine.InitMetadatas(std::make_shared<const HighSchoolMetadatas>(

@@ -295,5 +295,23 @@ TEST_F(MyPlayerEngineTest, TheLeaguesCallsDoNothingWithoutACareer) {
     EXPECT_EQ(engine.GetCareerScore(season), 0);
 }
 
+// The engine outlives a career: a career of another sport opened in the same
+// session plays that sport's rules, and a sport without a franchise-player
+// career grants no starting points.
+TEST_F(MyPlayerEngineTest, ANewCareerFollowsTheRulesOfTheSportItPlays) {
+    auto& hub = DataContainer::Instance();
+    const auto played = hub.Type;
+    const struct {
+        GameType sport;
+        int startingPoints;
+    } cases[] = {{GameType::Hockey, 0}, {GameType::Baseball, 250}, {GameType::Hockey, 0}};
+    for (const auto& c : cases) {
+        hub.Type = c.sport;
+        engine.CreateFranchisePlayer(*batter, false, false);
+        EXPECT_EQ(engine.GetPlayer()->FranchisePoints, c.startingPoints) << static_cast<int>(c.sport);
+    }
+    hub.Type = played;
+}
+
 } // namespace
 } // namespace xb

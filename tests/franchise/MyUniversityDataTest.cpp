@@ -118,7 +118,7 @@ TEST(MyUniversity, TheBudgetCountsTheChancesOfPoliciesAndBuildingsAtOnce) {
 
     record.SetBudget(coachTeam, catalogue, university, 2, 1, 0, 0,
                      {&catalogue.ListPolicies[0], &catalogue.ListPolicies[1]}, {&catalogue.ListBuildings[0]},
-                     nullptr);
+                     nullptr, {});
 
     EXPECT_EQ(record.BudgetMarketing, 5);
     EXPECT_EQ(record.BudgetHiring, 1);
@@ -130,6 +130,22 @@ TEST(MyUniversity, TheBudgetCountsTheChancesOfPoliciesAndBuildingsAtOnce) {
     EXPECT_EQ(record.ListEnactedPolicies, (std::vector<std::string>{"sure", "never"}));
     EXPECT_EQ(record.ListSuccessPolicies, std::vector<std::string>{"sure"});
     EXPECT_TRUE(record.HasDecidedTheBudget);
+}
+
+TEST(MyUniversity, AFiredCoachIsFollowedByOneOfTheSurnamesHandedIn) {
+    UniversityMetadatas catalogue;
+    catalogue.ListPolicies = {Policy("fire", MyUniversityPolicy::PolicyType::FireCoach, 0, 101)};
+    MyUniversityData record(1);
+    BaseballTeam coachTeam;
+    UniversityData university;
+    university.CoachName = "Old Hand";
+    university.CoachYearAtUniversity = 9;
+
+    record.SetBudget(coachTeam, catalogue, university, 0, 0, 0, 0, {&catalogue.ListPolicies[0]}, {}, nullptr,
+                     {"Marlow"});
+
+    EXPECT_EQ(university.CoachName, "Marlow");
+    EXPECT_EQ(university.CoachYearAtUniversity, 0);
 }
 
 TEST(MyUniversity, ABuildingOfTheDefaultChanceAlwaysPaysAndAHalfChancePolicyWorksBelowFifty) {
@@ -154,7 +170,7 @@ TEST(MyUniversity, ABuildingOfTheDefaultChanceAlwaysPaysAndAHalfChancePolicyWork
         BaseballTeam coachTeam;
         UniversityData university;
         test::SeedForRolls({c.roll});
-        record.SetBudget(coachTeam, catalogue, university, 1, 0, 0, 0, policies, {}, nullptr);
+        record.SetBudget(coachTeam, catalogue, university, 1, 0, 0, 0, policies, {}, nullptr, {});
         EXPECT_EQ(c.isPolicy ? record.BudgetMarketing : record.BudgetTraining, c.expected)
             << (c.isPolicy ? "policy" : "building") << " on a roll of " << c.roll;
     }

@@ -4,6 +4,9 @@
 #include "stadium/Stadium.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumSouvenir.h"
+#include "store/DataSaver.h"
+#include "store/WorkerPool.h"
+#include "support/TestEnvironment.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -105,6 +108,24 @@ TEST_F(StadiumStore, EveryFieldOfAStadiumSurvivesTheSlot) {
     EXPECT_EQ(loaded->GetPopulationDataById(0).EventNeed, 80);
     EXPECT_EQ(loaded->TicketsPrice, Stadium::StadiumPrice::LOW);
     EXPECT_EQ(loaded->mapPlayerIdAndJerseySales, stadium->mapPlayerIdAndJerseySales);
+}
+
+TEST_F(StadiumStore, AStoreMadeAsideKeepsItsRecordsInTheSaverItIsHanded) {
+    test::TempDir otherFolder;
+    DataSaver other(otherFolder.Path(), std::make_shared<WorkerPool>(1));
+    other.Init();
+    other.SetCurrentGameId(test::SLOT_B);
+    const StadiumContainer::SaverSource source = [&other]() -> IDataSaver& { return other; };
+
+    StadiumContainer aside(source);
+    aside.SaveListStadiums(std::make_shared<IStadiumContainer::StadiumList>(
+        1, std::make_shared<Stadium>("team-9", "Quay Park")));
+    other.WaitForPendingSaves();
+
+    StadiumContainer reread(source);
+    ASSERT_TRUE(reread.GetStadiumByTeamId("team-9"));
+    EXPECT_EQ(reread.GetStadiumByTeamId("team-9")->Name, "Quay Park");
+    EXPECT_FALSE(Store().GetListStadiums()) << "the game's slot was written";
 }
 
 TEST_F(StadiumStore, EachSlotKeepsItsOwnStadiums) {

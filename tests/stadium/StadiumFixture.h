@@ -61,6 +61,8 @@ inline std::shared_ptr<StadiumData> SmallCatalogue() {
 class StadiumCatalogueTest : public ::testing::Test {
 protected:
     StadiumCatalogueTest() : engine(StadiumEngine::GetInstance()), previous(engine.StadiumData) {
+        // The game's hub hands the stadium engines their host when it is made.
+        DataContainer::Instance();
         engine.InitStadiumData(catalogue);
     }
     ~StadiumCatalogueTest() override { engine.InitStadiumData(previous); }

@@ -13,6 +13,7 @@
 #include "sports/baseball/BaseballTeam.h"
 #include "sports/baseball/DraftClassManager.h"
 #include "state/GameDayContext.h"
+#include "state/HubEngineWiring.h"
 #include "state/SeasonReports.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     BaseballTeam& Coach() { return *season.ListTeams[1]; }
 
     BaseballSeason season;
-    CareerEngines careers;
+    CareerEngines careers{GameCareerHost()};
 };
 
 TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesItsPlaceAndReputationAtTheSeasonsEnd) {

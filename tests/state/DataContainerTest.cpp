@@ -96,6 +96,7 @@ public:
 
 class CountingStadiums : public StadiumContainer {
 public:
+    CountingStadiums() : StadiumContainer([]() -> IDataSaver& { return DataContainer::Instance().Saver(); }) {}
     void RestartGame() override {
         ++restarts;
         StadiumContainer::RestartGame();

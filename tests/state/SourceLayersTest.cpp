@@ -273,6 +273,55 @@ TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
     EXPECT_TRUE(violations.empty()) << "Includes against the layers:\n" << violations;
 }
 
+// Within the row of the sport-neutral folders the hub and the controller
+// (state/) and the online clients stand above the engines: the text, mods,
+// stadium and career engines are handed what they need of them. The text
+// engines stand below the stadium and career engines too.
+struct FolderReach {
+    std::string_view folder;
+    std::vector<std::string_view> above;
+};
+
+const std::vector<FolderReach>& EnginesBelowTheHub() {
+    static const std::vector<FolderReach> rows{
+        {"text/", {"state/", "online/", "stadium/", "careers/"}},
+        {"mods/", {"state/", "online/", "stadium/", "careers/"}},
+        {"stadium/", {"state/", "online/"}},
+        {"careers/", {"state/", "online/"}},
+    };
+    return rows;
+}
+
+bool ReachesAboveItsEngineRow(std::string_view from, std::string_view to) {
+    for (const auto& [folder, above] : EnginesBelowTheHub())
+        if (StartsWith(from, folder))
+            return std::any_of(above.begin(), above.end(), [&](auto higher) { return StartsWith(to, higher); });
+    return false;
+}
+
+TEST(SourceLayers, TheEnginesBelowTheHubReachNeitherItNorTheOnlineClients) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool reachesAbove;
+    } cases[] = {
+        {"careers/MyPlayerEngine.cpp", "state/DataContainer.h", true},
+        {"stadium/ExpeditionArtefact.cpp", "online/MakerServer.h", true},
+        {"text/PostmanListLetters.cpp", "careers/UniversityEngine.h", true},
+        {"stadium/StadiumEngine.cpp", "text/IPostmanEngine.h", false},
+        {"careers/MyPlayerEngine.cpp", "model/SportRules.h", false},
+        {"state/VornEngine.cpp", "careers/CareerEngines.h", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReachesAboveItsEngineRow(c.from, c.to), c.reachesAbove) << c.from << " -> " << c.to;
+
+    std::string found;
+    for (const auto& include : IncludesOf(SourcesUnder(SourceRoot())))
+        if (ReachesAboveItsEngineRow(include.file, include.target))
+            found += include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
+    EXPECT_TRUE(found.empty()) << "Engines reaching above their row:\n" << found;
+}
+
 // Qt's headers are named <QString>, <QtQml/...>: a capital Q and a capital letter or "t".
 bool IsQtHeader(std::string_view target) {
     if (target.size() < 2 || target[0] != 'Q') return false;

@@ -1,5 +1,5 @@
 #include "baseball/BaseballFixtures.h"
-#include "careers/UniversityEngine.h"
+#include "model/UniversityMetadatas.h"
 #include "model/Resources.h"
 #include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/baseball/BaseballQuilloEngine.h"
@@ -220,14 +220,13 @@ TEST_F(FeatureArticlesTest, DraftSummariesSendTheirLetterAndReadBack) {
 TEST_F(FeatureArticlesTest, TheTopProspectInterview) {
     auto catalogue = std::make_shared<UniversityMetadatas>();
     catalogue->ListMetadatas = {UniversityMetadata{4, "Lakeside", "", "", "", "", -1}};
-    const auto previous = UniversityEngine::GetInstance().UniversityMetadatas;
-    UniversityEngine::GetInstance().InitMetadata(catalogue);
     auto university = std::make_shared<UniversityData>();
     university->Id = 4;
     university->CoachName = "Hale";
     auto prospect = Player("q", "Quinn", SportsPlayer::GENDER_FEMALE);
     prospect->UniversityId = 4;
-    const std::string id = quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, {university});
+    const std::string id =
+        quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, {university}, catalogue.get());
     EXPECT_EQ(Read(id).Title, "Meet the top pick");
     EXPECT_EQ(Read(id).Content,
               "Quinn of Lakeside sat down with us.\nShe expects to go first.\nHale taught her well.\n"
@@ -235,16 +234,14 @@ TEST_F(FeatureArticlesTest, TheTopProspectInterview) {
     EXPECT_EQ(feed->GetListMessages().size(), 1u);
 
     prospect->UniversityId = 5;
-    EXPECT_THROW(quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, {university}),
-                 std::invalid_argument);
-    UniversityEngine::GetInstance().InitMetadata(previous);
+    EXPECT_THROW(
+        quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, {university}, catalogue.get()),
+        std::invalid_argument);
 }
 
 TEST_F(FeatureArticlesTest, TheBestProspectDoesNotAlwaysWinTheInterview) {
     auto catalogue = std::make_shared<UniversityMetadatas>();
     catalogue->ListMetadatas = {UniversityMetadata{0, "Lakeside", "", "", "", "", -1}};
-    const auto previous = UniversityEngine::GetInstance().UniversityMetadatas;
-    UniversityEngine::GetInstance().InitMetadata(catalogue);
     auto university = std::make_shared<UniversityData>();
     auto best = Player("b", "Best", 1);
     best->rating = 50;
@@ -255,11 +252,12 @@ TEST_F(FeatureArticlesTest, TheBestProspectDoesNotAlwaysWinTheInterview) {
     std::set<std::string> interviewed;
     for (int draw = 0; draw < 40; ++draw) {
         const std::string content =
-            Read(quillo.CreateArticleForDraftFirstProspect(reporter, {best, close}, {university})).Content;
+            Read(quillo.CreateArticleForDraftFirstProspect(reporter, {best, close}, {university},
+                                                           catalogue.get()))
+                .Content;
         interviewed.insert(content.substr(0, content.find(' ')));
     }
     EXPECT_EQ(interviewed, (std::set<std::string>{"Best", "Close"}));
-    UniversityEngine::GetInstance().InitMetadata(previous);
 }
 
 TEST_F(FeatureArticlesTest, DraftRankingsAreStoredAsWritten) {

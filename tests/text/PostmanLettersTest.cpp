@@ -1,7 +1,7 @@
 #include "baseball/BaseballFixtures.h"
 #include "sports/baseball/BaseballMinorTeam.h"
 #include "sports/baseball/BaseballTeam.h"
-#include "careers/UniversityEngine.h"
+#include "model/UniversityMetadatas.h"
 #include "model/GenericNpc.h"
 #include "model/DraftScout.h"
 #include "model/MinorCoach.h"
@@ -399,13 +399,10 @@ TEST_F(PostmanLettersTest, ThePostDraftRankingWritesItsArticleAndOpensIt) {
     auto catalogue = std::make_shared<UniversityMetadatas>();
     catalogue->ListMetadatas = {UniversityMetadata{0, "North", "", "", "", "", -1},
                                 UniversityMetadata{1, "South", "", "", "", "", -1}};
-    const auto previous = UniversityEngine::GetInstance().UniversityMetadatas;
-    UniversityEngine::GetInstance().InitMetadata(catalogue);
 
     player->UniversityId = 1;
     postman->SendPostDraftRankingMessage(feed, quillo, {{"t2", {player}}}, {coachTeam, otherTeam}, {61, 48},
-                                         "t1");
-    UniversityEngine::GetInstance().InitMetadata(previous);
+                                         "t1", catalogue.get());
 
     EXPECT_EQ(Last().sender, "Grading desk");
     EXPECT_EQ(Last().subject, "Draft grades");

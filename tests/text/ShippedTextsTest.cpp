@@ -198,7 +198,8 @@ TEST_F(ShippedTextsTest, EveryLetterIsWrittenAndReadBack) {
         [&] { postman->SendPostDraftScoutingReport(*coachTeam, "Ferro", false, 41, 58); },
         [&] {
             postman->SendPostDraftRankingMessage(*feed, quillo, {{coachTeam->Id, {batters[5]}}},
-                                                 {coachTeam, rivalTeam}, {60, 52}, coachTeam->Id);
+                                                 {coachTeam, rivalTeam}, {60, 52}, coachTeam->Id,
+                                                 catalogue.get());
         },
         [&] { postman->SendCollegePreDraftMessage(*coachTeam, pairs); },
         [&] { postman->SendCollegeCoachTeamDraftedPlayersMessage(*coachTeam, someBatters, someBatters); },
@@ -310,7 +311,7 @@ TEST_F(ShippedTextsTest, EveryFeatureArticleIsWrittenAndReadBack) {
                                                std::string("Rattler Yard")),
         quillo.CreateArticleAboutDraftProjections(test::FixedStrings(), reporter, {prospect}, nullptr,
                                                   {coachTeam, rivalTeam}),
-        quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, universities),
+        quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, universities, catalogue.get()),
         quillo.CreateArticleForDraftSummary(winners, *feed, *postman),
         quillo.CreateCollegeArticleForDraftSummary(winners, coachTeam->Id, *feed, *postman),
     };

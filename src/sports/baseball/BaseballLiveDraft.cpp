@@ -1,6 +1,7 @@
 #include "sports/baseball/BaseballLiveDraft.h"
 
 #include "careers/ICareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/Logger.h"
@@ -202,7 +203,8 @@ void BaseballLiveDraft::SendPostDraftMessage(const Engines& engines) {
             grades.push_back(grade);
         }
         engines.mail->SendPostDraftRankingMessage(*engines.feed, *engines.articles, mapTeamIdDraftedPlayers,
-                                                  rankedTeams, grades, userTeamId);
+                                                  rankedTeams, grades, userTeamId,
+                                                  UniversityEngine::GetInstance().UniversityMetadatas.get());
     } else {
         Logger::Log("The draft ranking letter is left out: a text engine is missing");
     }

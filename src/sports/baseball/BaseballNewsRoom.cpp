@@ -75,7 +75,8 @@ void SendFirstProspectArticle(const GameDayContext& context, const PlayerList& p
         return;
     }
     const std::string articleId = context.magazine->CreateArticleForDraftFirstProspect(
-        context.feed->GetRandomReporter(), prospects, context.careers->GetListUniversities());
+        context.feed->GetRandomReporter(), prospects, context.careers->GetListUniversities(),
+        UniversityEngine::GetInstance().UniversityMetadatas.get());
     context.mail->SendDraftFirstProspectMessage(articleId);
 }
 

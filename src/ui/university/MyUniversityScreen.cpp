@@ -331,7 +331,7 @@ void MyUniversityScreen::OnValidateBudgetClick() {
     try {
         myUniversityData->SetBudget(*coachTeam, catalogue, *university, lines.lines[0], lines.lines[1],
                                     lines.lines[2], lines.lines[3], policies, buildings,
-                                    hub.GetPersonaEngine().get());
+                                    hub.GetPersonaEngine().get(), hub.GetListLastNames());
         engine.SaveMyUniversityData();
         engine.SaveListUniversities();
         points = engine.OnMyUniversityBudgetSet(*coachTeam, hub.GetPostmanEngine().get(), IsCollegeMode());
