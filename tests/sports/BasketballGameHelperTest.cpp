@@ -9,9 +9,11 @@
 #include "sports/basketball/BasketGameStats.h"
 #include "sports/basketball/BasketballTeam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -131,6 +133,57 @@ TEST(BasketballGameHelperTest, TheAssistantAndTheReboundersAreDrawnByTheirFigure
     // Nobody with defensive rebounds: any of the five.
     EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(nullptr, floor, false, false) == floor[1].get(); }),
                 0.2, 0.015);
+}
+
+// The pick as a plain walk makes it: ranked highest first with ties in floor order, running totals in
+// rank order skipping the one left out, the first above the draw, else a uniformly drawn candidate.
+std::size_t WalkedPlace(const std::vector<double>& values, double draw, std::size_t excluded) {
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t place = 0; place < values.size(); ++place)
+        order[place] = place;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] > values[b]; });
+    std::erase(order, excluded);
+    if (order.empty()) return RankedFloor::NONE;
+    double total = 0;
+    for (const auto place : order) {
+        total += values[place];
+        if (total > draw) return place;
+    }
+    return order[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(order.size()) - 1))];
+}
+
+TEST(BasketballGameHelperTest, ARankedFloorPicksAsAPlainWalkForEveryDrawAndLeftOutPlace) {
+    const std::vector<std::vector<double>> floors = {
+        {6, 2, 0.5, 4, 1},
+        {3, 3, 3, 3, 3},
+        {0, 0, 2.5, 0, 1},
+        {0, 0, 0, 0, 0},
+        {1.5, -0.5, 2, 0, 1},
+        {7},
+        {2, 5},
+        {1, 9, 2, 8, 3, 7, 4, 6, 5, 5, 4, 6, 3, 7, 2, 8},
+    };
+    for (const auto& values : floors) {
+        Helper::Players floor;
+        for (std::size_t place = 0; place < values.size(); ++place) {
+            auto player = Plain(static_cast<int>(place % 5), "p" + std::to_string(place));
+            player->BaseAssistsPerGame = values[place];
+            floor.push_back(player);
+        }
+        const RankedFloor ranked(floor, &BasketballPlayer::BaseAssistsPerGame);
+        std::vector<std::size_t> excluded{RankedFloor::NONE};
+        for (std::size_t place = 0; place < values.size(); ++place)
+            excluded.push_back(place);
+        for (const auto left : excluded)
+            for (double draw = -0.25; draw <= ranked.Sum(left) + 0.5; draw += 0.25) {
+                RandomExtension::Seed(9);
+                const auto expected = WalkedPlace(values, draw, left);
+                RandomExtension::Seed(9);
+                EXPECT_EQ(ranked.WalkTo(draw, left), expected)
+                    << "floor of " << values.size() << " from " << values[0] << ", draw " << draw << ", left out "
+                    << left;
+            }
+    }
 }
 
 TEST(BasketballGameHelperTest, TheOffenseReboundsByTheShareOfTheTwoRebounders) {

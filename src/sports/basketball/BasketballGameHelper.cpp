@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace xb {
@@ -34,24 +35,43 @@ std::size_t PlaceOf(const Players& players, const BasketballPlayer* excluded) {
 
 void RankedFloor::Rank(const Players& players, double BasketballPlayer::*value) {
     if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
-    count_ = 0;
-    for (std::size_t place = 0; place < players.size(); ++place)
-        entries_[count_++] = {(*players[place]).*value, place};
-    for (std::size_t i = 1; i < count_; ++i)
-        for (std::size_t j = i; j > 0 && entries_[j - 1].value < entries_[j].value; --j)
-            std::swap(entries_[j - 1], entries_[j]);
-    // The total without the player ranked k is the running total of the ranks before k carried on
-    // through the ranks after it: the very additions in the very order of a walk that skips him,
-    // with no test per rank (which mispredicted).
-    double before = 0;
-    for (std::size_t k = 0; k < count_; ++k) {
-        double sum = before;
-        for (std::size_t i = k + 1; i < count_; ++i)
-            sum += entries_[i].value;
-        sums_[entries_[k].place] = sum;
-        before += entries_[k].value;
+    count_ = players.size();
+    struct Entry {
+        double value;
+        std::size_t place;
+    };
+    std::array<Entry, MAX> entries;
+    growing_ = true;
+    for (std::size_t place = 0; place < count_; ++place) {
+        entries[place] = {(*players[place]).*value, place};
+        growing_ = growing_ && std::isfinite(entries[place].value) && entries[place].value >= 0;
     }
-    sums_[count_] = before;
+    for (std::size_t i = 1; i < count_; ++i)
+        for (std::size_t j = i; j > 0 && entries[j - 1].value < entries[j].value; --j)
+            std::swap(entries[j - 1], entries[j]);
+    // Each walk's running totals are the very additions in the very order of a walk that skips its
+    // left-out rank; the last is the ranking's total without him. Before that rank they are the
+    // totals of the walk that skips nobody.
+    Walk& whole = walks_[count_];
+    double total = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        total += entries[i].value;
+        whole.totals[i] = total;
+        whole.places[i] = static_cast<std::uint8_t>(entries[i].place);
+    }
+    sums_[count_] = total;
+    for (std::size_t k = 0; k < count_; ++k) {
+        Walk& walk = walks_[entries[k].place];
+        walk = whole;
+        double skipped = k == 0 ? 0 : whole.totals[k - 1];
+        for (std::size_t i = k + 1; i < count_; ++i) {
+            skipped += entries[i].value;
+            walk.totals[i - 1] = skipped;
+            walk.places[i - 1] = whole.places[i];
+        }
+        walk.totals[count_ - 1] = std::numeric_limits<double>::infinity();
+        sums_[entries[k].place] = skipped;
+    }
 }
 
 BasketballGameHelper::ShotTerms BasketballGameHelper::ShotTermsOf(const BasketballPlayer& player) {

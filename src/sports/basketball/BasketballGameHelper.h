@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -46,14 +47,18 @@ public:
     std::size_t WalkTo(double draw, std::size_t excluded) const;
 
 private:
-    struct Entry {
-        double value;
-        std::size_t place;
+    // One walk's running totals in rank order with the place of each, the one left out skipped: a left-out
+    // row ends in one total no draw reaches.
+    struct Walk {
+        std::array<double, MAX> totals;
+        std::array<std::uint8_t, MAX> places;
     };
-    std::array<Entry, MAX> entries_;
     // By left-out place, the last for none; only those up to Size() are written.
+    std::array<Walk, MAX + 1> walks_;
     std::array<double, MAX + 1> sums_;
     std::size_t count_ = 0;
+    // Every value finite and not negative, so that each walk's totals only grow.
+    bool growing_ = true;
 };
 
 class BasketballGameHelper {
@@ -107,21 +112,23 @@ public:
 // Inline: a missed shot makes two of these picks and a shot's assist one, and calls into another unit would
 // stand between draws that are otherwise a few instructions each.
 inline std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
-    const std::size_t candidates = excluded < count_ ? count_ - 1 : count_;
+    const bool skips = excluded < count_;
+    const std::size_t candidates = count_ - skips;
     if (candidates == 0) return NONE;
-    double total = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (entries_[i].place == excluded) continue;
-        total += entries_[i].value;
-        if (total > draw) return entries_[i].place;
+    const Walk& walk = walks_[skips ? excluded : count_];
+    std::size_t passed = 0;
+    if (growing_) {
+        // Totals that only grow put the first above the draw right after all those not above it: counted
+        // without a test per rank, which the draw made unpredictable.
+        for (std::size_t i = 0; i < count_; ++i)
+            passed += walk.totals[i] <= draw;
+    } else {
+        while (passed < candidates && !(walk.totals[passed] > draw))
+            ++passed;
     }
-    // The nth candidate in rank order, skipping the one left out.
-    std::size_t nth = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1));
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (entries_[i].place == excluded) continue;
-        if (nth-- == 0) return entries_[i].place;
-    }
-    return NONE;
+    if (passed < candidates) return walk.places[passed];
+    // The nth candidate in rank order.
+    return walk.places[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1))];
 }
 
 inline std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists,
