@@ -14,6 +14,7 @@
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/PostmanData.h"
+#include "text/QuilloSamplePicker.h"
 #include "text/TemplateFill.h"
 
 #include <cstddef>
@@ -242,6 +243,17 @@ public:
     template <class T> static const T& PickTemplate(const std::vector<T>& list, const char* listName) {
         if (list.empty()) ThrowNoTemplate(listName);
         return list[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1))];
+    }
+    // One of the templates whose claims `facts` bear out, in one draw as above.
+    template <class T>
+    static const T& PickTemplate(const std::vector<T>& list, const char* listName,
+                                 const QuilloSamplePicker::Facts& facts) {
+        std::vector<const T*> fitting;
+        for (const auto& letter : list)
+            if (QuilloSamplePicker::Holds(letter, facts)) fitting.push_back(&letter);
+        if (fitting.empty()) ThrowNoTemplate(listName);
+        return *fitting[static_cast<std::size_t>(
+            RandomExtension::NextInt(0, static_cast<int>(fitting.size()) - 1))];
     }
     // Stores a letter with the template's sender and subject and no sender team.
     std::shared_ptr<PostmanMessage> StoreLetter(const PostmanMessage& picked, const std::string& body,

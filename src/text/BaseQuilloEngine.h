@@ -8,6 +8,7 @@
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IQuilloEngine.h"
+#include "text/QuilloSamplePicker.h"
 
 #include <cstddef>
 #include <functional>
@@ -110,6 +111,9 @@ protected:
     // has nothing of its own to fill prints the template as written.
     virtual std::optional<std::string> TransformMagazineArticle(Season& season, const std::string& text,
                                                                 QuilloMagazineSample::ArticleType type);
+    // What the records bear out of the subject of a sub-article of that kind,
+    // known before its template is drawn; none by default.
+    virtual QuilloSamplePicker::Facts MagazineFacts(Season& season, QuilloMagazineSample::ArticleType type);
 
     // The content given to Init; std::logic_error before it.
     const QuilloData& Content() const;

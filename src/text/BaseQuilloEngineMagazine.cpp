@@ -63,9 +63,10 @@ BaseQuilloEngine::AddSubArticle(Season& season,
 
 std::optional<std::string>
 BaseQuilloEngine::GetSubArticleForMagazine(Season& season, QuilloMagazineSample::ArticleType type) {
+    const QuilloSamplePicker::Facts facts = MagazineFacts(season, type);
     std::vector<const QuilloMagazineSample*> samples;
     for (const auto& sample : Content().QuilloMagazineData.ListMagazineSamples) {
-        if (sample.Type == type) samples.push_back(&sample);
+        if (sample.Type == type && QuilloSamplePicker::Holds(sample, facts)) samples.push_back(&sample);
     }
     if (samples.empty()) return std::nullopt;
     const QuilloMagazineSample& sample = *ListExtensions::Sample(samples);
@@ -80,6 +81,11 @@ std::optional<std::string>
 BaseQuilloEngine::TransformMagazineArticle(Season& /*season*/, const std::string& text,
                                            QuilloMagazineSample::ArticleType /*type*/) {
     return text;
+}
+
+QuilloSamplePicker::Facts BaseQuilloEngine::MagazineFacts(Season& /*season*/,
+                                                         QuilloMagazineSample::ArticleType /*type*/) {
+    return {};
 }
 
 } // namespace xb

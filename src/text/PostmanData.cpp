@@ -8,6 +8,7 @@ void from_json(const nlohmann::json& json, PostmanMessage& letter) {
     JsonRead(json, "sender", letter.sender);
     JsonRead(json, "subject", letter.subject);
     JsonRead(json, "body", letter.body);
+    JsonRead(json, "Claims", letter.Claims);
 }
 
 void from_json(const nlohmann::json& json, PostmanRefusalMessage& letter) {

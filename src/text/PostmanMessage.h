@@ -7,6 +7,7 @@
 #include <cereal/types/string.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace xb {
 
@@ -24,6 +25,9 @@ public:
     bool CanReofferContract = false;
     double ContractMoney = 0;
     int ContractYears = 0;
+    // A template's facts beyond its tokens, drawn only when they hold; a
+    // stored letter keeps none.
+    std::vector<std::string> Claims{};
 
     PostmanMessage() = default;
     PostmanMessage(std::string id, std::string sender, std::string subject, std::string body,

@@ -6,6 +6,7 @@
 #include "model/Scout.h"
 #include "model/StringExtensions.h"
 #include "text/BasePostmanEngine.h"
+#include "text/QuilloSample.h"
 #include "text/TemplateFill.h"
 #include "text/UniversityName.h"
 
@@ -178,7 +179,10 @@ void PostmanStaffLetters::SendMinorCoachLevelUpMessage(const SportsTeam& playerT
 void PostmanStaffLetters::SendMinorTeamLetter(const std::vector<PostmanMessage>& list, const char* listName,
                                               const SportsTeam& playerTeam, const MinorTeam& minorTeam,
                                               TemplateFill::Tokens moreTokens) {
-    const PostmanMessage& picked = Inbox::PickTemplate(list, listName);
+    // A letter says the farm club is winning only while its record shows it.
+    QuilloSamplePicker::Facts facts;
+    if (minorTeam.Wins > minorTeam.Losses) facts.insert(QuilloClaim::WinningRecord);
+    const PostmanMessage& picked = Inbox::PickTemplate(list, listName, facts);
     const std::string coach = CurrentCoachName(minorTeam);
     const std::string farm = minorTeam.GetTeamCompleteName(playerTeam);
     const std::string body =

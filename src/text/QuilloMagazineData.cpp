@@ -62,6 +62,7 @@ void from_json(const nlohmann::json& json, QuilloMagazineSample& sample) {
     JsonRead(json, "Title", sample.Title);
     if (const auto type = json.find("Type"); type != json.end()) from_json(*type, sample.Type);
     JsonRead(json, "Text", sample.Text);
+    JsonRead(json, "Claims", sample.Claims);
 }
 
 void from_json(const nlohmann::json& json, QuilloMagazineIssueData& issue) {

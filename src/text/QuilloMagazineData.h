@@ -39,6 +39,8 @@ struct QuilloMagazineSample {
     std::string Title;
     ArticleType Type = ArticleType::RecentGameScore;
     std::string Text;
+    // The facts beyond its tokens the article states; it is drawn only when they hold.
+    std::vector<std::string> Claims{};
 };
 
 struct QuilloMagazineIssueData {

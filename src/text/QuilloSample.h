@@ -2,7 +2,9 @@
 // The sentence templates of the article writer and the kinds that add the
 // figures a sentence is chosen by; a figure of -1 suits any value. A sentence
 // that states a fact beyond its figures (first place, an earlier outing) names
-// it among its claims, and is told only when the records bear it out.
+// it among its claims, and is told only when the records bear it out. One that
+// tells a fact of the game (the first runs, a tie) names it, so that one text
+// does not tell it twice in other words.
 
 #include "model/JsonConverter.h"
 
@@ -27,9 +29,10 @@ struct QuilloSample {
     std::string Text;
     int Type = Generic;
     std::vector<std::string> Claims{};
+    std::string Tells{};
 };
 
-// The facts a recap sentence may claim.
+// The facts a sentence of a recap, a letter or an article may claim.
 namespace QuilloClaim {
 // The team is first alone in its division, whatever the day's games left do.
 inline constexpr const char* LeadsDivision = "LeadsDivision";
@@ -46,6 +49,8 @@ inline constexpr const char* AheadBefore = "AheadBefore";
 inline constexpr const char* TeamLost = "TeamLost";
 inline constexpr const char* EarlierOutings = "EarlierOutings";
 inline constexpr const char* Worsening = "Worsening";
+// The club has won more games than it has lost.
+inline constexpr const char* WinningRecord = "WinningRecord";
 } // namespace QuilloClaim
 
 struct QuilloConclusionSample : QuilloSample {
@@ -80,6 +85,7 @@ inline void from_json(const nlohmann::json& json, QuilloSample& sample) {
     JsonRead(json, "Text", sample.Text);
     JsonRead(json, "Type", sample.Type);
     JsonRead(json, "Claims", sample.Claims);
+    JsonRead(json, "Tells", sample.Tells);
 }
 
 inline void from_json(const nlohmann::json& json, QuilloConclusionSample& sample) {

@@ -307,6 +307,35 @@ TEST_F(GameRecapTest, RunnersWhoScoreAreNamedAndFollowUpsAreLinked) {
     EXPECT_EQ(recap.rfind(Link(*b[1])), recap.find(Link(*b[1]))) << recap;
 }
 
+// "drew first blood ... to draw first blood": where the inning's introduction
+// has told the fact the play's label would tell, the sentence ends with the play.
+TEST_F(GameRecapTest, ALabelThatTellsTheIntroductionsFactAgainIsLeftOut) {
+    auto content = LabelledContent();
+    content->InningIntros[0].Tells = "FirstRuns";
+    content->RunsLabels[0].Tells = "FirstRuns";
+    engine.Init(content);
+    const auto& b = visitor->listBatters;
+    const struct {
+        const char* name;
+        std::vector<GameHit> half;
+        std::string told;
+    } cases[] = {
+        {"a solo home run",
+         {GameHit(b[0]->Id, GameHit::HOMERUN), GameHit(b[0]->Id, GameHit::RUN)},
+         Link(*b[0]) + " homered.\n[quote 4] "},
+        {"a runner driven in",
+         {GameHit(b[1]->Id, GameHit::SINGLE), GameHit(b[0]->Id, GameHit::DOUBLE), GameHit(b[0]->Id, GameHit::RBI),
+          GameHit(b[1]->Id, GameHit::RUN)},
+         " doubled, scoring " + Link(*b[1]) + ".\n[quote 0] "},
+    };
+    for (const auto& c : cases) {
+        const std::string recap = Recap(*OneHalf(*home, c.half), false, Leader(2), Behind(1));
+        EXPECT_NE(recap.find("[inning 0] "), std::string::npos) << c.name << "\n" << recap;
+        EXPECT_NE(recap.find(c.told), std::string::npos) << c.name << "\n" << recap;
+        EXPECT_EQ(recap.find("[runs 0]"), std::string::npos) << c.name << "\n" << recap;
+    }
+}
+
 TEST_F(GameRecapTest, StandingsLinesCountTheGamesBetweenTheTeams) {
     const auto score = OneHalf(*home, {GameHit(visitor->listBatters[0]->Id, GameHit::HOMERUN),
                                        GameHit(visitor->listBatters[0]->Id, GameHit::RUN)});

@@ -207,28 +207,50 @@ TEST(QuilloSamplePicker, APhraseIsNotToldTwiceWhereAnotherSampleFits) {
     const QuilloSamplePicker::Facts none;
     for (int draw = 0; draw < 20; ++draw) {
         const auto* picked = QuilloSamplePicker::PickTrue(
-            labels, [](const QuilloSample&) { return true; }, none, "OTEAM drew first blood.", "labels");
+            labels, [](const QuilloSample&) { return true; }, none, {"OTEAM drew first blood."}, "labels");
         ASSERT_NE(picked, nullptr);
         EXPECT_EQ(picked->Text, " to open the scoring.");
     }
     // Only one sample fits: it is told again rather than nothing.
     const std::vector<QuilloSample> only = {{" to draw first blood.", 0}};
     EXPECT_NE(QuilloSamplePicker::PickTrue(
-                  only, [](const QuilloSample&) { return true; }, none, "drew first blood", "only"),
+                  only, [](const QuilloSample&) { return true; }, none, {"drew first blood"}, "only"),
               nullptr);
+}
+
+// "put the first runs on the board" and "put the first mark on the board"
+// share no phrase, yet they tell one fact: the second is not told in its scene.
+TEST(QuilloSamplePicker, AFactIsToldOnceInItsScene) {
+    std::vector<QuilloSample> intros = {{"OTEAM put the first runs on the board.", 0}};
+    std::vector<QuilloSample> labels = {{" to put the first mark on the board.", 0}};
+    intros[0].Tells = labels[0].Tells = "FirstRuns";
+    const auto any = [](const QuilloSample&) { return true; };
+    QuilloSamplePicker::Told told;
+    told.scene = "3 top";
+    told.Add(*QuilloSamplePicker::PickTrue(intros, any, {}, told, "intros"));
+    EXPECT_EQ(QuilloSamplePicker::PickTrue(labels, any, {}, told, "labels"), nullptr);
+    // A sample that tells nothing is still drawn beside it.
+    labels.push_back({" to open the scoring.", 0});
+    const auto* other = QuilloSamplePicker::PickTrue(labels, any, {}, told, "labels");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->Text, " to open the scoring.");
+    // The same kind of fact in another half-inning is another fact.
+    labels.pop_back();
+    told.scene = "8 bottom";
+    EXPECT_NE(QuilloSamplePicker::PickTrue(labels, any, {}, told, "labels"), nullptr);
 }
 
 TEST(QuilloSamplePicker, ASampleIsToldOnlyWhenItsClaimsHold) {
     std::vector<QuilloSample> leaders = {{"TEAM hold on to first place.", -1}};
     leaders[0].Claims = {QuilloClaim::LeadsDivision, QuilloClaim::LedBefore};
     const auto any = [](const QuilloSample&) { return true; };
-    EXPECT_EQ(QuilloSamplePicker::PickTrue(leaders, any, {QuilloClaim::LeadsDivision}, "", "leaders"), nullptr);
-    EXPECT_NE(QuilloSamplePicker::PickTrue(leaders, any, {QuilloClaim::LeadsDivision, QuilloClaim::LedBefore}, "",
+    EXPECT_EQ(QuilloSamplePicker::PickTrue(leaders, any, {QuilloClaim::LeadsDivision}, {}, "leaders"), nullptr);
+    EXPECT_NE(QuilloSamplePicker::PickTrue(leaders, any, {QuilloClaim::LeadsDivision, QuilloClaim::LedBefore}, {},
                                            "leaders"),
               nullptr);
     // No sample of the kind asked for is a gap in the content, not a false claim.
     EXPECT_THROW(QuilloSamplePicker::PickTrue(
-                     leaders, [](const QuilloSample&) { return false; }, {}, "", "leaders"),
+                     leaders, [](const QuilloSample&) { return false; }, {}, {}, "leaders"),
                  std::runtime_error);
 }
 

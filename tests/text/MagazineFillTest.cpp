@@ -4,6 +4,7 @@
 #include "sports/baseball/BaseballStatsEngine.h"
 #include "text/MagazineFixture.h"
 #include "text/OutsideText.h"
+#include "text/QuilloSample.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -112,6 +113,26 @@ TEST_F(MagazineFillTest, RaceAndPredictionsDrawFromTheirPools) {
     EXPECT_EQ(cup.count("<b>Head</b>\nthe City3 Club"), 0u) << "sixth by ranking";
     EXPECT_EQ(watch.size(), 7u);
     EXPECT_EQ(mvp.size(), BaseballStatsEngine::GetBatterMvpCandidates(season).size());
+}
+
+// "Good news from the minors" is told of a farm club only while it wins more than it loses.
+TEST_F(MagazineFillTest, AFarmArticleClaimsAWinningRecordOnlyWhileItHasOne) {
+    const struct {
+        int wins;
+        int losses;
+        bool isGoodNews;
+    } cases[] = {{12, 7, true}, {7, 7, false}, {3, 9, false}};
+    for (const auto& c : cases) {
+        farm->team->Wins = c.wins;
+        farm->team->Losses = c.losses;
+        UseMagazine({}, {{"Head", Type::MinorTeam, "Good news: TEAM at RECORD", {QuilloClaim::WinningRecord}},
+                         {"Head", Type::MinorTeam, "TEAM at RECORD", {}}});
+        for (int draw = 0; draw < 20; ++draw) {
+            const auto text = quillo.GetSubArticleForMagazine(season, Type::MinorTeam);
+            ASSERT_TRUE(text.has_value());
+            if (!c.isGoodNews) EXPECT_EQ(text->find("Good news"), std::string::npos) << c.wins << "-" << c.losses;
+        }
+    }
 }
 
 TEST_F(MagazineFillTest, AFarmWithoutPlayersNamesSomeoneAtRandom) {

@@ -7,6 +7,7 @@
 #include "model/MinorCoach.h"
 #include "model/Resources.h"
 #include "text/BasePersonaEngine.h"
+#include "text/QuilloSample.h"
 #include "sports/baseball/BaseballPostmanEngine.h"
 #include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/TextStoreFixture.h"
@@ -316,6 +317,39 @@ TEST_F(PostmanLettersTest, NamesJoinedAndNumberedLists) {
     EXPECT_NE(body.find(">N0</link></b> (C0) leads "), std::string::npos);
     // "PLAYER1" does not eat into "PLAYER10"; a token without a number stays.
     EXPECT_NE(body.find(">N10</link></b> C10 PLAYER"), std::string::npos) << body;
+}
+
+// A farm letter says its club is winning only while the record shows it.
+TEST_F(PostmanLettersTest, FarmLettersClaimAWinningRecordOnlyWhileItHoldsOne) {
+    auto winning = Letter("MINORTEAM are winning");
+    winning.Claims = {QuilloClaim::WinningRecord};
+    Templates([&](PostmanData& d) {
+        d.listMinorTeamReportMessages = {winning, Letter("MINORTEAM went WINS-LOSSES")};
+        d.ListMinorTeamLevelUpMessages = {winning, Letter("MINORTEAMCOACH asks to level up")};
+    });
+    const struct {
+        int wins;
+        int losses;
+        bool mayClaim;
+    } cases[] = {{12, 8, true}, {8, 8, false}, {2, 10, false}};
+    for (const auto& c : cases) {
+        BaseballMinorTeam farm;
+        farm.Name = "Gulls";
+        farm.Wins = c.wins;
+        farm.Losses = c.losses;
+        int claimed = 0;
+        for (int draw = 0; draw < 40; ++draw) {
+            postman->SendMinorTeamReportMessage(*coachTeam, farm);
+            claimed += Last().body.find("winning") != std::string::npos;
+            postman->SendMinorCoachLevelUpMessage(*coachTeam, farm);
+            claimed += Last().body.find("winning") != std::string::npos;
+        }
+        if (c.mayClaim) {
+            EXPECT_GT(claimed, 0) << c.wins << "-" << c.losses;
+        } else {
+            EXPECT_EQ(claimed, 0) << c.wins << "-" << c.losses;
+        }
+    }
 }
 
 TEST_F(PostmanLettersTest, FarmScoutAndUniversityLetters) {

@@ -125,6 +125,40 @@ TEST_F(RecapContentTest, EveryValueAGameAsksForHasItsSentences) {
                   MIN_VARIANTS);
 }
 
+// A game fact is named alike wherever it is told, or two sentences telling it
+// would not be known as one; and every story finds a conclusion that does not
+// tell again what its introduction told.
+TEST_F(RecapContentTest, EveryToldFactHasOneNameAndLeavesAConclusionFree) {
+    const std::set<std::string> facts = {"FirstRuns", "Tie", "Lead", "WireToWire", "LateRally"};
+    const auto check = [&](const auto& list, const char* name) {
+        for (const auto& sample : list)
+            if (!sample.Tells.empty()) EXPECT_EQ(facts.count(sample.Tells), 1u) << name << ": " << sample.Text;
+    };
+    check(content.ArticleIntros, "ArticleIntros");
+    check(content.ArticleConclusions, "ArticleConclusions");
+    check(content.InningIntros, "InningIntros");
+    check(content.RunsLabels, "RunsLabels");
+    check(content.RunsInterviews, "RunsInterviews");
+    for (int gameType = 0; gameType <= 5; ++gameType) {
+        std::set<std::string> introduced;
+        for (const auto& intro : content.ArticleIntros)
+            if (intro.Type == gameType) introduced.insert(intro.Tells);
+        EXPECT_GE(Count(content.ArticleConclusions,
+                        [&](const QuilloSample& s) {
+                            return (s.Type == gameType || s.Type == -1) &&
+                                   (s.Tells.empty() || introduced.count(s.Tells) == 0);
+                        }),
+                  1u)
+            << gameType;
+    }
+    // A quote of each kind is left once the inning's introduction has told its fact.
+    for (int scoringType = 0; scoringType <= 4; ++scoringType)
+        EXPECT_GE(Count(content.RunsInterviews,
+                        [scoringType](const QuilloInterviewSample& s) { return s.Type == scoringType && s.Tells.empty(); }),
+                  1u)
+            << scoringType;
+}
+
 // A claim is one the recap can check, and every starter's line finds words
 // that claim nothing beyond it, so no report goes missing for lack of a fact.
 TEST_F(RecapContentTest, EveryClaimIsKnownAndEveryStarterFindsPlainWords) {

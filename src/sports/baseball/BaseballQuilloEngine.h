@@ -144,6 +144,7 @@ public:
 protected:
     std::optional<std::string> TransformMagazineArticle(Season& season, const std::string& text,
                                                         QuilloMagazineSample::ArticleType type) override;
+    QuilloSamplePicker::Facts MagazineFacts(Season& season, QuilloMagazineSample::ArticleType type) override;
 
 private:
     // One line per player: position, link, nickname and city.
@@ -207,7 +208,7 @@ private:
     const Sample* PickTold(const std::vector<Sample>& list, Filter filter, const QuilloSamplePicker::Facts& facts,
                            const char* listName) const {
         const Sample* sample = QuilloSamplePicker::PickTrue(list, filter, facts, told_, listName);
-        if (sample) told_ += sample->Text + "\n";
+        if (sample) told_.Add(*sample);
         return sample;
     }
     template <class Sample> const Sample& PickAnyTold(const std::vector<Sample>& list, const char* listName) const {
@@ -234,8 +235,8 @@ private:
     std::string bottomLabel;
 
     PositionLabel positionLabel_;
-    // The templates the recap being written has used so far.
-    mutable std::string told_;
+    // The templates the recap being written has used so far, and the facts they told.
+    mutable QuilloSamplePicker::Told told_;
     // The two clubs of that recap, by which a club's short name is chosen.
     mutable std::vector<std::shared_ptr<SportsTeam>> clubs_;
     BaseballMagazineSources magazineSources_;

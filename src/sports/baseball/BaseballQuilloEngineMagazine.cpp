@@ -23,6 +23,7 @@
 #include "state/DataContainer.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/ChroniclerEngine.h"
+#include "text/QuilloSample.h"
 #include "text/TemplateFill.h"
 #include "text/UniversityName.h"
 
@@ -361,6 +362,16 @@ private:
 };
 
 } // namespace
+
+// The farm report speaks of the user's farm club, known before its template is drawn.
+QuilloSamplePicker::Facts BaseballQuilloEngine::MagazineFacts(Season& /*season*/,
+                                                             QuilloMagazineSample::ArticleType type) {
+    QuilloSamplePicker::Facts facts;
+    if (type != Type::MinorTeam || !magazineSources_.minorTeams) return facts;
+    if (const ::xb::MinorTeam* farm = magazineSources_.minorTeams->GetMinorTeam(); farm && farm->Wins > farm->Losses)
+        facts.insert(QuilloClaim::WinningRecord);
+    return facts;
+}
 
 std::optional<std::string>
 BaseballQuilloEngine::TransformMagazineArticle(Season& season, const std::string& text,

@@ -308,19 +308,22 @@ std::string BaseballQuilloEngine::GetScoringLabel(BaseballPersonaEngine* persona
         phrase += scorers[i];
     }
     const std::string runWord = actions.size() == 1 ? "run" : "runs";
-    const auto& label = PickTold(
-        Content().RunsLabels, [scoringType](const QuilloSample& s) { return s.Type == scoringType; },
+    // A label that would tell again what the inning's introduction told (the
+    // first runs, the tie) is left out, and the sentence ends with the play.
+    const auto* label = PickTold(
+        Content().RunsLabels, [scoringType](const QuilloSample& s) { return s.Type == scoringType; }, {},
         "RunsLabels");
-    std::string runPhrase = F::Replace(label.Text, {{"RUN", runWord}});
     // With no runner to name, the run is the batter's own and the phrase
     // follows the play directly, not "scoring".
-    if (scorers.empty()) phrase = ",";
-    phrase += runPhrase;
+    if (scorers.empty()) phrase = label ? "," : "";
+    phrase += label ? F::Replace(label->Text, {{"RUN", runWord}}) : std::string(".");
 
     const int quoteType = hitType == GameHit::HOMERUN ? SCORING_HOME_RUN : scoringType;
-    const auto& interview = PickTold(
-        Content().RunsInterviews, [quoteType](const QuilloInterviewSample& s) { return s.Type == quoteType; },
+    const auto* told = PickTold(
+        Content().RunsInterviews, [quoteType](const QuilloInterviewSample& s) { return s.Type == quoteType; }, {},
         "RunsInterviews");
+    if (!told) return phrase + " ";
+    const auto& interview = *told;
     std::string quote = F::Replace(interview.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
                                                     {"PITCHER", Mark(pitcher)},
                                                     {"BATTERD", GetBatterDescription(batter)},

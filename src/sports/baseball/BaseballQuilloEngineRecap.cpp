@@ -219,7 +219,7 @@ std::string BaseballQuilloEngine::GetArticleAboutGame(const PersonaCommentator& 
     const auto winner = RequireBaseballTeam(winnerTeam);
     const auto loser = RequireBaseballTeam(loserTeam);
 
-    told_.clear();
+    told_.Clear();
     clubs_ = {winnerTeam, loserTeam};
     HotspotList hotspots;
     QuilloGameData gameData = DetermineGameType(*score, hotspots);
@@ -243,11 +243,14 @@ std::string BaseballQuilloEngine::GetArticleAboutGame(const PersonaCommentator& 
     for (const auto& hotspot : told) {
         const auto& innings = hotspot->isHomeTeam ? homeInnings : visitorInnings;
         const auto index = static_cast<std::size_t>(hotspot->inning - 1);
+        // The half-inning is the scene of the facts its sentences tell.
+        told_.scene = std::to_string(hotspot->inning) + (hotspot->isHomeTeam ? " bottom" : " top");
         if (hotspot->inning >= 1 && index < innings.size())
             description += DescribeInning(feed.get(), gameData, *hotspot, innings[index], *gameData.homeTeam,
                                           *gameData.visitorTeam);
         description += PARAGRAPH_SEPARATOR;
     }
+    told_.scene.clear();
     const std::string reports = GeneratePitchingReports(*score, *gameData.homeTeam, *gameData.visitorTeam,
                                                         homeInnings, visitorInnings);
     const std::string conclusion = GenerateArticleConclusion(
