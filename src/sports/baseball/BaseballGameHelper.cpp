@@ -116,10 +116,6 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
         return *batterOps;
     };
 
-    // Plate appearances, shrunk for a batter in good shape so that his extra-base terms grow.
-    double a = batterPa * (1 - (batter.Morale() + 1.5 * batter.Energy() - 125) / 1000);
-    if (a == 0) a = 0.1;
-
     const double c = batter.AverageToHit();
     if constexpr (debug) {
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
@@ -265,6 +261,10 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
             if (gameConfig->IsRetroMode) m = 2.5;
             if (skillsOn) m += 0.001 * SkillBonus(skills, batter, SkillBadgeType::Skill2);
         }
+        // Plate appearances, shrunk for a batter in good shape so that his
+        // extra-base terms grow; only a hit reads them.
+        double a = batterPa * (1 - (batter.Morale() + 1.5 * batter.Energy() - 125) / 1000);
+        if (a == 0) a = 0.1;
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
