@@ -74,19 +74,6 @@ bool IsMoundEntry(const GameHit& hit) {
 
 } // namespace
 
-int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
-                                     float batterBonus, float pitcherBonus, int currentInning,
-                                     int defenseRating, int shouldBalancePitching, int numberOfOuts,
-                                     bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
-                                     const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
-                                     const ISkillBonusSource* skills) {
-    // Read once: the flag is the player screen's, not the game's, and stays put during a call.
-    const auto play = IsInDebugMode ? &HitResult<true> : &HitResult<false>;
-    return play(batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
-                shouldBalancePitching, numberOfOuts, isPlayerTeam, battingTeamStrategy, pitchingTeamStrategy,
-                gameConfig, isUsingAutoBalanceV3, skills);
-}
-
 template <bool Debug>
 int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
                                   float batterBonus, float pitcherBonus, int currentInning, int defenseRating,
@@ -310,6 +297,13 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
     if (numberOfOuts >= 2) return GameHit::OUT;
     return RandomExtension::NextDouble(engine) < batter.SluggingAverage() ? GameHit::SACRIFICE : GameHit::OUT;
 }
+
+template int BaseballGameHelper::HitResult<false>(const BaseballBatter&, const BaseballPitcher&, float, float,
+                                                 int, int, int, int, bool, int, int, const BaseballGameConfig*,
+                                                 bool, const ISkillBonusSource*);
+template int BaseballGameHelper::HitResult<true>(const BaseballBatter&, const BaseballPitcher&, float, float,
+                                                int, int, int, int, bool, int, int, const BaseballGameConfig*,
+                                                bool, const ISkillBonusSource*);
 
 std::pair<bool, BaseballBatter*>
 BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,

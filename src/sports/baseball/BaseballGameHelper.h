@@ -56,7 +56,14 @@ public:
                             int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
                             int battingTeamStrategy, int pitchingTeamStrategy,
                             const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
-                            const ISkillBonusSource* skills = nullptr);
+                            const ISkillBonusSource* skills = nullptr) {
+        // Inline, so that the game calls the common path straight; the flag is the
+        // player screen's, not the game's, and stays put during a call.
+        const auto play = IsInDebugMode ? &HitResult<true> : &HitResult<false>;
+        return play(batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
+                    shouldBalancePitching, numberOfOuts, isPlayerTeam, battingTeamStrategy, pitchingTeamStrategy,
+                    gameConfig, isUsingAutoBalanceV3, skills);
+    }
 
     // Whether a plain out became a fielding error, and the fielder charged
     // (none when there is no fielder to draw).
