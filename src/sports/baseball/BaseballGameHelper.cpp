@@ -12,6 +12,7 @@
 #include "sports/baseball/BaseballGameConsts.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/PlateAppearanceForm.h"
 #include "sports/baseball/PlayerIds.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
     }
 
     const double baseBf = pitcherHits + 3 * innings + pitcherWalksTotal;
-    const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
+    const double bf = baseBf * plate_appearance_form::Pitcher(pitcher.Morale(), pitcher.Energy());
     if constexpr (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
@@ -250,7 +251,7 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
         }
         // Plate appearances, shrunk for a batter in good shape so that his
         // extra-base terms grow; only a hit reads them.
-        double a = batterPa * (1 - (batter.Morale() + 1.5 * batter.Energy() - 125) / 1000);
+        double a = batterPa * plate_appearance_form::Batter(batter.Morale(), batter.Energy());
         if (a == 0) a = 0.1;
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
