@@ -403,11 +403,13 @@ int BaseballGame::PlayNextPitch() {
     LastPitcher = currentPitcher;
     const bool isPlayerTeam = CoachTeamId && *CoachTeamId == batting.Id;
 
+    // Fetched once for the pitch's draws: nothing reseeds between them.
+    auto& engine = RandomExtension::Engine();
     int result = BaseballGameHelper::GetHitResult(
-        *currentBatter, *currentPitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
+        engine, *currentBatter, *currentPitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
         shouldBalancePitching, numberOfOuts, isPlayerTeam, batting.CoachingStyle, fielding.CoachingStyle,
         config, IsUsingAutoBalanceV3, engines_.skills);
-    GeneratePitchesCount(result);
+    GeneratePitchesCount(engine, result);
 
     switch (result) {
     case GameHit::SACRIFICE:
@@ -503,9 +505,7 @@ bool BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
     return numberOfOuts < 3;
 }
 
-void BaseballGame::GeneratePitchesCount(int result) {
-    // Fetched once for the count's draws.
-    auto& engine = RandomExtension::Engine();
+void BaseballGame::GeneratePitchesCount(MersenneTwister64& engine, int result) {
     int pitches = RandomExtension::NextInt(engine, 1, 5);
     if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(engine, 1, 3), 4);
     if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(engine, 1, 2), 3);

@@ -37,6 +37,7 @@ namespace xb {
 class IChronicleRecorder;
 class IPersonalityEvents;
 class ISkillBonusSource;
+class MersenneTwister64;
 
 class BaseballGame {
 public:
@@ -232,7 +233,7 @@ private:
     // With a lone runner on first; false when he is caught for the third out.
     bool ManageStealOfSecond();
     bool TryToStealBase(BaseballBatter& runner, double stealPercentage);
-    void GeneratePitchesCount(int result);
+    void GeneratePitchesCount(MersenneTwister64& engine, int result);
     void ManageRuns(int result, const BaseballBatter* errorDefender);
     void ManageSacrifice(BaseballBatter& batter);
     int GetRunScoreForPlayer(const BaseballBatter& runner) const;

@@ -76,7 +76,7 @@ bool IsMoundEntry(const GameHit& hit) {
 } // namespace
 
 template <bool Debug>
-int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
+int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatter& batter, const BaseballPitcher& pitcher,
                                   float batterBonus, float pitcherBonus, int currentInning, int defenseRating,
                                   int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
                                   int battingTeamStrategy, int pitchingTeamStrategy,
@@ -238,8 +238,6 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
     if (gameConfig && gameConfig->IsMpMode && p < 0.15) p = 0.15;
     LogStage(debug, "Final hit probability is {0}", p);
 
-    // Fetched once for the plate appearance's draws: no game reseeds between them.
-    auto& engine = RandomExtension::Engine();
     if (RandomExtension::NextDouble(engine) < p) {
         const double e = RandomExtension::NextDouble(engine);
         double m = battingTeamStrategy == COACHING_FOCUS_HR ? 3.252 : 3.25;
@@ -299,10 +297,10 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
     return RandomExtension::NextDouble(engine) < batter.SluggingAverage() ? GameHit::SACRIFICE : GameHit::OUT;
 }
 
-template int BaseballGameHelper::HitResult<false>(const BaseballBatter&, const BaseballPitcher&, float, float,
+template int BaseballGameHelper::HitResult<false>(MersenneTwister64&, const BaseballBatter&, const BaseballPitcher&, float, float,
                                                  int, int, int, int, bool, int, int, const BaseballGameConfig*,
                                                  bool, const ISkillBonusSource*);
-template int BaseballGameHelper::HitResult<true>(const BaseballBatter&, const BaseballPitcher&, float, float,
+template int BaseballGameHelper::HitResult<true>(MersenneTwister64&, const BaseballBatter&, const BaseballPitcher&, float, float,
                                                 int, int, int, int, bool, int, int, const BaseballGameConfig*,
                                                 bool, const ISkillBonusSource*);
 
