@@ -63,10 +63,9 @@ struct Matchup {
     bool v3 = false;
 
     int Play() const {
-        return BaseballGameHelper::GetHitResult(RandomExtension::Engine(), *batter, *pitcher, batterBonus,
-                                                pitcherBonus, inning, defense, balance, outs, isPlayerTeam,
-                                                battingStrategy, pitchingStrategy, config ? &*config : nullptr,
-                                                v3);
+        return BaseballGameHelper::GetHitResult(
+            RandomExtension::Engine(), *batter, *pitcher, batterBonus, pitcherBonus, inning, defense, balance,
+            outs, isPlayerTeam, battingStrategy, pitchingStrategy, config ? &*config : nullptr, v3);
     }
 };
 

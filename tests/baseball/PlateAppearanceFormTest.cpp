@@ -46,8 +46,8 @@ TEST(PlateAppearanceForm, RatingsFarOutsideTheirRangeReadTheExpression) {
     const struct {
         int morale;
         int energy;
-    } cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MIN, INT_MAX}, {INT_MAX, 0}, {0, INT_MIN},
-                 {-1'000'000, 666'834}, {-1'000'000, 666'667}};
+    } cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN},    {INT_MIN, INT_MAX},   {INT_MAX, 0},
+                 {0, INT_MIN},       {-1'000'000, 666'834}, {-1'000'000, 666'667}};
     for (const auto& c : cases) {
         const RuntimeForm expected = Runtime(c.morale, c.energy);
         EXPECT_TRUE(SameBits(plate_appearance_form::Batter(c.morale, c.energy), expected.batter))

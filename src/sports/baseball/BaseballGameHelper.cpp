@@ -76,12 +76,12 @@ bool IsMoundEntry(const GameHit& hit) {
 } // namespace
 
 template <bool Debug>
-int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatter& batter, const BaseballPitcher& pitcher,
-                                  float batterBonus, float pitcherBonus, int currentInning, int defenseRating,
-                                  int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
-                                  int battingTeamStrategy, int pitchingTeamStrategy,
-                                  const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
-                                  const ISkillBonusSource* skills) {
+int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatter& batter,
+                                  const BaseballPitcher& pitcher, float batterBonus, float pitcherBonus,
+                                  int currentInning, int defenseRating, int shouldBalancePitching,
+                                  int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy,
+                                  int pitchingTeamStrategy, const BaseballGameConfig* gameConfig,
+                                  bool isUsingAutoBalanceV3, const ISkillBonusSource* skills) {
     constexpr bool debug = Debug;
     const bool skillsOn = IsSkillsGame(gameConfig);
     // Career figures read more than once are read once: nothing here changes them.
@@ -297,12 +297,14 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
     return RandomExtension::NextDouble(engine) < batter.SluggingAverage() ? GameHit::SACRIFICE : GameHit::OUT;
 }
 
-template int BaseballGameHelper::HitResult<false>(MersenneTwister64&, const BaseballBatter&, const BaseballPitcher&, float, float,
-                                                 int, int, int, int, bool, int, int, const BaseballGameConfig*,
-                                                 bool, const ISkillBonusSource*);
-template int BaseballGameHelper::HitResult<true>(MersenneTwister64&, const BaseballBatter&, const BaseballPitcher&, float, float,
-                                                int, int, int, int, bool, int, int, const BaseballGameConfig*,
-                                                bool, const ISkillBonusSource*);
+template int BaseballGameHelper::HitResult<false>(MersenneTwister64&, const BaseballBatter&,
+                                                  const BaseballPitcher&, float, float, int, int, int, int,
+                                                  bool, int, int, const BaseballGameConfig*, bool,
+                                                  const ISkillBonusSource*);
+template int BaseballGameHelper::HitResult<true>(MersenneTwister64&, const BaseballBatter&,
+                                                 const BaseballPitcher&, float, float, int, int, int, int,
+                                                 bool, int, int, const BaseballGameConfig*, bool,
+                                                 const ISkillBonusSource*);
 
 std::pair<bool, BaseballBatter*>
 BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,

@@ -64,12 +64,13 @@ public:
         if (IsInDebugMode) [[unlikely]] {
             return HitResult<true>(engine, batter, pitcher, batterBonus, pitcherBonus, currentInning,
                                    defenseRating, shouldBalancePitching, numberOfOuts, isPlayerTeam,
-                                   battingTeamStrategy, pitchingTeamStrategy, gameConfig, isUsingAutoBalanceV3,
-                                   skills);
+                                   battingTeamStrategy, pitchingTeamStrategy, gameConfig,
+                                   isUsingAutoBalanceV3, skills);
         }
-        return HitResult<false>(engine, batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
-                                shouldBalancePitching, numberOfOuts, isPlayerTeam, battingTeamStrategy,
-                                pitchingTeamStrategy, gameConfig, isUsingAutoBalanceV3, skills);
+        return HitResult<false>(engine, batter, pitcher, batterBonus, pitcherBonus, currentInning,
+                                defenseRating, shouldBalancePitching, numberOfOuts, isPlayerTeam,
+                                battingTeamStrategy, pitchingTeamStrategy, gameConfig, isUsingAutoBalanceV3,
+                                skills);
     }
 
     // Whether a plain out became a fielding error, and the fielder charged
@@ -156,11 +157,12 @@ public:
 private:
     // GetHitResult with its stages logged or not: the common path is built without a test per stage.
     template <bool Debug>
-    static int HitResult(MersenneTwister64& engine, const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
-                         float pitcherBonus, int currentInning, int defenseRating, int shouldBalancePitching,
-                         int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy,
-                         int pitchingTeamStrategy, const BaseballGameConfig* gameConfig,
-                         bool isUsingAutoBalanceV3, const ISkillBonusSource* skills);
+    static int HitResult(MersenneTwister64& engine, const BaseballBatter& batter,
+                         const BaseballPitcher& pitcher, float batterBonus, float pitcherBonus,
+                         int currentInning, int defenseRating, int shouldBalancePitching, int numberOfOuts,
+                         bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
+                         const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
+                         const ISkillBonusSource* skills);
 };
 
 } // namespace xb

@@ -26,7 +26,8 @@ constexpr double PitcherFormula(double shape) {
 constexpr std::size_t STEPS = 2 * SportsPlayer::MORALE_MAX + 3 * SportsPlayer::ENERGY_MAX + 1;
 
 inline std::uint64_t Step(int morale, int energy) {
-    return static_cast<std::uint64_t>(2 * static_cast<std::int64_t>(morale) + 3 * static_cast<std::int64_t>(energy));
+    return static_cast<std::uint64_t>(2 * static_cast<std::int64_t>(morale) +
+                                      3 * static_cast<std::int64_t>(energy));
 }
 
 template <double (*Formula)(double)> constexpr std::array<double, STEPS> Table() {
