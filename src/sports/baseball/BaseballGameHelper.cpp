@@ -12,7 +12,7 @@
 #include "sports/baseball/BaseballGameConsts.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/BaseballTeam.h"
-#include "sports/baseball/PlateAppearanceForm.h"
+#include "sports/baseball/PlateAppearanceTables.h"
 #include "sports/baseball/PlayerIds.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
     }
 
     const double baseBf = pitcherHits + 3 * innings + pitcherWalksTotal;
-    const double bf = baseBf * plate_appearance_form::Pitcher(pitcher.Morale(), pitcher.Energy());
+    const double bf = baseBf * plate_appearance_tables::PitcherForm(pitcher.Morale(), pitcher.Energy());
     if constexpr (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
@@ -231,7 +231,8 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
     }
     LogStage(debug, "Hit probability before defense {0}", p);
 
-    p -= (defenseRating - (pitchingTeamStrategy == COACHING_FOCUS_DEFENSE ? 45 : 50)) / 1000.0;
+    p -= plate_appearance_tables::Thousandths(defenseRating -
+                                              (pitchingTeamStrategy == COACHING_FOCUS_DEFENSE ? 45 : 50));
     const double averageCap = isUsingAutoBalanceV3 ? c * 1.15 * 1.1 : c * 1.15;
     p = std::min({p, averageCap, inningCap});
     if (currentInning > VERY_LATE_INNING && p < 0.26) p = 0.26;
@@ -249,7 +250,7 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
         }
         // Plate appearances, shrunk for a batter in good shape so that his
         // extra-base terms grow; only a hit reads them.
-        double a = batterPa * plate_appearance_form::Batter(batter.Morale(), batter.Energy());
+        double a = batterPa * plate_appearance_tables::BatterForm(batter.Morale(), batter.Energy());
         if (a == 0) a = 0.1;
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
@@ -286,7 +287,8 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
     } else if (pitcherHasInnings) {
         const double freshness = pitcher.Energy() > 50 ? 1.05 : 0.95;
         pitcherStrikeouts =
-            pitcher.Strikeouts() * (freshness + pitcher.TrainingPowerLevel * 0.5 / 100) / (3 * innings);
+            pitcher.Strikeouts() * (freshness + plate_appearance_tables::PowerTraining(pitcher.TrainingPowerLevel)) /
+            (3 * innings);
     }
     if (pitcherStrikeouts && skillsOn) {
         *pitcherStrikeouts += 0.01 * SkillBonus(skills, pitcher, SkillBadgeType::Skill3);
@@ -316,7 +318,7 @@ BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,
     const int index = RandomExtension::NextInt(engine, 0, static_cast<int>(listDefenders.size()) - 1);
     BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)];
     const double base = gameConfig && gameConfig->IsHardMode ? 0.1 : 0.04;
-    const double chance = base - (fielder->DefenseRating - 50) / 1000.0;
+    const double chance = base - plate_appearance_tables::Thousandths(fielder->DefenseRating - 50);
     return {RandomExtension::NextDouble(engine) < chance, fielder};
 }
 
