@@ -401,12 +401,13 @@ TEST(BaseballGameHelperError, ErrorChance) {
             RandomExtension::Seed(seed);
             const double u = RandomExtension::NextDouble();
             RandomExtension::Seed(seed);
-            const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fielders, &config);
+            const auto [isError, fielder] =
+                BaseballGameHelper::IsItAnError(RandomExtension::Engine(), fielders, &config);
             ASSERT_EQ(isError, u < c.chance);
             ASSERT_EQ(fielder, glove.get());
         }
     }
-    EXPECT_FALSE(BaseballGameHelper::IsItAnError({}, nullptr).first);
+    EXPECT_FALSE(BaseballGameHelper::IsItAnError(RandomExtension::Engine(), {}, nullptr).first);
 }
 
 } // namespace

@@ -403,7 +403,7 @@ int BaseballGame::PlayNextPitch() {
     LastPitcher = currentPitcher;
     const bool isPlayerTeam = CoachTeamId && *CoachTeamId == batting.Id;
 
-    // Fetched once for the pitch's draws: nothing reseeds between them.
+    // Fetched once for the pitch's draws, the runners' among them: nothing reseeds between them.
     auto& engine = RandomExtension::Engine();
     int result = BaseballGameHelper::GetHitResult(
         engine, *currentBatter, *currentPitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
@@ -427,18 +427,19 @@ int BaseballGame::PlayNextPitch() {
         currentBatter->IncreaseStrikeouts();
         break;
     case GameHit::OUT: {
-        const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fieldingCache.Fielders(), config);
+        const auto [isError, fielder] =
+            BaseballGameHelper::IsItAnError(engine, fieldingCache.Fielders(), config);
         if (isError) {
             ++runnersFromErrors;
             ++fielder->SeasonErrors;
-            ManageRuns(GameHit::ERROR, fielder);
+            ManageRuns(engine, GameHit::ERROR, fielder);
             return GameHit::ERROR;
         }
         AddHitResult(*currentBatter, GameHit::OUT);
         break;
     }
     default:
-        ManageRuns(result, nullptr);
+        ManageRuns(engine, result, nullptr);
         return result;
     }
 
@@ -449,8 +450,8 @@ int BaseballGame::PlayNextPitch() {
     } else if (result == GameHit::SACRIFICE && IsHomeAheadLate()) {
         StartNextTurn();
     } else if (result == GameHit::OUT && runners_[0]) {
-        if (GetRunScoreForPlayer(*runners_[0]) == 1 &&
-            RandomExtension::NextDouble() < BaseballGameConsts::DOUBLE_PLAY_PROBABILITY) {
+        if (GetRunScoreForPlayer(engine, *runners_[0]) == 1 &&
+            RandomExtension::NextDouble(engine) < BaseballGameConsts::DOUBLE_PLAY_PROBABILITY) {
             RunnerIsOut(0);
         }
         if (numberOfOuts < 3) {
@@ -513,14 +514,14 @@ void BaseballGame::GeneratePitchesCount(MersenneTwister64& engine, int result) {
     currentPitcher->IncreasePitchesInGame(pitches);
 }
 
-int BaseballGame::GetRunScoreForPlayer(const BaseballBatter& runner) const {
+int BaseballGame::GetRunScoreForPlayer(MersenneTwister64& engine, const BaseballBatter& runner) const {
     // A runner without games has no scoring rate to go by.
     const double games = runner.PlayedGames();
     const double s = games > 0 ? (runner.initialRuns + runner.seasonRuns) / games * 1.5 : 0;
     const double m = std::min(s, 0.8);
     const double p1 = s * m;
     const double p3 = s * p1;
-    const double r = RandomExtension::NextDouble() * 0.55;
+    const double r = RandomExtension::NextDouble(engine) * 0.55;
     // The thresholds grow (s, p1 and p3 are never negative), so the answer is
     // how many of them lie above the draw: no branch on a random outcome.
     return (r < p3) + (r < p1 + p3) + (r < s + p1 + p3);
@@ -561,7 +562,7 @@ void BaseballGame::ManageSacrifice(BaseballBatter& batter) {
     RunnerScores(runner);
 }
 
-void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
+void BaseballGame::ManageRuns(MersenneTwister64& engine, int result, const BaseballBatter* errorDefender) {
     BaseballBatter& batter = *currentBatter;
     BaseballPitcher& pitcher = *currentPitcher;
     const int extraBases = result == GameHit::DOUBLE    ? 1
@@ -607,7 +608,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
         first = &batter;
     } else {
         if (third) {
-            const int runnerBases = GetRunScoreForPlayer(*third);
+            const int runnerBases = GetRunScoreForPlayer(engine, *third);
             if (extraBases == 0 && runnerBases == 0) {
                 RunnerIsOut(2);
             } else {
@@ -618,7 +619,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
             }
         }
         if (second && numberOfOuts < 3) {
-            const int advance = extraBases + GetRunScoreForPlayer(*second);
+            const int advance = extraBases + GetRunScoreForPlayer(engine, *second);
             if (extraBases <= 1 && advance == extraBases) {
                 RunnerIsOut(1);
             } else if (advance == 1) {
@@ -632,7 +633,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
             }
         }
         if (first && numberOfOuts < 3) {
-            const int runnerBases = GetRunScoreForPlayer(*first);
+            const int runnerBases = GetRunScoreForPlayer(engine, *first);
             const int advance = extraBases + runnerBases;
             if (extraBases <= 3 && runnerBases == 0) {
                 RunnerIsOut(0);

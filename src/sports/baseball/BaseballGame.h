@@ -234,9 +234,9 @@ private:
     bool ManageStealOfSecond();
     bool TryToStealBase(BaseballBatter& runner, double stealPercentage);
     void GeneratePitchesCount(MersenneTwister64& engine, int result);
-    void ManageRuns(int result, const BaseballBatter* errorDefender);
+    void ManageRuns(MersenneTwister64& engine, int result, const BaseballBatter* errorDefender);
     void ManageSacrifice(BaseballBatter& batter);
-    int GetRunScoreForPlayer(const BaseballBatter& runner) const;
+    int GetRunScoreForPlayer(MersenneTwister64& engine, const BaseballBatter& runner) const;
     // The batter drives the runner in (the batter himself on a home run).
     void RunnerScores(BaseballBatter& runner);
     void IncreaseAtBatTeamScore(BaseballBatter& runner, bool isUnearnedRun);

@@ -286,9 +286,9 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
         pitcherStrikeouts = pitcher.BaseCareerStrikeoutsPerPa;
     } else if (pitcherHasInnings) {
         const double freshness = pitcher.Energy() > 50 ? 1.05 : 0.95;
-        pitcherStrikeouts =
-            pitcher.Strikeouts() * (freshness + plate_appearance_tables::PowerTraining(pitcher.TrainingPowerLevel)) /
-            (3 * innings);
+        pitcherStrikeouts = pitcher.Strikeouts() *
+                            (freshness + plate_appearance_tables::PowerTraining(pitcher.TrainingPowerLevel)) /
+                            (3 * innings);
     }
     if (pitcherStrikeouts && skillsOn) {
         *pitcherStrikeouts += 0.01 * SkillBonus(skills, pitcher, SkillBadgeType::Skill3);
@@ -309,11 +309,9 @@ template int BaseballGameHelper::HitResult<true>(MersenneTwister64&, const Baseb
                                                  const ISkillBonusSource*);
 
 std::pair<bool, BaseballBatter*>
-BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,
+BaseballGameHelper::IsItAnError(MersenneTwister64& engine, std::span<BaseballBatter* const> listDefenders,
                                 const BaseballGameConfig* gameConfig) {
     if (listDefenders.empty()) return {false, nullptr};
-    // Fetched once for both draws.
-    auto& engine = RandomExtension::Engine();
     // The fielder is drawn as ListExtensions::Sample draws.
     const int index = RandomExtension::NextInt(engine, 0, static_cast<int>(listDefenders.size()) - 1);
     BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)];

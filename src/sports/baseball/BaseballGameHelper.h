@@ -74,8 +74,9 @@ public:
     }
 
     // Whether a plain out became a fielding error, and the fielder charged
-    // (none when there is no fielder to draw).
-    static std::pair<bool, BaseballBatter*> IsItAnError(std::span<BaseballBatter* const> listDefenders,
+    // (none when there is no fielder to draw), drawn from the engine given.
+    static std::pair<bool, BaseballBatter*> IsItAnError(MersenneTwister64& engine,
+                                                        std::span<BaseballBatter* const> listDefenders,
                                                         const BaseballGameConfig* gameConfig);
 
     // initialStealPercentage is in percent; the catcher may be missing.
