@@ -361,6 +361,15 @@ void BaseballGame::UpgradeDifficulty() {
     }
 }
 
+// Inline in the pitch it counts: it runs once for every plate appearance.
+inline void BaseballGame::GeneratePitchesCount(MersenneTwister64& engine, int result) {
+    int pitches = RandomExtension::NextInt(engine, 1, 5);
+    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(engine, 1, 3), 4);
+    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(engine, 1, 2), 3);
+    FieldingBullpen().AddPitchesToCount(pitches);
+    currentPitcher->IncreasePitchesInGame(pitches);
+}
+
 int BaseballGame::PlayNextPitch() {
     if (IsFinished) throw std::logic_error("The game is already over");
 
@@ -504,14 +513,6 @@ bool BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
     runners_[0] = nullptr;
     ++numberOfOuts;
     return numberOfOuts < 3;
-}
-
-void BaseballGame::GeneratePitchesCount(MersenneTwister64& engine, int result) {
-    int pitches = RandomExtension::NextInt(engine, 1, 5);
-    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(engine, 1, 3), 4);
-    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(engine, 1, 2), 3);
-    FieldingBullpen().AddPitchesToCount(pitches);
-    currentPitcher->IncreasePitchesInGame(pitches);
 }
 
 int BaseballGame::GetRunScoreForPlayer(MersenneTwister64& engine, const BaseballBatter& runner) const {
