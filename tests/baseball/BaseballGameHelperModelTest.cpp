@@ -63,9 +63,9 @@ struct Matchup {
     bool v3 = false;
 
     int Play() const {
-        return BaseballGameHelper::GetHitResult(*batter, *pitcher, batterBonus, pitcherBonus, inning, defense,
-                                                balance, outs, isPlayerTeam, battingStrategy,
-                                                pitchingStrategy, config ? &*config : nullptr, v3);
+        return BaseballGameHelper::GetHitResult(
+            RandomExtension::Engine(), *batter, *pitcher, batterBonus, pitcherBonus, inning, defense, balance,
+            outs, isPlayerTeam, battingStrategy, pitchingStrategy, config ? &*config : nullptr, v3);
     }
 };
 
@@ -401,12 +401,13 @@ TEST(BaseballGameHelperError, ErrorChance) {
             RandomExtension::Seed(seed);
             const double u = RandomExtension::NextDouble();
             RandomExtension::Seed(seed);
-            const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fielders, &config);
+            const auto [isError, fielder] =
+                BaseballGameHelper::IsItAnError(RandomExtension::Engine(), fielders, &config);
             ASSERT_EQ(isError, u < c.chance);
             ASSERT_EQ(fielder, glove.get());
         }
     }
-    EXPECT_FALSE(BaseballGameHelper::IsItAnError({}, nullptr).first);
+    EXPECT_FALSE(BaseballGameHelper::IsItAnError(RandomExtension::Engine(), {}, nullptr).first);
 }
 
 } // namespace

@@ -361,6 +361,15 @@ void BaseballGame::UpgradeDifficulty() {
     }
 }
 
+// Inline in the pitch it counts: it runs once for every plate appearance.
+inline void BaseballGame::GeneratePitchesCount(MersenneTwister64& engine, int result) {
+    int pitches = RandomExtension::NextInt(engine, 1, 5);
+    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(engine, 1, 3), 4);
+    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(engine, 1, 2), 3);
+    FieldingBullpen().AddPitchesToCount(pitches);
+    currentPitcher->IncreasePitchesInGame(pitches);
+}
+
 int BaseballGame::PlayNextPitch() {
     if (IsFinished) throw std::logic_error("The game is already over");
 
@@ -403,11 +412,13 @@ int BaseballGame::PlayNextPitch() {
     LastPitcher = currentPitcher;
     const bool isPlayerTeam = CoachTeamId && *CoachTeamId == batting.Id;
 
+    // Fetched once for the pitch's draws, the runners' among them: nothing reseeds between them.
+    auto& engine = RandomExtension::Engine();
     int result = BaseballGameHelper::GetHitResult(
-        *currentBatter, *currentPitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
+        engine, *currentBatter, *currentPitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
         shouldBalancePitching, numberOfOuts, isPlayerTeam, batting.CoachingStyle, fielding.CoachingStyle,
         config, IsUsingAutoBalanceV3, engines_.skills);
-    GeneratePitchesCount(result);
+    GeneratePitchesCount(engine, result);
 
     switch (result) {
     case GameHit::SACRIFICE:
@@ -425,18 +436,19 @@ int BaseballGame::PlayNextPitch() {
         currentBatter->IncreaseStrikeouts();
         break;
     case GameHit::OUT: {
-        const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fieldingCache.Fielders(), config);
+        const auto [isError, fielder] =
+            BaseballGameHelper::IsItAnError(engine, fieldingCache.Fielders(), config);
         if (isError) {
             ++runnersFromErrors;
             ++fielder->SeasonErrors;
-            ManageRuns(GameHit::ERROR, fielder);
+            ManageRuns(engine, GameHit::ERROR, fielder);
             return GameHit::ERROR;
         }
         AddHitResult(*currentBatter, GameHit::OUT);
         break;
     }
     default:
-        ManageRuns(result, nullptr);
+        ManageRuns(engine, result, nullptr);
         return result;
     }
 
@@ -447,8 +459,8 @@ int BaseballGame::PlayNextPitch() {
     } else if (result == GameHit::SACRIFICE && IsHomeAheadLate()) {
         StartNextTurn();
     } else if (result == GameHit::OUT && runners_[0]) {
-        if (GetRunScoreForPlayer(*runners_[0]) == 1 &&
-            RandomExtension::NextDouble() < BaseballGameConsts::DOUBLE_PLAY_PROBABILITY) {
+        if (GetRunScoreForPlayer(engine, *runners_[0]) == 1 &&
+            RandomExtension::NextDouble(engine) < BaseballGameConsts::DOUBLE_PLAY_PROBABILITY) {
             RunnerIsOut(0);
         }
         if (numberOfOuts < 3) {
@@ -503,24 +515,14 @@ bool BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage
     return numberOfOuts < 3;
 }
 
-void BaseballGame::GeneratePitchesCount(int result) {
-    // Fetched once for the count's draws.
-    auto& engine = RandomExtension::Engine();
-    int pitches = RandomExtension::NextInt(engine, 1, 5);
-    if (result == GameHit::WALK) pitches = std::max(RandomExtension::NextInt(engine, 1, 3), 4);
-    if (result == GameHit::STRIKEOUT) pitches = std::max(RandomExtension::NextInt(engine, 1, 2), 3);
-    FieldingBullpen().AddPitchesToCount(pitches);
-    currentPitcher->IncreasePitchesInGame(pitches);
-}
-
-int BaseballGame::GetRunScoreForPlayer(const BaseballBatter& runner) const {
+int BaseballGame::GetRunScoreForPlayer(MersenneTwister64& engine, const BaseballBatter& runner) const {
     // A runner without games has no scoring rate to go by.
     const double games = runner.PlayedGames();
     const double s = games > 0 ? (runner.initialRuns + runner.seasonRuns) / games * 1.5 : 0;
     const double m = std::min(s, 0.8);
     const double p1 = s * m;
     const double p3 = s * p1;
-    const double r = RandomExtension::NextDouble() * 0.55;
+    const double r = RandomExtension::NextDouble(engine) * 0.55;
     // The thresholds grow (s, p1 and p3 are never negative), so the answer is
     // how many of them lie above the draw: no branch on a random outcome.
     return (r < p3) + (r < p1 + p3) + (r < s + p1 + p3);
@@ -561,7 +563,7 @@ void BaseballGame::ManageSacrifice(BaseballBatter& batter) {
     RunnerScores(runner);
 }
 
-void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
+void BaseballGame::ManageRuns(MersenneTwister64& engine, int result, const BaseballBatter* errorDefender) {
     BaseballBatter& batter = *currentBatter;
     BaseballPitcher& pitcher = *currentPitcher;
     const int extraBases = result == GameHit::DOUBLE    ? 1
@@ -607,7 +609,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
         first = &batter;
     } else {
         if (third) {
-            const int runnerBases = GetRunScoreForPlayer(*third);
+            const int runnerBases = GetRunScoreForPlayer(engine, *third);
             if (extraBases == 0 && runnerBases == 0) {
                 RunnerIsOut(2);
             } else {
@@ -618,7 +620,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
             }
         }
         if (second && numberOfOuts < 3) {
-            const int advance = extraBases + GetRunScoreForPlayer(*second);
+            const int advance = extraBases + GetRunScoreForPlayer(engine, *second);
             if (extraBases <= 1 && advance == extraBases) {
                 RunnerIsOut(1);
             } else if (advance == 1) {
@@ -632,7 +634,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
             }
         }
         if (first && numberOfOuts < 3) {
-            const int runnerBases = GetRunScoreForPlayer(*first);
+            const int runnerBases = GetRunScoreForPlayer(engine, *first);
             const int advance = extraBases + runnerBases;
             if (extraBases <= 3 && runnerBases == 0) {
                 RunnerIsOut(0);

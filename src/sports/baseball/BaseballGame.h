@@ -37,6 +37,7 @@ namespace xb {
 class IChronicleRecorder;
 class IPersonalityEvents;
 class ISkillBonusSource;
+class MersenneTwister64;
 
 class BaseballGame {
 public:
@@ -232,10 +233,10 @@ private:
     // With a lone runner on first; false when he is caught for the third out.
     bool ManageStealOfSecond();
     bool TryToStealBase(BaseballBatter& runner, double stealPercentage);
-    void GeneratePitchesCount(int result);
-    void ManageRuns(int result, const BaseballBatter* errorDefender);
+    void GeneratePitchesCount(MersenneTwister64& engine, int result);
+    void ManageRuns(MersenneTwister64& engine, int result, const BaseballBatter* errorDefender);
     void ManageSacrifice(BaseballBatter& batter);
-    int GetRunScoreForPlayer(const BaseballBatter& runner) const;
+    int GetRunScoreForPlayer(MersenneTwister64& engine, const BaseballBatter& runner) const;
     // The batter drives the runner in (the batter himself on a home run).
     void RunnerScores(BaseballBatter& runner);
     void IncreaseAtBatTeamScore(BaseballBatter& runner, bool isUnearnedRun);

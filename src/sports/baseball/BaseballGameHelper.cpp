@@ -12,6 +12,7 @@
 #include "sports/baseball/BaseballGameConsts.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/BaseballTeam.h"
+#include "sports/baseball/PlateAppearanceTables.h"
 #include "sports/baseball/PlayerIds.h"
 
 #include <algorithm>
@@ -74,26 +75,13 @@ bool IsMoundEntry(const GameHit& hit) {
 
 } // namespace
 
-int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
-                                     float batterBonus, float pitcherBonus, int currentInning,
-                                     int defenseRating, int shouldBalancePitching, int numberOfOuts,
-                                     bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
-                                     const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
-                                     const ISkillBonusSource* skills) {
-    // Read once: the flag is the player screen's, not the game's, and stays put during a call.
-    const auto play = IsInDebugMode ? &HitResult<true> : &HitResult<false>;
-    return play(batter, pitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
-                shouldBalancePitching, numberOfOuts, isPlayerTeam, battingTeamStrategy, pitchingTeamStrategy,
-                gameConfig, isUsingAutoBalanceV3, skills);
-}
-
 template <bool Debug>
-int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
-                                  float batterBonus, float pitcherBonus, int currentInning, int defenseRating,
-                                  int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
-                                  int battingTeamStrategy, int pitchingTeamStrategy,
-                                  const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
-                                  const ISkillBonusSource* skills) {
+int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatter& batter,
+                                  const BaseballPitcher& pitcher, float batterBonus, float pitcherBonus,
+                                  int currentInning, int defenseRating, int shouldBalancePitching,
+                                  int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy,
+                                  int pitchingTeamStrategy, const BaseballGameConfig* gameConfig,
+                                  bool isUsingAutoBalanceV3, const ISkillBonusSource* skills) {
     constexpr bool debug = Debug;
     const bool skillsOn = IsSkillsGame(gameConfig);
     // Career figures read more than once are read once: nothing here changes them.
@@ -116,17 +104,13 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
         return *batterOps;
     };
 
-    // Plate appearances, shrunk for a batter in good shape so that his extra-base terms grow.
-    double a = batterPa * (1 - (batter.Morale() + 1.5 * batter.Energy() - 125) / 1000);
-    if (a == 0) a = 0.1;
-
     const double c = batter.AverageToHit();
     if constexpr (debug) {
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
     }
 
     const double baseBf = pitcherHits + 3 * innings + pitcherWalksTotal;
-    const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
+    const double bf = baseBf * plate_appearance_tables::PitcherForm(pitcher.Morale(), pitcher.Energy());
     if constexpr (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
@@ -247,15 +231,14 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
     }
     LogStage(debug, "Hit probability before defense {0}", p);
 
-    p -= (defenseRating - (pitchingTeamStrategy == COACHING_FOCUS_DEFENSE ? 45 : 50)) / 1000.0;
+    p -= plate_appearance_tables::Thousandths(defenseRating -
+                                              (pitchingTeamStrategy == COACHING_FOCUS_DEFENSE ? 45 : 50));
     const double averageCap = isUsingAutoBalanceV3 ? c * 1.15 * 1.1 : c * 1.15;
     p = std::min({p, averageCap, inningCap});
     if (currentInning > VERY_LATE_INNING && p < 0.26) p = 0.26;
     if (gameConfig && gameConfig->IsMpMode && p < 0.15) p = 0.15;
     LogStage(debug, "Final hit probability is {0}", p);
 
-    // Fetched once for the plate appearance's draws: no game reseeds between them.
-    auto& engine = RandomExtension::Engine();
     if (RandomExtension::NextDouble(engine) < p) {
         const double e = RandomExtension::NextDouble(engine);
         double m = battingTeamStrategy == COACHING_FOCUS_HR ? 3.252 : 3.25;
@@ -265,6 +248,10 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
             if (gameConfig->IsRetroMode) m = 2.5;
             if (skillsOn) m += 0.001 * SkillBonus(skills, batter, SkillBadgeType::Skill2);
         }
+        // Plate appearances, shrunk for a batter in good shape so that his
+        // extra-base terms grow; only a hit reads them.
+        double a = batterPa * plate_appearance_tables::BatterForm(batter.Morale(), batter.Energy());
+        if (a == 0) a = 0.1;
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
@@ -299,8 +286,9 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
         pitcherStrikeouts = pitcher.BaseCareerStrikeoutsPerPa;
     } else if (pitcherHasInnings) {
         const double freshness = pitcher.Energy() > 50 ? 1.05 : 0.95;
-        pitcherStrikeouts =
-            pitcher.Strikeouts() * (freshness + pitcher.TrainingPowerLevel * 0.5 / 100) / (3 * innings);
+        pitcherStrikeouts = pitcher.Strikeouts() *
+                            (freshness + plate_appearance_tables::PowerTraining(pitcher.TrainingPowerLevel)) /
+                            (3 * innings);
     }
     if (pitcherStrikeouts && skillsOn) {
         *pitcherStrikeouts += 0.01 * SkillBonus(skills, pitcher, SkillBadgeType::Skill3);
@@ -311,17 +299,24 @@ int BaseballGameHelper::HitResult(const BaseballBatter& batter, const BaseballPi
     return RandomExtension::NextDouble(engine) < batter.SluggingAverage() ? GameHit::SACRIFICE : GameHit::OUT;
 }
 
+template int BaseballGameHelper::HitResult<false>(MersenneTwister64&, const BaseballBatter&,
+                                                  const BaseballPitcher&, float, float, int, int, int, int,
+                                                  bool, int, int, const BaseballGameConfig*, bool,
+                                                  const ISkillBonusSource*);
+template int BaseballGameHelper::HitResult<true>(MersenneTwister64&, const BaseballBatter&,
+                                                 const BaseballPitcher&, float, float, int, int, int, int,
+                                                 bool, int, int, const BaseballGameConfig*, bool,
+                                                 const ISkillBonusSource*);
+
 std::pair<bool, BaseballBatter*>
-BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,
+BaseballGameHelper::IsItAnError(MersenneTwister64& engine, std::span<BaseballBatter* const> listDefenders,
                                 const BaseballGameConfig* gameConfig) {
     if (listDefenders.empty()) return {false, nullptr};
-    // Fetched once for both draws.
-    auto& engine = RandomExtension::Engine();
     // The fielder is drawn as ListExtensions::Sample draws.
     const int index = RandomExtension::NextInt(engine, 0, static_cast<int>(listDefenders.size()) - 1);
     BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)];
     const double base = gameConfig && gameConfig->IsHardMode ? 0.1 : 0.04;
-    const double chance = base - (fielder->DefenseRating - 50) / 1000.0;
+    const double chance = base - plate_appearance_tables::Thousandths(fielder->DefenseRating - 50);
     return {RandomExtension::NextDouble(engine) < chance, fielder};
 }
 

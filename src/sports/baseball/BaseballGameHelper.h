@@ -26,6 +26,7 @@ class BaseballPitcher;
 class BaseballPlayer;
 class BaseballTeam;
 class ISkillBonusSource;
+class MersenneTwister64;
 
 class BaseballGameHelper {
 public:
@@ -49,18 +50,33 @@ public:
     static inline bool IsInDebugMode = false;
 
     // The result code of one plate appearance: OUT, WALK, SINGLE .. HOMERUN,
-    // STRIKEOUT or SACRIFICE. The skill source is asked only when the config
-    // enables skills; without one every skill bonus is 0.
-    static int GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
-                            float pitcherBonus, int currentInning, int defenseRating,
-                            int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
-                            int battingTeamStrategy, int pitchingTeamStrategy,
+    // STRIKEOUT or SACRIFICE, drawn from the engine given (the game fetches its
+    // engine once for the whole pitch). The skill source is asked only when the
+    // config enables skills; without one every skill bonus is 0.
+    static int GetHitResult(MersenneTwister64& engine, const BaseballBatter& batter,
+                            const BaseballPitcher& pitcher, float batterBonus, float pitcherBonus,
+                            int currentInning, int defenseRating, int shouldBalancePitching, int numberOfOuts,
+                            bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
                             const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
-                            const ISkillBonusSource* skills = nullptr);
+                            const ISkillBonusSource* skills = nullptr) {
+        // Inline, so that the game calls the common path straight; the flag is the
+        // player screen's, not the game's, and stays put during a call.
+        if (IsInDebugMode) [[unlikely]] {
+            return HitResult<true>(engine, batter, pitcher, batterBonus, pitcherBonus, currentInning,
+                                   defenseRating, shouldBalancePitching, numberOfOuts, isPlayerTeam,
+                                   battingTeamStrategy, pitchingTeamStrategy, gameConfig,
+                                   isUsingAutoBalanceV3, skills);
+        }
+        return HitResult<false>(engine, batter, pitcher, batterBonus, pitcherBonus, currentInning,
+                                defenseRating, shouldBalancePitching, numberOfOuts, isPlayerTeam,
+                                battingTeamStrategy, pitchingTeamStrategy, gameConfig, isUsingAutoBalanceV3,
+                                skills);
+    }
 
     // Whether a plain out became a fielding error, and the fielder charged
-    // (none when there is no fielder to draw).
-    static std::pair<bool, BaseballBatter*> IsItAnError(std::span<BaseballBatter* const> listDefenders,
+    // (none when there is no fielder to draw), drawn from the engine given.
+    static std::pair<bool, BaseballBatter*> IsItAnError(MersenneTwister64& engine,
+                                                        std::span<BaseballBatter* const> listDefenders,
                                                         const BaseballGameConfig* gameConfig);
 
     // initialStealPercentage is in percent; the catcher may be missing.
@@ -142,11 +158,12 @@ public:
 private:
     // GetHitResult with its stages logged or not: the common path is built without a test per stage.
     template <bool Debug>
-    static int HitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
-                         float pitcherBonus, int currentInning, int defenseRating, int shouldBalancePitching,
-                         int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy,
-                         int pitchingTeamStrategy, const BaseballGameConfig* gameConfig,
-                         bool isUsingAutoBalanceV3, const ISkillBonusSource* skills);
+    static int HitResult(MersenneTwister64& engine, const BaseballBatter& batter,
+                         const BaseballPitcher& pitcher, float batterBonus, float pitcherBonus,
+                         int currentInning, int defenseRating, int shouldBalancePitching, int numberOfOuts,
+                         bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
+                         const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
+                         const ISkillBonusSource* skills);
 };
 
 } // namespace xb
