@@ -1,5 +1,6 @@
 #include "ui/shell/LiveOpsIamPopup.h"
 
+#include "model/GlobalPlayerProfile.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "online/LiveOpsManager.h"
@@ -45,6 +46,14 @@ LiveOpsIamPopup* LiveOpsIamPopup::DisplayMessageInCanvas(AbstractScreen& parentS
     auto* popup = new LiveOpsIamPopup(item, item);
     popup->Show(parentScreen, std::move(message));
     return popup;
+}
+
+LiveOpsIamPopup* LiveOpsIamPopup::DisplayDueMessage(AbstractPlayerScreen& screen) {
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    if (!global) return nullptr;
+    auto message = LiveOpsManager::GetInstance().GetIamToDisplay(screen.season.get(), screen.coachTeam.get(), *global,
+                                                                 screen.playerProfile.get());
+    return message ? DisplayMessageInCanvas(screen, std::move(message)) : nullptr;
 }
 
 LiveOpsIamPopup::LiveOpsIamPopup(QQuickItem* root, QObject* parent) : GamePopup(root, parent) {
