@@ -209,7 +209,9 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
         });
     }
     InitTutorial(fromBack);
-    CheckForLiveOpsIam();
+    // A day still to finish moves on to its score first; the message waits
+    // for the return, so it is never marked seen on a hub the player left.
+    if (!Season()->HasToFinishDay) CheckForLiveOpsIam();
     if (Season()->HasToFinishDay)
         FinishCurrentGameDay(true);
     else if (fromBack || !CheckCustomLogos(false, -1, -1))

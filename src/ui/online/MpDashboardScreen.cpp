@@ -427,8 +427,8 @@ void MpDashboardScreen::UpdateHeader() {
     SetText(TagLabel, account.gamerTag);
     if (FranchiseLabel) {
         SetText(FranchiseLabel, currentMpFranchise ? currentMpFranchise->Name : GetString("mp_league_no_franchise"));
-        FranchiseLabel->setProperty("color", currentMpFranchise ? ColorUtils::ParseColor(currentMpFranchise->Color)
-                                                                : ColorUtils::Instance().GetTextColor(IsDarkMode()));
+        FranchiseLabel->setProperty("clubColor", currentMpFranchise ? ColorUtils::ParseColor(currentMpFranchise->Color)
+                                                                    : QColor(Qt::transparent));
         // The label opens the franchise's page once the user has one.
         FranchiseLabel->setProperty("isLink", currentMpFranchise.has_value());
     }

@@ -91,9 +91,13 @@ void LiveOpsIamPopup::Show(AbstractScreen& parentScreen, std::shared_ptr<const L
             continue;
         }
         const InAppMessageAction& action = message_->ListActions[i];
-        if (ButtonBackgrounds[i])
-            ButtonBackgrounds[i]->setProperty("color", ColorUtils::ParseColor(action.ButtonColor));
-        if (ButtonTexts[i]) ButtonTexts[i]->setProperty("text", QString::fromStdString(action.ButtonText));
+        const QColor buttonColor = ColorUtils::ParseColor(action.ButtonColor);
+        if (ButtonBackgrounds[i]) ButtonBackgrounds[i]->setProperty("color", buttonColor);
+        if (ButtonTexts[i]) {
+            ButtonTexts[i]->setProperty("text", QString::fromStdString(action.ButtonText));
+            // The maker picks the button's colour; its label must read on it in either look.
+            ButtonTexts[i]->setProperty("color", ColorUtils::ReadableTextOn(buttonColor));
+        }
         ConnectClick(("MessageButton" + std::to_string(i)).c_str(), [this, screen, &action] {
             if (!screen) return;
             auto* player = qobject_cast<AbstractPlayerScreen*>(screen.data());
