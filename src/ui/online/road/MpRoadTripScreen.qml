@@ -212,6 +212,7 @@ MpModeScreenLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 logo: franchiseCell.modelData.logo
                 teamColor: franchiseCell.modelData.color
+                initials: TeamVisuals.initialsOf(franchiseCell.modelData.name)
             }
             AppText {
                 anchors.left: cellLogo.right
