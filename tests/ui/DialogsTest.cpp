@@ -9,6 +9,8 @@
 #include <QFuture>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace xb {
@@ -144,6 +146,26 @@ TEST_F(ConfirmPopupTest, EveryOtherWayOfClosingAnswersFalse) {
     popup.ShowForAnswer();
     ASSERT_TRUE(forgotten.isFinished()) << "a new question settles the old one";
     EXPECT_FALSE(forgotten.result());
+}
+
+// A screen owns its popups, so they go after the screen itself: the open
+// question must not then answer into the gone screen.
+TEST(ConfirmPopupOwnerTest, AnOpenQuestionGoesUnansweredWithItsOwnerAndFalseWithThePopupAlone) {
+    for (const bool ownerGoes : {true, false}) {
+        Scene scene{"Item { ConfirmPopup { objectName: \"Popup\"; title: \"Retire?\" } }"};
+        auto owner = std::make_unique<QObject>();
+        auto* popup = new ConfirmPopup(scene.Item("Popup"), owner.get());
+        std::optional<bool> heard;
+        QFuture<bool> answer = popup->ShowForAnswer();
+        answer.then(owner.get(), [&heard](bool yes) { heard = yes; });
+        if (ownerGoes)
+            owner.reset();
+        else
+            delete popup;
+        ASSERT_TRUE(answer.isFinished()) << ownerGoes;
+        EXPECT_EQ(answer.isCanceled(), ownerGoes);
+        EXPECT_EQ(heard, ownerGoes ? std::nullopt : std::optional<bool>(false));
+    }
 }
 
 TEST(GameBottomSheetTest, HidingWithoutAnimationHidesSheetAndScrimAtOnce) {

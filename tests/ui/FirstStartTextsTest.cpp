@@ -1,15 +1,19 @@
 // The first hour of a new player, read as the player reads it, in the light
 // and the dark look: the terms, a new career in Portland, the welcome and the
 // first hub, seven days with a live game, its score, box score and story,
-// the standings, then the online hub, the weekly event and its shop, and the
-// online hub again with the backend stopped. On every screen no two texts
+// the standings, the maker's message of the ranked season, then the online
+// hub, the weekly event and its shop, a franchise's road trip, and the online
+// hub again with the backend stopped. Scrolled screens are read page by page
+// to their ends. On every screen no two texts
 // are drawn over each other, none is cut short, and each reads at 4.5:1
 // against what is drawn behind it.
 
+#include "model/GlobalPlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "online/BrokenPipes.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
+#include "state/DataContainer.h"
 #include "state/SettingsService.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/LocalOnline.h"
@@ -20,10 +24,12 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/NextGameScreen.h"
 #include "ui/online/MpDashboardScreen.h"
+#include "ui/online/MpJoinFranchiseScreen.h"
 #include "ui/online/MpLiveShopScreen.h"
 #include "ui/online/MpWeeklyLiveEventPopup.h"
 #include "ui/online/MpWeeklyLiveEventScreen.h"
 #include "ui/online/OnlineScreensFixture.h"
+#include "ui/online/road/MpRoadTripScreen.h"
 #include "ui/season/GameScoreScreen.h"
 #include "ui/season/SeasonScreen.h"
 #include "ui/start/SceneStart.h"
@@ -86,6 +92,30 @@ protected:
         Tap("BackButton");
         SettleOnline();
     }
+    // Every page of a scrolled screen down to its end, then its top again.
+    void LookDown(const char* scrollName, const std::string& where) {
+        QObject* scroll = app.Find(scrollName);
+        ASSERT_TRUE(scroll) << where;
+        const auto top = [scroll] {
+            return scroll->property("originY").toDouble() - scroll->property("topMargin").toDouble();
+        };
+        const auto end = [scroll, top] {
+            const double bottom = scroll->property("originY").toDouble() + scroll->property("contentHeight").toDouble() +
+                                  scroll->property("bottomMargin").toDouble();
+            return std::max(top(), bottom - scroll->property("height").toDouble());
+        };
+        const double page = 0.8 * scroll->property("height").toDouble();
+        ASSERT_GT(page, 0) << where;
+        scroll->setProperty("contentY", top());
+        for (int index = 2;; ++index) {
+            const double before = scroll->property("contentY").toDouble();
+            scroll->setProperty("contentY", std::min(end(), before + page));
+            if (scroll->property("contentY").toDouble() <= before + 0.5) break;
+            Look(where + ", page " + std::to_string(index));
+        }
+        scroll->setProperty("contentY", top());
+        road.Frames(100);
+    }
 
     LocalOnline services;
     AppRoad app;
@@ -127,20 +157,31 @@ TEST_P(FirstStartTextsTest, EveryScreenOfTheFirstHourShowsItsTextsWholeApartAndR
     Look("the first hub, further down");
     scroll->setProperty("contentY", 0);
 
-    road.onScreen = [this](const std::string& where) { Look(where); };
+    int messagesRead = 0;
+    road.onScreen = [&](const std::string& where) {
+        Look(where);
+        if (where == "the maker's message") ++messagesRead;
+    };
     for (int day = 1; day <= FIRST_DAYS; ++day) {
         road.PlayDay({day == 1 ? Watch::PlayByPlay : Watch::Skip, {}});
         road.DismissHubPopups();
         Look("the hub after day " + std::to_string(day));
     }
-    road.onScreen = nullptr;
     EXPECT_GE(road.boxscoresSeen, 1);
 
     app.Click("SeasonButton");
     ASSERT_TRUE(road.TopAs<SeasonScreen>()) << road.TopName();
     Look("the standings");
+    LookDown("StandingsScrollViewContent", "the standings");
+    // Back on the hub with games played, the ranked season's opening is told.
     road.PressBack();
     road.Settle();
+    road.DismissHubPopups();
+    road.onScreen = nullptr;
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    ASSERT_TRUE(global);
+    EXPECT_TRUE(global->HasSeenLiveOpsIam("ranked-season-open")) << "the hub holds the message back";
+    EXPECT_EQ(messagesRead, 1) << "the message is on show before it is marked seen";
 
     // The start-up logged in by itself; the bottom bar's online tab opens the online hub.
     auto& backend = PlayfabService::GetInstance();
@@ -155,6 +196,7 @@ TEST_P(FirstStartTextsTest, EveryScreenOfTheFirstHourShowsItsTextsWholeApartAndR
     hub->WeeklyPopup()->Hide();
     road.Frames(400);
     Look("the online hub");
+    LookDown("DashboardScroll", "the online hub");
 
     Tap("WeeklyLiveEventButton");
     ASSERT_TRUE(UntilOnTop<MpWeeklyLiveEventScreen>("the weekly event"));
@@ -164,6 +206,20 @@ TEST_P(FirstStartTextsTest, EveryScreenOfTheFirstHourShowsItsTextsWholeApartAndR
     ASSERT_TRUE(app.Find("ShopCell_0")) << "the shop lists the event's players";
     Look("the event shop");
     Back();
+    Back();
+    ASSERT_TRUE(road.TopAs<MpDashboardScreen>()) << road.TopName();
+
+    // A franchise joined, its road trip.
+    Tap("FranchiseCard");
+    ASSERT_TRUE(UntilOnTop<MpJoinFranchiseScreen>("the franchises"));
+    Look("the franchises");
+    Tap("ValidateButton");
+    Tap("ValidateButton");
+    ASSERT_TRUE(UntilOnTop<MpDashboardScreen>("the online hub after the franchise"));
+    road.RunUntil([&] { return hub->currentRoadTrip && hub->currentMpFranchise; }, "the franchise's road trip");
+    Tap("RoadCard");
+    ASSERT_TRUE(UntilOnTop<MpRoadTripScreen>("the road trip"));
+    Look("the road trip");
     Back();
     ASSERT_TRUE(road.TopAs<MpDashboardScreen>()) << road.TopName();
 

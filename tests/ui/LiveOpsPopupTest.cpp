@@ -143,6 +143,31 @@ TEST_F(LiveOpsPopupTest, AMessageOfTheServerOpensOnceOnTheHubAndItsButtonLeadsTo
     EXPECT_FALSE(scene.Find("LiveOpsIamPopup"));
 }
 
+// A message whose condition comes true while the player is on another
+// screen shows on the return to the hub, not at the next start.
+TEST_F(LiveOpsPopupTest, AMessageThatComesDueAwayFromTheHubShowsOnTheReturn) {
+    json message = Message("ranked_open", {MessageButton(0, "Later", "")});
+    message["ListTriggers"] = json::array({{{"Type", 1}, {"TriggerGames", 3}}});
+    server.Serve("live/content", json{{"ListInAppMessages", {message}}}.dump());
+    LoadContent();
+    BaseballTeam& user = career.UserTeam();
+    user.OverallWins = 0;
+    user.OverallLosses = 0;
+    HubScene scene(career);
+    scene.Settle();
+    EXPECT_FALSE(Popup(scene)) << "no game played yet";
+
+    user.OverallWins = 2;
+    user.OverallLosses = 1;
+    scene.stack.screens->LoadScreen("InboxScreen", nullptr, false);
+    scene.Settle();
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Settle();
+    ASSERT_TRUE(Popup(scene)) << "the return to the hub holds the message back";
+    EXPECT_EQ(scene.Text("MessageButtonText0"), QStringLiteral("Later"));
+    EXPECT_TRUE(DataContainer::Instance().GetGlobalPlayerProfile()->HasSeenLiveOpsIam("ranked_open"));
+}
+
 TEST_F(LiveOpsPopupTest, ForeignRoutesPlainLinksAndOversizedContentAreRefused) {
     const std::string foreign = "foreign_" + std::to_string(TimeUtils::GetCurrentTimestamp());
     server.Serve("live/content",

@@ -127,6 +127,14 @@ void SeasonRoad::Settle() {
     }
 }
 
+QObject* SeasonRoad::ShownMessage() const {
+    NextGameScreen* hub = Hub();
+    QObject* message = hub && Top() == hub ? Inside(hub->Root(), "LiveOpsIamPopup") : nullptr;
+    const bool answerable = IsOnShow(Inside(message, "MessageButton1")) || IsOnShow(Inside(message, "MessageButton0"));
+    return message && message != answeredMessage && IsOnShow(Inside(message, "FadeGroup")) && answerable ? message
+                                                                                                        : nullptr;
+}
+
 bool SeasonRoad::AnswerShownPopup() {
     // A new player's first visit: the level question sits above the welcome.
     if (app.IsShown("BaseballLevelPopup")) {
@@ -137,6 +145,12 @@ bool SeasonRoad::AnswerShownPopup() {
         Scene::Click(Inside(app.Find("InterviewPopup"), "CancelButton"));
     } else if (app.IsShown("RandomEventView")) {
         Scene::Click(Inside(app.Find("RandomEventView"), "ActionButton0"));
+    } else if (QObject* message = ShownMessage()) {
+        // A message of the maker is read, then put off with its last button.
+        answeredMessage = message;
+        if (onScreen) onScreen("the maker's message");
+        QObject* later = Inside(message, "MessageButton1");
+        Scene::Click(IsOnShow(later) ? later : Inside(message, "MessageButton0"));
     } else {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "support/BoxscoreTally.h"
 #include "ui/AppRoadFixture.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class BaseballBatter;
 class BaseballSeason;
 class NextGameScreen;
 } // namespace xb
+
+class QObject;
 
 namespace xb::test {
 
@@ -55,13 +58,16 @@ public:
     // Until the hub rests (no day under way, its overlay gone) or hands over.
     void Settle();
     // Answers what the hub puts up after a day: the interview offer is
-    // declined, a story event takes its first choice; a running tutorial is
-    // followed. Throws when a known overlay stays up.
+    // declined, a story event takes its first choice, a message of the maker
+    // is put off; a running tutorial is followed. Throws when a known overlay stays up.
     void DismissHubPopups();
     // One tap on the popup the hub shows, as DismissHubPopups answers it (a
     // new player's welcome is closed after a middle level is picked); false
     // when none is up.
     bool AnswerShownPopup();
+    // The maker's message on the hub on top while its buttons can still be
+    // tapped; answered, it fades out without them.
+    QObject* ShownMessage() const;
     // The tutorial the welcome starts, followed step by step to its end.
     void FollowTheTutorial();
 
@@ -89,13 +95,16 @@ public:
     std::string look;
     // When set, called on each screen of the user's game once it settles (the
     // live game, its score, its box score and its story, which the road then
-    // opens too), named for messages.
+    // opens too) and on each message of the maker before it is answered,
+    // named for messages.
     std::function<void(const std::string&)> onScreen;
     BoxscoreTally tally;
     int gamesOnScreen = 0;
     int boxscoresSeen = 0;
     int popupsAnswered = 0;
     int worldCupsPlayed = 0;
+    // The maker's message last answered, fading out until it goes.
+    QPointer<QObject> answeredMessage;
 
 private:
     void PlayUsersGame(const Day& day);

@@ -9,6 +9,8 @@ ConfirmPopup::ConfirmPopup(QQuickItem* root, QObject* parent) : GamePopup(root, 
         connect(confirm, SIGNAL(clicked()), this, SLOT(OnConfirmClick()));
     if (QObject* cancel = FindObject("CancelButton")) connect(cancel, SIGNAL(clicked()), this, SLOT(Hide()));
     if (ScrimGroup) connect(ScrimGroup, SIGNAL(clicked()), this, SLOT(Hide()));
+    // The owner announces its end before its children go.
+    if (parent) connect(parent, &QObject::destroyed, this, &ConfirmPopup::DropQuestion);
 }
 
 ConfirmPopup::~ConfirmPopup() {
@@ -19,8 +21,8 @@ QFuture<bool> ConfirmPopup::ShowForAnswer() {
     // A screen still waiting on an earlier Show would otherwise wait forever.
     Answer(false);
     GamePopup::Show();
-    selectionTask = std::make_unique<QPromise<bool>>();
-    selectionTask->start();
+    selectionTask.emplace();
+    selectionTask->reportStarted();
     return selectionTask->future();
 }
 
@@ -40,8 +42,16 @@ void ConfirmPopup::Hide() {
 
 void ConfirmPopup::Answer(bool answer) {
     if (!selectionTask) return;
-    selectionTask->addResult(answer);
-    selectionTask->finish();
+    // Taken first: a continuation may ask again.
+    Question question = *selectionTask;
+    selectionTask.reset();
+    question.reportResult(answer);
+    question.reportFinished();
+}
+
+void ConfirmPopup::DropQuestion() {
+    if (!selectionTask) return;
+    selectionTask->Drop();
     selectionTask.reset();
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // A yes-or-no popup: Show answers through a future, true when the user taps
 // "ConfirmButton", false when the popup closes any other way ("CancelButton",
-// a tap on the scrim, or a new Show). The first answer counts.
+// a tap on the scrim, a new Show, or the popup going while its owner stays).
+// The first answer counts. A question still open when the popup's owner goes
+// is dropped unanswered: the asker that would read it is gone.
 
 #include "ui/framework/GamePopup.h"
 
 #include <QFuture>
-#include <QPromise>
-#include <memory>
+#include <QFutureInterface>
+#include <optional>
 
 namespace xb {
 
@@ -28,9 +30,21 @@ public slots:
     void Hide() override;
 
 private:
-    void Answer(bool answer);
+    // The open question. Dropping it runs no continuation: Qt checks that a
+    // continuation's context is alive when the future it waits on finishes,
+    // and an owner's children go after the owner itself is gone.
+    class Question : public QFutureInterface<bool> {
+    public:
+        void Drop() {
+            cleanContinuation();
+            cancelAndFinish();
+        }
+    };
 
-    std::unique_ptr<QPromise<bool>> selectionTask;
+    void Answer(bool answer);
+    void DropQuestion();
+
+    std::optional<Question> selectionTask;
 };
 
 } // namespace xb

@@ -10,7 +10,6 @@
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
-#include "online/LiveOpsManager.h"
 #include "sports/baseball/BaseballGameScore.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/SeasonHubRules.h"
@@ -210,7 +209,9 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
         });
     }
     InitTutorial(fromBack);
-    if (!fromBack) CheckForLiveOpsIam();
+    // A day still to finish moves on to its score first; the message waits
+    // for the return, so it is never marked seen on a hub the player left.
+    if (!Season()->HasToFinishDay) CheckForLiveOpsIam();
     if (Season()->HasToFinishDay)
         FinishCurrentGameDay(true);
     else if (fromBack || !CheckCustomLogos(false, -1, -1))
@@ -230,11 +231,7 @@ void NextGameScreen::InitTutorial(bool fromBack) {
 }
 
 void NextGameScreen::CheckForLiveOpsIam() {
-    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
-    if (!global) return;
-    if (auto message = LiveOpsManager::GetInstance().GetIamToDisplay(season.get(), coachTeam.get(), *global,
-                                                                     playerProfile.get()))
-        LiveOpsIamPopup::DisplayMessageInCanvas(*this, std::move(message));
+    LiveOpsIamPopup::DisplayDueMessage(*this);
 }
 
 void NextGameScreen::ReportTeamMetadata() {

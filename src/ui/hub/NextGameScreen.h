@@ -209,7 +209,8 @@ private:
     void ReportTeamMetadata();
     // The tutorial overlay on every entry, out of the franchise-player and special modes.
     void InitTutorial(bool fromBack);
-    // The live-ops message of the day, on the first entry.
+    // The live-ops message due now, on every entry: one that came due while
+    // the player was away shows on the return, before the next online game.
     void CheckForLiveOpsIam();
     static const ScoutingMetadata& ScoutingMetadataOnce();
     // It is the pick day, international scouting is on and the scouts found a

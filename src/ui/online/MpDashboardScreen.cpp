@@ -22,6 +22,7 @@
 #include "ui/online/MpProfilePopup.h"
 #include "ui/online/MpRewardItems.h"
 #include "ui/online/MpWeeklyLiveEventPopup.h"
+#include "ui/shell/LiveOpsIamPopup.h"
 
 #include <QVariantList>
 #include <algorithm>
@@ -165,6 +166,15 @@ void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
     UpdateUi();
     LoadEntry(fromBack);
     if (!fromBack) ShowEndOfContest();
+    ShowDueMessage();
+}
+
+void MpDashboardScreen::ShowDueMessage() {
+    // A message that came due away from the hub (the ranked season's opening
+    // after the first games) is read here before the first online game.
+    if (messagePopup) return;
+    messagePopup = LiveOpsIamPopup::DisplayDueMessage(*this);
+    if (messagePopup) connect(messagePopup, &QObject::destroyed, this, [this] { UpdateWeeklyButton(); });
 }
 
 void MpDashboardScreen::LoadEntry(bool fromBack) {
@@ -417,8 +427,8 @@ void MpDashboardScreen::UpdateHeader() {
     SetText(TagLabel, account.gamerTag);
     if (FranchiseLabel) {
         SetText(FranchiseLabel, currentMpFranchise ? currentMpFranchise->Name : GetString("mp_league_no_franchise"));
-        FranchiseLabel->setProperty("color", currentMpFranchise ? ColorUtils::ParseColor(currentMpFranchise->Color)
-                                                                : ColorUtils::Instance().GetTextColor(IsDarkMode()));
+        FranchiseLabel->setProperty("clubColor", currentMpFranchise ? ColorUtils::ParseColor(currentMpFranchise->Color)
+                                                                    : QColor(Qt::transparent));
         // The label opens the franchise's page once the user has one.
         FranchiseLabel->setProperty("isLink", currentMpFranchise.has_value());
     }
@@ -472,6 +482,8 @@ void MpDashboardScreen::UpdateWeeklyButton() {
     }
     WeeklyLiveEventButton->setVisible(true);
     if (!globalPlayerProfile || globalPlayerProfile->LastSeenLiveEventId >= weeklyLiveEvent->Id) return;
+    // One popup at a time: the week's event waits for the message to close.
+    if (messagePopup) return;
     if (weeklyPopup) weeklyPopup->SetEvent(this, *weeklyLiveEvent);
     globalPlayerProfile->OnNewLiveEventLoaded(weeklyLiveEvent->Id);
     DataContainer::Instance().SaveGlobalPlayerProfile();

@@ -27,6 +27,7 @@
 namespace xb {
 
 class BottomView;
+class LiveOpsIamPopup;
 class MpGameTravelDialog;
 class MpProfilePopup;
 class MpWeeklyLiveEventPopup;
@@ -124,6 +125,7 @@ private:
     void LoadNews();
     void LoadRewardItem();
     void ShowEndOfContest();
+    void ShowDueMessage();
     void UnlockAccountAchievements();
 
     void UpdateUi();
@@ -166,6 +168,8 @@ private:
     BottomView* bottomView = nullptr;
     MpGameTravelDialog* travelDialog = nullptr;
     MpWeeklyLiveEventPopup* weeklyPopup = nullptr;
+    // The maker's message shown on this visit, while it is up.
+    QPointer<LiveOpsIamPopup> messagePopup;
 };
 
 } // namespace xb

@@ -15,6 +15,7 @@ ScreenLayout {
         }
     }
     Flickable {
+        objectName: "DashboardScroll"
         anchors.top: toolbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -93,7 +94,10 @@ ScreenLayout {
                             id: franchiseLabel
                             objectName: "FranchiseLabel"
                             property bool isLink: false
+                            // The franchise's own colour, moved as far as it must to read on the card.
+                            property color clubColor: "transparent"
                             signal clicked()
+                            color: Theme.readableOnCard(clubColor)
                             textFormat: Text.PlainText
                             font.weight: Font.Bold
                             font.underline: isLink

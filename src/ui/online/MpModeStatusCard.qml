@@ -23,7 +23,7 @@ Card {
             AppText {
                 id: clock
                 text: "◎"
-                color: card.accent
+                color: Theme.readableOnCard(card.accent)
                 font.pixelSize: Theme.fontHeadline
             }
             AppText {

@@ -1,5 +1,6 @@
 #include "ui/shell/LiveOpsIamPopup.h"
 
+#include "model/GlobalPlayerProfile.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "online/LiveOpsManager.h"
@@ -47,6 +48,14 @@ LiveOpsIamPopup* LiveOpsIamPopup::DisplayMessageInCanvas(AbstractScreen& parentS
     return popup;
 }
 
+LiveOpsIamPopup* LiveOpsIamPopup::DisplayDueMessage(AbstractPlayerScreen& screen) {
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    if (!global) return nullptr;
+    auto message = LiveOpsManager::GetInstance().GetIamToDisplay(screen.season.get(), screen.coachTeam.get(), *global,
+                                                                 screen.playerProfile.get());
+    return message ? DisplayMessageInCanvas(screen, std::move(message)) : nullptr;
+}
+
 LiveOpsIamPopup::LiveOpsIamPopup(QQuickItem* root, QObject* parent) : GamePopup(root, parent) {
     BindWidget(MessageLogo, "MessageLogo", WidgetKind::Image);
     BindWidget(MessageBackground, "MessageBackground", WidgetKind::Image);
@@ -82,9 +91,13 @@ void LiveOpsIamPopup::Show(AbstractScreen& parentScreen, std::shared_ptr<const L
             continue;
         }
         const InAppMessageAction& action = message_->ListActions[i];
-        if (ButtonBackgrounds[i])
-            ButtonBackgrounds[i]->setProperty("color", ColorUtils::ParseColor(action.ButtonColor));
-        if (ButtonTexts[i]) ButtonTexts[i]->setProperty("text", QString::fromStdString(action.ButtonText));
+        const QColor buttonColor = ColorUtils::ParseColor(action.ButtonColor);
+        if (ButtonBackgrounds[i]) ButtonBackgrounds[i]->setProperty("color", buttonColor);
+        if (ButtonTexts[i]) {
+            ButtonTexts[i]->setProperty("text", QString::fromStdString(action.ButtonText));
+            // The maker picks the button's colour; its label must read on it in either look.
+            ButtonTexts[i]->setProperty("color", ColorUtils::ReadableTextOn(buttonColor));
+        }
         ConnectClick(("MessageButton" + std::to_string(i)).c_str(), [this, screen, &action] {
             if (!screen) return;
             auto* player = qobject_cast<AbstractPlayerScreen*>(screen.data());

@@ -12,6 +12,7 @@
 
 namespace xb {
 
+class AbstractPlayerScreen;
 class AbstractScreen;
 class SportsTeam;
 
@@ -24,6 +25,11 @@ public:
     // Null when the layout cannot be made.
     static LiveOpsIamPopup* DisplayMessageInCanvas(AbstractScreen& parentScreen,
                                                    std::shared_ptr<const LiveOpsIam> message);
+    // The message due now for the screen's career, shown above it; null when
+    // none is due. Asked on every arrival at a hub, so a message whose
+    // condition came true while the player was elsewhere is not held back
+    // until the next start.
+    static LiveOpsIamPopup* DisplayDueMessage(AbstractPlayerScreen& screen);
 
     LiveOpsIamPopup(QQuickItem* root, QObject* parent);
 

@@ -7,6 +7,7 @@
 
 #include "franchise/AchievementsEngine.h"
 #include "model/GlobalPlayerProfile.h"
+#include "online/LiveOpsManager.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
@@ -132,6 +133,33 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_EQ(history.front().GamerTag, opponent);
     BackToHub();
 
+}
+
+// A message of the maker that came due away from the season hub is read on
+// the online hub before its first game, and the week's event waits its turn.
+TEST_F(MpDashboardScreenTest, AMessageDueShowsBeforeTheFirstGameAndTheWeeksEventWaitsForIt) {
+    LogIn();
+    LiveOpsManager::GetInstance().OnContentReceived(R"({"ListInAppMessages": [{
+        "Id": "ranked-open", "Title": "Ranked season is open", "Text": "Every ranked win counts.",
+        "IsEnabled": true, "StartDate": 0, "EndDate": 4102444800,
+        "ListActions": [{"ButtonText": "Later", "ButtonColor": "#6B7280", "ButtonAction": 0}],
+        "ListTriggers": []}]})");
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(Find("LiveOpsIamPopup")) << "the online hub holds the message back";
+    EXPECT_EQ(Text("MessageTitle"), QStringLiteral("Ranked season is open"));
+    scene.WaitInRealTime([&] { return hub->weeklyLiveEvent != nullptr; });
+    scene.Advance(1000);
+    EXPECT_FALSE(hub->WeeklyPopup()->FadeGroup->isVisible()) << "one popup at a time";
+
+    Click("MessageButton0");
+    scene.Advance(1200);
+    EXPECT_FALSE(Find("LiveOpsIamPopup"));
+    scene.WaitInRealTime([&] {
+        scene.Advance(50);
+        return hub->WeeklyPopup()->FadeGroup->isVisible();
+    });
+    EXPECT_TRUE(hub->WeeklyPopup()->FadeGroup->isVisible()) << "the week's event follows the message";
 }
 
 TEST_F(MpDashboardScreenTest, TheHubChecksItsListsSwitchesAndEnergy) {

@@ -154,7 +154,7 @@ void MpRoadTripScreen::FillModeUi() {
         }
         SetText(FranchiseName, currentMpFranchise->Name);
         if (FranchiseName)
-            FranchiseName->setProperty("color", QString::fromStdString(currentMpFranchise->Color));
+            FranchiseName->setProperty("clubColor", ColorUtils::ParseColor(currentMpFranchise->Color));
     }
     UpdateNextGameTimeLabel();
     if (!currentRoadTrip) {

@@ -56,7 +56,8 @@ MpModeScreenLayout {
             AppText {
                 objectName: "TownOwnerLabel"
                 width: parent.width
-                color: ColorUtils.leagueGoldColor
+                // Gold, as far from the shade under it as it takes to read.
+                color: ColorUtils.ReadableOn(ColorUtils.leagueGoldColor, Qt.darker(tripShade.tint, 1.6))
                 font.pixelSize: Theme.fontCaption
                 font.weight: Font.Bold
             }
@@ -127,7 +128,14 @@ MpModeScreenLayout {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
-            AppText { objectName: "FranchiseName"; width: parent.width; font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold }
+            AppText {
+                objectName: "FranchiseName"
+                property color clubColor: "transparent"
+                width: parent.width
+                color: Theme.readableOnCard(clubColor)
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.Bold
+            }
             AppText { objectName: "FranchisePointsLabel"; width: parent.width; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel }
         }
     }
@@ -204,13 +212,14 @@ MpModeScreenLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 logo: franchiseCell.modelData.logo
                 teamColor: franchiseCell.modelData.color
+                initials: TeamVisuals.initialsOf(franchiseCell.modelData.name)
             }
             AppText {
                 anchors.left: cellLogo.right
                 anchors.leftMargin: Theme.spacingM
                 anchors.verticalCenter: parent.verticalCenter
                 font.weight: Font.Bold
-                color: franchiseCell.modelData.color
+                color: Theme.readableOnCard(franchiseCell.modelData.color)
                 text: franchiseCell.modelData.name
             }
             Column {
