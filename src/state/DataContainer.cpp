@@ -2,6 +2,7 @@
 
 #include "careers/CareerEngines.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/CustomColor.h"
@@ -60,9 +61,11 @@ DataContainer::DataContainer() : ProceduralTextEngine(std::make_shared<BaseProce
 DataContainer& DataContainer::Instance() {
     static DataContainer& instance = []() -> DataContainer& {
         static DataContainer hub;
-        // The chronicle stores through the game's hub, whichever saver it holds when asked;
-        // the hubs tests make of their own leave it alone.
+        // The chronicle and the meta-game engines the process keeps go through the
+        // game's hub, whichever saver it holds when asked; the hubs tests make of
+        // their own leave them alone.
         ChroniclerEngine::GetInstance().SetSaverSource([]() -> IDataSaver& { return hub.Saver(); });
+        FranchiseEngines::HandHostToKeptEngines(hub.FranchiseHost());
         return hub;
     }();
     return instance;
