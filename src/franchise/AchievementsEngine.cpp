@@ -3,12 +3,15 @@
 #include "model/Logger.h"
 #include "model/Season.h"
 #include "model/SeasonConfig.h"
-#include "state/DataContainer.h"
 #include "store/IDataSaver.h"
 
 #include <algorithm>
 
 namespace xb {
+AchievementsEngine::AchievementsEngine() = default;
+
+AchievementsEngine::AchievementsEngine(IFranchiseHost& handed) : host(handed) {}
+
 AchievementsEngine& AchievementsEngine::GetInstance() {
     static AchievementsEngine instance;
     return instance;
@@ -29,8 +32,7 @@ bool AchievementsEngine::CanUnlockAchievementsInSave(const Season& season) {
 
 std::vector<std::string>& AchievementsEngine::Unlocked() {
     if (!unlocked) {
-        const auto stored =
-            DataContainer::Instance().Saver().Load<std::vector<std::string>>(PREFS_UNLOCKED_ACHIEVEMENTS);
+        const auto stored = host->Saver().Load<std::vector<std::string>>(PREFS_UNLOCKED_ACHIEVEMENTS);
         unlocked = stored ? *stored : std::vector<std::string>{};
     }
     return *unlocked;
@@ -69,7 +71,7 @@ bool AchievementsEngine::UnlockAchievement(const Season& season, int achievement
     ListAchievementsToUnlock.push_back(achievement.Id);
     if (const int xp = CategoryXpIfComplete(achievement.Category); xp > 0) {
         // The grant and the list that earned it reach the slot in one commit.
-        auto& saver = DataContainer::Instance().Saver();
+        auto& saver = host->Saver();
         saver.BeginSlotChanges();
         try {
             AddPlayerXp(xp);
@@ -91,17 +93,16 @@ void AchievementsEngine::RestartGame() {
 }
 
 void AchievementsEngine::SaveAchievements() {
-    DataContainer::Instance().Saver().Save(PREFS_UNLOCKED_ACHIEVEMENTS,
-                                           std::make_shared<std::vector<std::string>>(Unlocked()));
+    host->Saver().Save(PREFS_UNLOCKED_ACHIEVEMENTS, std::make_shared<std::vector<std::string>>(Unlocked()));
 }
 
 int AchievementsEngine::GetPlayerXp() {
-    const auto stored = DataContainer::Instance().Saver().Load<int>(PREFS_XP);
+    const auto stored = host->Saver().Load<int>(PREFS_XP);
     return stored ? std::max(1, *stored) : 1;
 }
 
 void AchievementsEngine::AddPlayerXp(int xp) {
-    DataContainer::Instance().Saver().Save(PREFS_XP, std::make_shared<int>(GetPlayerXp() + xp));
+    host->Saver().Save(PREFS_XP, std::make_shared<int>(GetPlayerXp() + xp));
 }
 
 const Achievement* AchievementsEngine::TakeNextToAnnounce() {

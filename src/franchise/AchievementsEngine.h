@@ -3,6 +3,7 @@
 // earned by completing a whole category, and the queue of fresh unlocks the
 // season hub announces one by one.
 
+#include "franchise/IFranchiseHost.h"
 #include "model/Achievements.h"
 
 #include <memory>
@@ -20,6 +21,9 @@ public:
     static constexpr const char* PREFS_XP = "PREFS_XP";
 
     static AchievementsEngine& GetInstance();
+    // One made aside (a test) is handed its host; the kept one gets the game's when the hub is made.
+    explicit AchievementsEngine(IFranchiseHost& handed);
+    void SetHost(IFranchiseHost& handed) { host.Set(handed); }
 
     // Binds the catalogue, drops the cached unlocked list and empties the queue.
     void Init(std::shared_ptr<const ::xb::Achievements> achievements);
@@ -51,6 +55,9 @@ public:
     const Achievement* TakeNextToAnnounce();
 
 private:
+    AchievementsEngine();
+
+    FranchiseHostSlot host;
     std::vector<std::string>& Unlocked();
     int CategoryXpIfComplete(AchievementCategory category);
 

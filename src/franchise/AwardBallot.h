@@ -5,7 +5,6 @@
 // challenge a title of the user's club advances; the clubs' coaches by wins.
 
 #include "franchise/ChallengesEngine.h"
-#include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
@@ -19,6 +18,8 @@
 #include <vector>
 
 namespace xb {
+
+class IStringProvider;
 
 class AwardBallot {
 public:
@@ -47,9 +48,8 @@ public:
     // out without a feed, a postman, the winner's club or the strings.
     template <class Season, class Post>
     static void PostAward(BasePersonaEngine* feed, IPostmanEngine* mail, const Season& season,
-                          const SportsPlayer& player, Post post) {
+                          const SportsPlayer& player, Post post, const IStringProvider* strings) {
         const auto team = season.getPlayerTeamById(player.Id);
-        const IStringProvider* strings = DataContainer::Instance().StringProvider.get();
         if (feed && mail && team && strings) (feed->*post)(*strings, player, *team, *mail);
     }
 

@@ -9,13 +9,16 @@
 #include "model/StringExtensions.h"
 #include "model/TimeUtils.h"
 #include "online/GameBackendService.h"
-#include "state/DataContainer.h"
 #include "store/IDataSaver.h"
 
 #include <algorithm>
 
 namespace xb {
 ChallengesEngine::ChallengesEngine() : clock(&TimeUtils::GetCurrentTimestamp) {}
+
+ChallengesEngine::ChallengesEngine(IFranchiseHost& handed) : ChallengesEngine() {
+    host.Set(handed);
+}
 
 ChallengesEngine& ChallengesEngine::GetInstance() {
     static ChallengesEngine instance;
@@ -30,7 +33,7 @@ void ChallengesEngine::InitData(std::shared_ptr<const ChallengeModels> models,
                                 std::shared_ptr<const ChallengeModels> starterModels) {
     challengeModels = std::move(models);
     starterChallengeModels = std::move(starterModels);
-    const auto stored = DataContainer::Instance().Saver().Load<std::vector<Challenge>>(PREFS_CHALLENGES);
+    const auto stored = host->Saver().Load<std::vector<Challenge>>(PREFS_CHALLENGES);
     ListChallenges = stored ? *stored : std::vector<Challenge>{};
     UpdateChallenges(false);
 }
@@ -45,7 +48,7 @@ bool ChallengesEngine::UpdateChallenges(bool isMpDisabled) {
     // Without the catalogues nothing could be drawn, and stamping the profile
     // would hold the first real sets back by a day.
     if (!challengeModels) return false;
-    const auto profile = DataContainer::Instance().GetPlayer();
+    const auto profile = host->GetPlayer();
     if (!profile) return false;
     const double now = GetCurrentTimestamp();
     // Every challenge ends with its time, a starter step or an untaken reward too.
@@ -64,7 +67,7 @@ bool ChallengesEngine::UpdateChallenges(bool isMpDisabled) {
         hasChanged = true;
     }
     if (!hasChanged) return false;
-    DataContainer::Instance().SavePlayer();
+    host->SavePlayer();
     SaveChallenges();
     return true;
 }
@@ -82,12 +85,12 @@ std::vector<const ChallengeModel*> ChallengesEngine::SetTemplates(bool Challenge
 }
 
 void ChallengesEngine::GenerateDailyChallenges(bool isMpDisabled) {
-    const auto profile = DataContainer::Instance().GetPlayer();
+    const auto profile = host->GetPlayer();
     if (profile) GenerateDaily(*profile, isMpDisabled, GetCurrentTimestamp());
 }
 
 void ChallengesEngine::GenerateWeeklyChallenges(bool isMpDisabled) {
-    const auto profile = DataContainer::Instance().GetPlayer();
+    const auto profile = host->GetPlayer();
     if (profile) GenerateWeekly(*profile, isMpDisabled, GetCurrentTimestamp());
 }
 
@@ -181,7 +184,7 @@ void ChallengesEngine::ResetChallenges() {
     ListChallenges.clear();
     GenerateDailyChallenges(false);
     GenerateWeeklyChallenges(false);
-    DataContainer::Instance().SavePlayer();
+    host->SavePlayer();
     SaveChallenges();
 }
 
@@ -190,13 +193,13 @@ std::shared_ptr<std::vector<Challenge>> ChallengesEngine::Snapshot() const {
 }
 
 void ChallengesEngine::SaveChallengesSync() {
-    DataContainer::Instance().Saver().Save(PREFS_CHALLENGES, Snapshot());
+    host->Saver().Save(PREFS_CHALLENGES, Snapshot());
 }
 
 std::shared_future<void> ChallengesEngine::SaveChallenges() {
     // The store encodes the copy here and writes the key's saves in the order
     // they were asked for, so none is dropped and none overtakes a newer one.
-    return DataContainer::Instance().Saver().SaveAsync(PREFS_CHALLENGES, Snapshot());
+    return host->Saver().SaveAsync(PREFS_CHALLENGES, Snapshot());
 }
 
 std::vector<Challenge> ChallengesEngine::Select(bool Challenge::*flag) const {

@@ -7,6 +7,7 @@
 
 #include "franchise/Challenge.h"
 #include "franchise/ChallengeModels.h"
+#include "franchise/IFranchiseHost.h"
 #include "model/IChallengeProgress.h"
 
 #include <functional>
@@ -47,8 +48,9 @@ public:
     static constexpr int STARTER_WORLD_CUP_WIN = 16;
 
     static ChallengesEngine& GetInstance();
-    // Tests make their own; the game uses the single instance.
-    ChallengesEngine();
+    // One made aside (a test) is handed its host; the kept one gets the game's when the hub is made.
+    explicit ChallengesEngine(IFranchiseHost& handed);
+    void SetHost(IFranchiseHost& handed) { host.Set(handed); }
 
     // Milliseconds since 1970 UTC from the engine's clock.
     double GetCurrentTimestamp() const { return clock(); }
@@ -148,6 +150,9 @@ public:
     std::vector<Challenge> ListChallenges;
 
 private:
+    ChallengesEngine();
+
+    FranchiseHostSlot host;
     // One moment stamps the profile, so a daily and a weekly set drawn together share it.
     void GenerateDaily(PlayerProfile& profile, bool isMpDisabled, double now);
     void GenerateWeekly(PlayerProfile& profile, bool isMpDisabled, double now);

@@ -2,10 +2,10 @@
 // The daily upkeep of the stored draft class, the same in every sport: one
 // scouting try on the first watched prospect not yet revealed, with the
 // scouting engine's report, then the class is stored again if that changed
-// it. The engines come from the caller; a missing one leaves its part out.
+// it. The engines and the keeper of the stored class come from the caller; a
+// missing engine leaves its part out.
 
 #include "model/DraftClass.h"
-#include "state/DataContainer.h"
 
 namespace xb {
 
@@ -19,18 +19,17 @@ public:
     // Nothing happens while no class of type TDraftClass is stored. When the
     // try revealed someone, the draft scouts and the class are stored; a day
     // that revealed nobody leaves the class as it was read, so it is not
-    // written again.
-    template <class TDraftClass>
-    static void ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine,
+    // written again. `drafts` loads and stores the class (GetDraftClass, SaveDraftClass).
+    template <class TDraftClass, class Drafts>
+    static void ManageDraftClass(Drafts& drafts, const SportsTeam* playerTeam, IPostmanEngine* postmanEngine,
                                  IFranchiseEngines* franchise) {
-        auto& hub = DataContainer::Instance();
-        const auto draftClass = hub.GetDraftClass<TDraftClass>();
+        const auto draftClass = drafts.template GetDraftClass<TDraftClass>();
         if (!draftClass) return;
         const bool classChanged =
             PotentiallySendScoutReport(*draftClass, playerTeam, postmanEngine, franchise);
         if (!classChanged) return;
         OnDraftProspectRevealed(franchise);
-        hub.SaveDraftClass(draftClass);
+        drafts.SaveDraftClass(draftClass);
     }
 
     // True when the first watched prospect not yet revealed was revealed. A

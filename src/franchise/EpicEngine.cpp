@@ -6,7 +6,7 @@
 #include "model/SportsContract.h"
 #include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
-#include "state/DataContainer.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +48,10 @@ bool IsGoalMet(const EpicSeasonGoal& goal, Season& season, const SportsTeam& tea
 
 } // namespace
 
+EpicEngine::EpicEngine() = default;
+
+EpicEngine::EpicEngine(IFranchiseHost& handed) : host(handed) {}
+
 EpicEngine& EpicEngine::GetInstance() {
     static EpicEngine instance;
     return instance;
@@ -66,8 +70,7 @@ const EpicTiersMetadata& EpicEngine::Metadata() const {
 
 EpicTiersProgression& EpicEngine::GetProgression() const {
     if (!progression) {
-        progression = DataContainer::Instance().Saver().Load<EpicTiersProgression>(
-            EpicTiersProgression::PREFS_EPIC_TIERS);
+        progression = host->Saver().Load<EpicTiersProgression>(EpicTiersProgression::PREFS_EPIC_TIERS);
         if (!progression) progression = std::make_shared<EpicTiersProgression>();
     }
     return *progression;
@@ -75,7 +78,7 @@ EpicTiersProgression& EpicEngine::GetProgression() const {
 
 void EpicEngine::SaveProgression() const {
     GetProgression();
-    DataContainer::Instance().Saver().Save(EpicTiersProgression::PREFS_EPIC_TIERS, progression);
+    host->Saver().Save(EpicTiersProgression::PREFS_EPIC_TIERS, progression);
 }
 
 void EpicEngine::OnGameEnd(bool isWinner, int winnerScore, int loserScore, SportsTeam& coachTeam,
@@ -144,7 +147,7 @@ void EpicEngine::ApplyEpicReward(SportsTeam& coachTeam, int choice) {
     const auto& tuning = Metadata();
     switch (choice) {
     case 0:
-        if (auto player = coachTeam.GenerateRewardPlayer(DataContainer::Instance().GetListLastNames())) {
+        if (auto player = coachTeam.GenerateRewardPlayer(host->GetListLastNames())) {
             player->CurrentContract =
                 std::make_shared<SportsContract>(REWARD_CONTRACT_YEARS, 0, false, false);
             coachTeam.AddNewPlayer(player, false);

@@ -8,6 +8,7 @@
 
 #include "franchise/EpicTiersMetadata.h"
 #include "franchise/EpicTiersProgression.h"
+#include "franchise/IFranchiseHost.h"
 #include "franchise/ISkillBonusSource.h"
 #include "franchise/ISkillPointsEvents.h"
 
@@ -29,6 +30,9 @@ public:
     using BadgeType = EpicSportsSkill::BadgeType;
 
     static EpicEngine& GetInstance();
+    // One made aside (a test) is handed its host; the kept one gets the game's when the hub is made.
+    explicit EpicEngine(IFranchiseHost& handed);
+    void SetHost(IFranchiseHost& handed) { host.Set(handed); }
 
     void Init(std::shared_ptr<const EpicTiersMetadata> epicTiersMetadata,
               std::shared_ptr<const MinorCoachSkillMetadatas> minorCoachSkillMetadatas);
@@ -85,6 +89,9 @@ public:
     bool UnlockAbility(SportsTeam& coachTeam, SportsPlayer& player, const EpicAbility& ability);
 
 private:
+    EpicEngine();
+
+    FranchiseHostSlot host;
     std::shared_ptr<const EpicTiersMetadata> metadata;
     std::shared_ptr<const MinorCoachSkillMetadatas> coachSkills;
     // Loaded from the slot on first use, from the day's task or a screen.

@@ -4,8 +4,6 @@
 #include "franchise/EpicEngine.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
-#include "state/IAnalyticsSender.h"
 #include "state/SportRegistry.h"
 
 #include <algorithm>
@@ -18,12 +16,12 @@ bool Owns(const std::vector<std::string>& owned, const std::string& id) {
 }
 
 // Where the sport names a remote factor, the prices follow it when it is a sane one.
-int WithRemoteFactor(int price) {
-    auto& hub = DataContainer::Instance();
+int WithRemoteFactor(int price, IFranchiseHost& host) {
     const char* setting = CurrentSportRules().skillsPriceFactorSetting;
-    if (!setting || !hub.AnalyticsSender) return price;
-    const double factor = hub.AnalyticsSender->GetRemoteConfigDouble(setting, 1);
-    return factor > 0.1 && factor < 2 ? static_cast<int>(price * factor) : price;
+    if (!setting) return price;
+    const auto factor = host.RemoteSetting(setting, 1);
+    if (!factor) return price;
+    return *factor > 0.1 && *factor < 2 ? static_cast<int>(price * *factor) : price;
 }
 
 } // namespace
@@ -51,7 +49,7 @@ int EpicEngine::GetLevelUpPrice(int level) {
 }
 
 int EpicEngine::GetLevelUpPrice(const SportsPlayer& player) const {
-    return WithRemoteFactor(GetLevelUpPrice(GetPlayerLevel(player)));
+    return WithRemoteFactor(GetLevelUpPrice(GetPlayerLevel(player)), *host);
 }
 
 bool EpicEngine::IsSkillUnlockable(const SportsPlayer& player, const Tree& skillsTree,

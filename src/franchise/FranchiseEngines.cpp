@@ -21,6 +21,16 @@ namespace xb {
 FranchiseEngines::FranchiseEngines(ScoutingEngine& scouting)
     : FranchiseEngines(scouting, MirelEngine::GetInstance(), WillEngine::GetInstance()) {}
 
+void FranchiseEngines::HandHostToKeptEngines(IFranchiseHost& host) {
+    AchievementsEngine::GetInstance().SetHost(host);
+    ChallengesEngine::GetInstance().SetHost(host);
+    EpicEngine::GetInstance().SetHost(host);
+    MirelEngine::GetInstance().SetHost(host);
+    PlayerGoalsEngine::GetInstance().SetHost(host);
+    ScoutingEngine::GetInstance().SetHost(host);
+    WillEngine::GetInstance().SetHost(host);
+}
+
 void FranchiseEngines::InitAchievements(std::shared_ptr<const Achievements> achievements) {
     AchievementsEngine::GetInstance().Init(std::move(achievements));
 }

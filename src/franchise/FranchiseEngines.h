@@ -8,6 +8,7 @@
 
 namespace xb {
 
+class IFranchiseHost;
 class MirelEngine;
 class ScoutingEngine;
 class WillEngine;
@@ -19,6 +20,9 @@ public:
     explicit FranchiseEngines(ScoutingEngine& scouting);
     FranchiseEngines(ScoutingEngine& scouting, MirelEngine& mirel, WillEngine& will)
         : scouting(scouting), mirel(mirel), will(will) {}
+
+    // Hands the host to every meta-game engine the process keeps.
+    static void HandHostToKeptEngines(IFranchiseHost& host);
 
     void InitAchievements(std::shared_ptr<const Achievements> achievements) override;
     void InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata> metadata) override;

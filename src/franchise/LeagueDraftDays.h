@@ -3,7 +3,8 @@
 // prospects on the day the draft is announced, then, on the first day the
 // draft is open, every turn of every round in the shared order of picks,
 // each taken by the sport's computer pick, the user's club included, so no
-// turn is lost. The sport signs each pick onto its club.
+// turn is lost. The sport signs each pick onto its club. `drafts` loads and
+// stores the class (GetDraftClass, SaveDraftClass).
 
 #include "franchise/CommonDraftEngine.h"
 #include "model/DraftClass.h"
@@ -11,7 +12,6 @@
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Season.h"
-#include "state/DataContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,11 +37,11 @@ public:
     }
 
     // A new class of prospects of draft age, stored in place of any earlier one.
-    static std::shared_ptr<TDraftClass> MakeDraftClass() {
+    template <class Drafts> static std::shared_ptr<TDraftClass> MakeDraftClass(Drafts& drafts) {
         auto draftClass = std::make_shared<TDraftClass>();
         for (const auto& prospect : draftClass->GeneratePlayers())
             prospect->Age = RandomExtension::NextInt(DraftClass::MIN_PROSPECT_AGE, DraftClass::MAX_PROSPECT_AGE);
-        DataContainer::Instance().SaveDraftClass(draftClass);
+        drafts.SaveDraftClass(draftClass);
         return draftClass;
     }
 
@@ -93,23 +93,23 @@ public:
     // `makeClass`), the draft on the first day it is open (held by
     // `holdDraft` on the stored class), each stored at once. Nothing in the
     // preseason, the off-season or the playoffs.
-    template <class MakeClass, class HoldDraftOn>
-    static void ManageDraftDays(Season& season, int classDay, MakeClass&& makeClass, HoldDraftOn&& holdDraft) {
+    template <class Drafts, class MakeClass, class HoldDraftOn>
+    static void ManageDraftDays(Drafts& drafts, Season& season, int classDay, MakeClass&& makeClass,
+                                HoldDraftOn&& holdDraft) {
         if (season.IsPreseason || season.IsOffseason || season.IsInPlayoffs()) return;
         if (season.CurrentDay == classDay) {
             makeClass();
             return;
         }
         if (!season.IsDraftOpen()) return;
-        auto& hub = DataContainer::Instance();
-        auto draftClass = hub.GetDraftClass<TDraftClass>();
+        auto draftClass = drafts.template GetDraftClass<TDraftClass>();
         if (!draftClass) {
             Logger::Log("The draft opens without a stored class: a new one is made");
             draftClass = makeClass();
         }
         const auto picks = holdDraft(*draftClass);
         Logger::Log("The draft is held: " + std::to_string(picks.size()) + " picks");
-        hub.SaveDraftClass(draftClass);
+        drafts.SaveDraftClass(draftClass);
     }
 };
 

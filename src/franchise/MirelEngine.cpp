@@ -5,7 +5,7 @@
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
+#include "store/IDataSaver.h"
 #include "text/BaseProceduralTextEngine.h"
 
 #include <algorithm>
@@ -16,17 +16,16 @@ namespace {
 
 using Deed = NpcDeed::DeedType;
 
-IPersonaEngine* Feed() {
-    auto& hub = DataContainer::Instance();
-    return hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr;
-}
-
 std::optional<NpcMessage> Draw(const std::vector<const NpcMessage*>& messages) {
     if (messages.empty()) return std::nullopt;
     return *RandomExtension::GetRandomElementOfList(messages);
 }
 
 } // namespace
+
+MirelEngine::MirelEngine() = default;
+
+MirelEngine::MirelEngine(IFranchiseHost& handed) : host(handed) {}
 
 MirelEngine& MirelEngine::GetInstance() {
     static MirelEngine instance;
@@ -45,7 +44,7 @@ const MirelMetadata& MirelEngine::Metadata() const {
 
 MirelEngine::PersonalityMap& MirelEngine::GetPersonnalities() {
     if (!personalities) {
-        personalities = DataContainer::Instance().Saver().Load<PersonalityMap>(PREFS_MIREL_PER);
+        personalities = host->Saver().Load<PersonalityMap>(PREFS_MIREL_PER);
         if (!personalities) personalities = std::make_shared<PersonalityMap>();
     }
     return *personalities;
@@ -68,7 +67,7 @@ std::shared_ptr<NpcPersonnality> MirelEngine::GetNpcPersonnality(const SportsPla
 }
 
 void MirelEngine::SaveMirel() {
-    if (personalities) DataContainer::Instance().Saver().Save(PREFS_MIREL_PER, personalities);
+    if (personalities) host->Saver().Save(PREFS_MIREL_PER, personalities);
 }
 
 void MirelEngine::SaveMirel(PersonalityMap overridingMap) {
@@ -102,14 +101,14 @@ void MirelEngine::OnGamePlayed(const SeasonConfig* seasonConfig, const SportsTea
     ApplyDeedToTeam(coachTeam, deed);
 
     const MirelMetadata& metadata = Metadata();
-    const BaseProceduralTextEngine* textEngine = DataContainer::Instance().ProceduralTextEngine.get();
-    IPersonaEngine* feed = Feed();
+    const BaseProceduralTextEngine* textEngine = host->ProceduralText();
+    IPersonaEngine* feed = host->Feed();
     for (const auto& player : coachTeam.GetListAllPlayers()) {
         const auto personality = GetNpcPersonnality(*player, false);
         if (!personality) continue;
         personality->UpdateMemories();
         personality->MayBecomeFriendWithTeammate(*player, coachTeam, metadata);
-        personality->UpdateRelationships(*player, seasonConfig, metadata, textEngine, feed);
+        personality->UpdateRelationships(*player, seasonConfig, metadata, textEngine, feed, *host);
     }
     SaveMirel();
 }

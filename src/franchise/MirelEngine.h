@@ -7,6 +7,7 @@
 
 #include "franchise/IAwardPersonalities.h"
 #include "franchise/IContractPersonalities.h"
+#include "franchise/IFranchiseHost.h"
 #include "franchise/IGamePersonalities.h"
 #include "franchise/IPersonalityEvents.h"
 #include "franchise/IPersonalityRecords.h"
@@ -40,10 +41,12 @@ public:
     using PersonalityMap = std::map<std::string, std::shared_ptr<NpcPersonnality>>;
 
     static MirelEngine& GetInstance();
+    // One made aside (a test) is handed its host; the kept one gets the game's when the hub is made.
+    explicit MirelEngine(IFranchiseHost& handed);
+    void SetHost(IFranchiseHost& handed) { host.Set(handed); }
     // The instance as the controller attaches engines: shared, never deleted.
     static std::shared_ptr<MirelEngine> Shared();
 
-    MirelEngine() = default;
     MirelEngine(const MirelEngine&) = delete;
     MirelEngine& operator=(const MirelEngine&) = delete;
 
@@ -105,6 +108,9 @@ public:
     std::optional<std::string> GetLovePartnerName(const SportsPlayer& player) override;
 
 private:
+    MirelEngine();
+
+    FranchiseHostSlot host;
     std::optional<NpcMessage> GetReplyFittingMood(const SportsPlayer& player,
                                                   const std::vector<NpcMessage>& messages);
     std::optional<NpcMessage> GetReplyTelling(const SportsPlayer& player, NpcMemory::MemoryType type);

@@ -18,6 +18,7 @@
 namespace xb {
 
 class BaseProceduralTextEngine;
+class IFranchiseHost;
 class IPersonaEngine;
 class SeasonConfig;
 class SportsPlayer;
@@ -63,11 +64,12 @@ public:
     // Once per game of the user's team: maybe a new friend, a day for every
     // relationship, the dead ones dropped, the mood evened out, a feed post
     // about the teammate. Without a text engine a new friend has no first
-    // name or city; without a feed nothing is posted.
+    // name or city; without a feed nothing is posted. The host's surnames
+    // name a new friend.
     void UpdateRelationships(const SportsPlayer& player, const SeasonConfig* seasonConfig,
                              const MirelMetadata& metadata,
                              const BaseProceduralTextEngine* proceduralTextEngine,
-                             IPersonaEngine* personaEngine);
+                             IPersonaEngine* personaEngine, IFranchiseHost& host);
     void MayBecomeFriendWithTeammate(const SportsPlayer& player, const SportsTeam& team,
                                      const MirelMetadata& metadata);
     void ManageTeammateRelationship(const SportsPlayer& player, const MirelMetadata& metadata,
@@ -99,7 +101,7 @@ private:
     bool IsLowConscience() const { return Conscience <= LOW_TRAIT; }
     bool IsHighConscience() const { return Conscience >= HIGH_TRAIT; }
     void MakeNewFriend(const SportsPlayer& player, const SeasonConfig* seasonConfig,
-                       const BaseProceduralTextEngine* proceduralTextEngine);
+                       const BaseProceduralTextEngine* proceduralTextEngine, IFranchiseHost& host);
 };
 
 } // namespace xb

@@ -2,13 +2,13 @@
 // the daily update of every relationship, the evening out of extreme moods
 // and the feed posts about a teammate.
 
+#include "franchise/IFranchiseHost.h"
 #include "franchise/NpcPersonnality.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SeasonConfig.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/OutsideText.h"
@@ -38,10 +38,10 @@ const NpcRelationship* NpcPersonnality::GetLoveRelationship() const {
 void NpcPersonnality::UpdateRelationships(const SportsPlayer& player, const SeasonConfig* seasonConfig,
                                           const MirelMetadata& metadata,
                                           const BaseProceduralTextEngine* proceduralTextEngine,
-                                          IPersonaEngine* personaEngine) {
+                                          IPersonaEngine* personaEngine, IFranchiseHost& host) {
     if (!IsInLove() && static_cast<int>(ListRelationships.size()) < metadata.MaxFriends &&
         RandomExtension::RollD100() <= metadata.ProbabilityToCreateNewRelationships)
-        MakeNewFriend(player, seasonConfig, proceduralTextEngine);
+        MakeNewFriend(player, seasonConfig, proceduralTextEngine, host);
     // A wedding names the player, so that the magazine hears of it.
     for (std::size_t i = 0; i < ListRelationships.size(); ++i)
         ListRelationships[i].OnDayPassed(*this, metadata, player.Id);
@@ -52,7 +52,8 @@ void NpcPersonnality::UpdateRelationships(const SportsPlayer& player, const Seas
 }
 
 void NpcPersonnality::MakeNewFriend(const SportsPlayer& player, const SeasonConfig* seasonConfig,
-                                    const BaseProceduralTextEngine* proceduralTextEngine) {
+                                    const BaseProceduralTextEngine* proceduralTextEngine,
+                                    IFranchiseHost& host) {
     int gender = Npc::GENDER_MALE;
     if (seasonConfig) {
         const int leagueGender = seasonConfig->IsWomenLeague ? Npc::GENDER_FEMALE : Npc::GENDER_MALE;
@@ -65,7 +66,7 @@ void NpcPersonnality::MakeNewFriend(const SportsPlayer& player, const SeasonConf
     if (metadata) friendNpc.GenerateFirstNameFromGender(*metadata);
     friendNpc.Age = RandomExtension::NextInt(21, 45);
     if (metadata) friendNpc.OriginCity = metadata->ListCities.GenerateText();
-    const auto& lastNames = DataContainer::Instance().GetListLastNames();
+    const auto& lastNames = host.GetListLastNames();
     if (!lastNames.empty()) friendNpc.Name = RandomExtension::GetRandomElementOfList(lastNames);
     Logger::Log(player.Name + " has a new friend: " + friendNpc.GetCompleteName());
     ListRelationships.emplace_back(Type::Friend, std::move(friendNpc));

@@ -4,7 +4,7 @@
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +15,10 @@ namespace xb {
 void PlayerGoal::IncrementProgress(int count) {
     CurrentProgress = std::min(CurrentProgress + std::abs(count), Target);
 }
+
+PlayerGoalsEngine::PlayerGoalsEngine() = default;
+
+PlayerGoalsEngine::PlayerGoalsEngine(IFranchiseHost& handed) : host(handed) {}
 
 PlayerGoalsEngine& PlayerGoalsEngine::GetInstance() {
     static PlayerGoalsEngine instance;
@@ -32,14 +36,14 @@ void PlayerGoalsEngine::InitMetadata(GameType sport, SportGoalMetadatas goalMeta
 
 PlayerGoalData& PlayerGoalsEngine::GetPlayerGoalData() {
     if (!playerGoalData) {
-        playerGoalData = DataContainer::Instance().Saver().Load<PlayerGoalData>(PREFS_PLAYER_GOALS);
+        playerGoalData = host->Saver().Load<PlayerGoalData>(PREFS_PLAYER_GOALS);
         if (!playerGoalData) playerGoalData = std::make_shared<PlayerGoalData>();
     }
     return *playerGoalData;
 }
 
 void PlayerGoalsEngine::SaveGoals() {
-    DataContainer::Instance().Saver().Save(PREFS_PLAYER_GOALS, playerGoalData, true);
+    host->Saver().Save(PREFS_PLAYER_GOALS, playerGoalData, true);
 }
 
 bool PlayerGoalsEngine::HasFavoritePlayer(const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers) {
@@ -63,7 +67,7 @@ void PlayerGoalsEngine::DesignateAsFavoritePlayer(const SportsPlayer& favoritePl
 void PlayerGoalsEngine::GenerateGoalForPlayer(PlayerGoalData& data, const SportsPlayer& player) {
     if (!playerGoalGenericMetadatas)
         throw std::logic_error("You need to init the PlayerGoalsEngine before using init");
-    const auto templates = sportGoalMetadatas.find(DataContainer::Instance().Type);
+    const auto templates = sportGoalMetadatas.find(host->Sport());
     if (templates == sportGoalMetadatas.end()) return;
     std::vector<const PlayerGoalMetadata*> candidates;
     for (const auto& metadata : templates->second)

@@ -4,6 +4,7 @@
 // the current sport's templates. One record of the current slot, loaded on
 // first use and saved on the calling thread.
 
+#include "franchise/IFranchiseHost.h"
 #include "franchise/PlayerGoal.h"
 #include "franchise/PlayerGoalMetadata.h"
 #include "state/GameType.h"
@@ -23,8 +24,10 @@ public:
     static constexpr const char* PREFS_PLAYER_GOALS = "PREFS_PLAYER_GOALS";
 
     static PlayerGoalsEngine& GetInstance();
+    // One made aside (a test) is handed its host; the kept one gets the game's when the hub is made.
+    explicit PlayerGoalsEngine(IFranchiseHost& handed);
+    void SetHost(IFranchiseHost& handed) { host.Set(handed); }
 
-    PlayerGoalsEngine() = default;
     PlayerGoalsEngine(const PlayerGoalsEngine&) = delete;
     PlayerGoalsEngine& operator=(const PlayerGoalsEngine&) = delete;
 
@@ -63,6 +66,9 @@ public:
     void RestartGame() { playerGoalData.reset(); }
 
 private:
+    PlayerGoalsEngine();
+
+    FranchiseHostSlot host;
     PlayerGoalData& GetPlayerGoalData();
     void GenerateGoalForPlayer(PlayerGoalData& data, const SportsPlayer& player);
     void AssignGoal(PlayerGoalData& data, const SportsPlayer& player, const PlayerGoalMetadata& metadata);

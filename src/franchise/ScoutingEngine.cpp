@@ -7,7 +7,6 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
 #include "store/WorkerPool.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
@@ -51,6 +50,10 @@ const std::vector<std::string>& PhrasesOf(const ScoutingMetadata& tuning, Scoute
 
 } // namespace
 
+ScoutingEngine::ScoutingEngine() = default;
+
+ScoutingEngine::ScoutingEngine(IFranchiseHost& handed) : host(handed) {}
+
 ScoutingEngine& ScoutingEngine::GetInstance() {
     static ScoutingEngine instance;
     return instance;
@@ -61,9 +64,8 @@ std::shared_ptr<ScoutingEngine> ScoutingEngine::Shared() {
     return std::shared_ptr<ScoutingEngine>(std::shared_ptr<void>(), &GetInstance());
 }
 
-IPersonaEngine* ScoutingEngine::Feed() {
-    auto& hub = DataContainer::Instance();
-    return hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr;
+IPersonaEngine* ScoutingEngine::Feed() const {
+    return host->Feed();
 }
 
 const ScoutingMetadata& ScoutingEngine::Metadata() const {
@@ -118,7 +120,7 @@ std::string ScoutingEngine::GenerateReportText(const SportsPlayer& prospect, con
     const std::string label = ListExtensions::Sample(tuning.ListRatingReportLabel);
     text += ". " + BaseProceduralTextEngine::ReplaceEvery(label, "{0}", std::to_string(report.Rating));
     text = BaseProceduralTextEngine::ReplaceGenderTexts(text, prospect);
-    const auto& textEngine = DataContainer::Instance().ProceduralTextEngine;
+    const BaseProceduralTextEngine* textEngine = host->ProceduralText();
     return textEngine ? textEngine->ReplaceAlternativeTexts(text, '|') : text;
 }
 

@@ -13,6 +13,7 @@
 // draft staff and the prospects found, in a sport's own records or in the
 // list of the other sports.
 
+#include "franchise/IFranchiseHost.h"
 #include "franchise/IInternationalScouting.h"
 #include "franchise/IScoutedProspects.h"
 #include "franchise/IScoutingStaff.h"
@@ -61,11 +62,12 @@ public:
     using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
 
     static ScoutingEngine& GetInstance();
+    // One made aside (a test) is handed its host; the kept one gets the game's when the hub is made.
+    explicit ScoutingEngine(IFranchiseHost& handed);
+    void SetHost(IFranchiseHost& handed) { host.Set(handed); }
     // The instance as the controller attaches engines: shared, never deleted.
     static std::shared_ptr<ScoutingEngine> Shared();
 
-    // The engine reads its records through the state hub's save adapter.
-    ScoutingEngine() = default;
     ScoutingEngine(const ScoutingEngine&) = delete;
     ScoutingEngine& operator=(const ScoutingEngine&) = delete;
 
@@ -176,11 +178,14 @@ public:
     void ChangeTeamInCareerMode(GameType sport);
 
 private:
+    ScoutingEngine();
+
+    FranchiseHostSlot host;
     std::shared_ptr<DraftScout> GenerateDraftCandidate(const std::vector<std::string>& listNames,
                                                        const std::vector<std::string>& listCities,
                                                        int maxUniversityId) const;
-    // The state hub's feed, none while the hub makes no text engines.
-    static IPersonaEngine* Feed();
+    // The host's feed, none while it makes no text engines.
+    IPersonaEngine* Feed() const;
     std::shared_ptr<ScoutList> Scouts();
     // Into the first sport's records that hold it, else the other sports' list.
     void AddProspect(const std::shared_ptr<SportsPlayer>& prospect);

@@ -5,7 +5,6 @@
 #include "model/MinorCoach.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
-#include "state/DataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"
 
@@ -54,9 +53,10 @@ std::string ReplaceCatalogueTokens(std::string bio, const ScoutingMetadata& tuni
 }
 
 // Gender words, then every procedural token; names put in sealed come out escaped.
-template <class Person> std::string ExpandBio(const std::string& bio, const Person& person) {
+template <class Person>
+std::string ExpandBio(const std::string& bio, const Person& person,
+                      const BaseProceduralTextEngine* textEngine) {
     const std::string gendered = Text::ReplaceGenderTexts(bio, person);
-    const auto& textEngine = DataContainer::Instance().ProceduralTextEngine;
     return textEngine ? textEngine->ReplaceAllProceduralText(gendered) : OutsideText::Unseal(gendered);
 }
 
@@ -81,7 +81,7 @@ std::shared_ptr<Scout> ScoutingEngine::GenerateNewScout(const Continent& contine
 void ScoutingEngine::GenerateGenericScout(Scout& scout) const {
     const ScoutingMetadata& tuning = Metadata();
     scout.Nickname = ListExtensions::Sample(tuning.ListNicknames);
-    const auto& textEngine = DataContainer::Instance().ProceduralTextEngine;
+    const BaseProceduralTextEngine* textEngine = host->ProceduralText();
     if (textEngine && textEngine->GetProceduralTextMetadata())
         scout.GenerateFirstNameFromGender(*textEngine->GetProceduralTextMetadata());
     scout.Bio = GenerateScoutBio(scout, ListExtensions::Sample(tuning.ListScoutBios), scout.Nickname);
@@ -100,11 +100,11 @@ std::string ScoutingEngine::GenerateScoutBio(const Scout& scout, const std::stri
     text = Text::ReplaceEvery(std::move(text), Text::NAME_TOKEN, OutsideText::Seal(scout.Name));
     text = Text::ReplaceEvery(std::move(text), Text::AGE_TOKEN, std::to_string(scout.Age));
     text = Text::ReplaceEvery(std::move(text), "OCITY", OutsideText::Seal(scout.OriginCity));
-    return ExpandBio(ReplaceCatalogueTokens(std::move(text), Metadata()), scout);
+    return ExpandBio(ReplaceCatalogueTokens(std::move(text), Metadata()), scout, host->ProceduralText());
 }
 
 std::string ScoutingEngine::GenerateCoachBio(const MinorCoach& coach, const std::string& bio) const {
-    std::string text = ExpandBio(ReplaceCatalogueTokens(bio, Metadata()), coach);
+    std::string text = ExpandBio(ReplaceCatalogueTokens(bio, Metadata()), coach, host->ProceduralText());
     // The names go in after the expansion, so no token can reach them.
     text = Text::ReplaceEvery(std::move(text), Text::NICKNAME_TOKEN,
                               OutsideText::Escape(ListExtensions::Sample(Metadata().ListNicknames)));

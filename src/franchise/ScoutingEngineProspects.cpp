@@ -6,8 +6,8 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
-#include "state/DataContainer.h"
 #include "state/SportRegistry.h"
+#include "store/IDataSaver.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -170,13 +170,13 @@ void ScoutingEngine::LoadProspects() {
     for (const auto& sport : SportsProspects())
         sport.second->Load();
     if (!listScoutedPlayers)
-        listScoutedPlayers = scouting_records::LoadOrEmpty<PlayerList>(PREFS_SCOUTING_PLAYERS);
+        listScoutedPlayers = scouting_records::LoadOrEmpty<PlayerList>(host->Saver(), PREFS_SCOUTING_PLAYERS);
 }
 
 void ScoutingEngine::SaveListProspects() {
     for (const auto& sport : SportsProspects())
         sport.second->Save();
-    DataContainer::Instance().Saver().Save(PREFS_SCOUTING_PLAYERS, listScoutedPlayers);
+    host->Saver().Save(PREFS_SCOUTING_PLAYERS, listScoutedPlayers);
 }
 
 void ScoutingEngine::ImportGameSave(ScoutList scouts, ReportList reports) {

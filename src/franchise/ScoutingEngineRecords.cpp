@@ -4,7 +4,7 @@
 
 #include "franchise/ScoutingEngine.h"
 #include "franchise/ScoutingRecordLoad.h"
-#include "state/DataContainer.h"
+#include "store/IDataSaver.h"
 
 #include <future>
 
@@ -13,7 +13,7 @@ using scouting_records::LoadOrEmpty;
 
 std::shared_ptr<ScoutingEngine::ScoutList> ScoutingEngine::Scouts() {
     // Nothing stored stays none, so the next call reads the slot again.
-    if (!listScouts) listScouts = DataContainer::Instance().Saver().Load<ScoutList>(PREFS_SCOUTS);
+    if (!listScouts) listScouts = host->Saver().Load<ScoutList>(PREFS_SCOUTS);
     return listScouts;
 }
 
@@ -23,33 +23,33 @@ std::vector<std::shared_ptr<Scout>> ScoutingEngine::GetListScouts() {
 }
 
 ScoutingEngine::ReportList& ScoutingEngine::GetListScoutingReports() {
-    if (!listScoutingReports) listScoutingReports = LoadOrEmpty<ReportList>(PREFS_SCOUTING_REPORTS);
+    if (!listScoutingReports)
+        listScoutingReports = LoadOrEmpty<ReportList>(host->Saver(), PREFS_SCOUTING_REPORTS);
     return *listScoutingReports;
 }
 
 std::shared_ptr<DraftScouts> ScoutingEngine::GetDraftScouts() {
-    if (!draftScouts) draftScouts = LoadOrEmpty<DraftScouts>(PREFS_SCOUTING_DRAFT);
+    if (!draftScouts) draftScouts = LoadOrEmpty<DraftScouts>(host->Saver(), PREFS_SCOUTING_DRAFT);
     return draftScouts;
 }
 
 void ScoutingEngine::SaveListScoutsSync() {
-    if (listScouts) DataContainer::Instance().Saver().Save(PREFS_SCOUTS, listScouts);
+    if (listScouts) host->Saver().Save(PREFS_SCOUTS, listScouts);
 }
 
 std::shared_future<void> ScoutingEngine::SaveListScouts() {
-    if (listScouts) return DataContainer::Instance().Saver().SaveAsync(PREFS_SCOUTS, listScouts);
+    if (listScouts) return host->Saver().SaveAsync(PREFS_SCOUTS, listScouts);
     std::promise<void> done;
     done.set_value();
     return done.get_future().share();
 }
 
 void ScoutingEngine::SaveListScoutingReports() {
-    if (listScoutingReports)
-        DataContainer::Instance().Saver().Save(PREFS_SCOUTING_REPORTS, listScoutingReports);
+    if (listScoutingReports) host->Saver().Save(PREFS_SCOUTING_REPORTS, listScoutingReports);
 }
 
 void ScoutingEngine::SaveDraftScouts() {
-    DataContainer::Instance().Saver().Save(PREFS_SCOUTING_DRAFT, draftScouts);
+    host->Saver().Save(PREFS_SCOUTING_DRAFT, draftScouts);
 }
 
 void ScoutingEngine::RestartGame() {

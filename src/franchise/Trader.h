@@ -3,13 +3,12 @@
 // worth to the club that gives it (the steep trade-value curve) and to the club
 // that receives it (the flatter coach scale), a club's payroll after a trade,
 // whether a contract is fair, and the score with which a club answers a
-// proposal. Nothing is kept between calls; AddTradeHistory records a finished
-// trade of the user's team in the save's history.
+// proposal. Nothing is kept between calls; TradeHistoryOf writes up a finished
+// trade of the user's team for the save's history.
 
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
 #include "model/TransactionHistory.h"
-#include "state/DataContainer.h"
 
 #include <memory>
 #include <string>
@@ -71,20 +70,19 @@ public:
                                               int firstTeamDraftPosition, int secondTeamDraftPosition,
                                               int maxAutoTradeQualityTreshold);
 
-    // Appends the trade to the state hub's history, which saves it.
+    // The entry of the save's trade history for a finished trade.
     template <class Player>
-    static void AddTradeHistory(const SportsTeam& coachTeam, const SportsTeam& secondTeam,
-                                const std::vector<std::shared_ptr<Player>>& listCoachTeamSelectedPlayers,
-                                const std::vector<std::shared_ptr<Player>>& listSecondTeamSelectedPlayers,
-                                const PickList& listCoachTeamPicksGiven,
-                                const PickList& listSecondTeamPicksGiven) {
+    static std::shared_ptr<TransactionHistory>
+    TradeHistoryOf(const SportsTeam& coachTeam, const SportsTeam& secondTeam,
+                   const std::vector<std::shared_ptr<Player>>& listCoachTeamSelectedPlayers,
+                   const std::vector<std::shared_ptr<Player>>& listSecondTeamSelectedPlayers,
+                   const PickList& listCoachTeamPicksGiven, const PickList& listSecondTeamPicksGiven) {
         const PlayerList coachPlayers(listCoachTeamSelectedPlayers.begin(),
                                       listCoachTeamSelectedPlayers.end());
         const PlayerList secondPlayers(listSecondTeamSelectedPlayers.begin(),
                                        listSecondTeamSelectedPlayers.end());
-        DataContainer::Instance().AddTradeToHistory(
-            std::make_shared<TransactionHistory>(coachTeam, secondTeam, coachPlayers, secondPlayers,
-                                                 listCoachTeamPicksGiven, listSecondTeamPicksGiven));
+        return std::make_shared<TransactionHistory>(coachTeam, secondTeam, coachPlayers, secondPlayers,
+                                                    listCoachTeamPicksGiven, listSecondTeamPicksGiven);
     }
 };
 

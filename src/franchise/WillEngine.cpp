@@ -4,7 +4,7 @@
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
-#include "state/DataContainer.h"
+#include "store/IDataSaver.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,6 +42,10 @@ std::optional<std::string> DrawOtherName(const SportsPlayer& player, const Sport
 
 } // namespace
 
+WillEngine::WillEngine() = default;
+
+WillEngine::WillEngine(IFranchiseHost& handed) : host(handed) {}
+
 WillEngine& WillEngine::GetInstance() {
     static WillEngine instance;
     return instance;
@@ -54,7 +58,7 @@ std::shared_ptr<WillEngine> WillEngine::Shared() {
 
 WillEngine::TraitMap& WillEngine::GetMapPlayerIdAndTraits() {
     if (!traits) {
-        traits = DataContainer::Instance().Saver().Load<TraitMap>(PREFS_WILL);
+        traits = host->Saver().Load<TraitMap>(PREFS_WILL);
         if (!traits) traits = std::make_shared<TraitMap>();
     }
     return *traits;
@@ -101,7 +105,7 @@ void WillEngine::OnPlayerRetired(const SportsPlayer& player) {
 }
 
 void WillEngine::SaveWillTraits() {
-    if (traits) DataContainer::Instance().Saver().Save(PREFS_WILL, traits);
+    if (traits) host->Saver().Save(PREFS_WILL, traits);
 }
 
 } // namespace xb

@@ -3,6 +3,7 @@
 // and the off-field world, asked for by their conditions, forgotten when a
 // player retires. One record of the current slot, loaded on first use.
 
+#include "franchise/IFranchiseHost.h"
 #include "franchise/IPlayerTraits.h"
 #include "franchise/WillData.h"
 #include "franchise/WillTrait.h"
@@ -26,10 +27,12 @@ public:
     using TraitMap = std::map<std::string, std::vector<WillTrait>>;
 
     static WillEngine& GetInstance();
+    // One made aside (a test) is handed its host; the kept one gets the game's when the hub is made.
+    explicit WillEngine(IFranchiseHost& handed);
+    void SetHost(IFranchiseHost& handed) { host.Set(handed); }
     // The instance as the controller attaches engines: shared, never deleted.
     static std::shared_ptr<WillEngine> Shared();
 
-    WillEngine() = default;
     WillEngine(const WillEngine&) = delete;
     WillEngine& operator=(const WillEngine&) = delete;
 
@@ -56,6 +59,9 @@ public:
     std::shared_ptr<TraitMap> ExportTraits() const { return traits; }
 
 private:
+    WillEngine();
+
+    FranchiseHostSlot host;
     std::shared_ptr<const ::xb::WillData> data;
     std::shared_ptr<TraitMap> traits;
 };

@@ -2,6 +2,7 @@
 
 #include "careers/CareerEngines.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/CustomColor.h"

@@ -11,6 +11,7 @@
 
 #include "model/MinorTeamServices.h"
 #include "state/GameType.h"
+#include "state/HubFranchiseHost.h"
 #include "store/IDataSaver.h"
 
 #include <cereal/types/map.hpp>
@@ -278,6 +279,8 @@ public:
     std::shared_ptr<IDataSaver> DataSaver;
     // Throws std::logic_error while no save adapter is set.
     IDataSaver& Saver() const;
+    // What this hub gives the meta-game engines.
+    IFranchiseHost& FranchiseHost() { return franchiseHost; }
     std::shared_ptr<IAnalyticsSender> AnalyticsSender;
     std::shared_ptr<ITextEngineFactory> TextEngineFactory;
     std::shared_ptr<BaseProceduralTextEngine> ProceduralTextEngine;
@@ -328,6 +331,7 @@ private:
     std::shared_ptr<std::vector<std::string>> listWatchList;
     std::map<GameType, std::shared_ptr<ISportDataContainer>> sportDataContainers;
     std::set<std::string> unreadableRecords;
+    HubFranchiseHost franchiseHost{*this};
     // Keeps the read-change-write of the slot list whole.
     std::mutex gameSavesMutex;
 };

@@ -3,6 +3,7 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/FranchiseEngines.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/SouvenirEngine.h"
 #include "stadium/StadiumEngine.h"
@@ -25,6 +26,8 @@ HubCareerHost& CareerHostOf(DataContainer& hub) {
 void WireEnginesToHub(DataContainer& hub) {
     // The chronicle asks at each load and save, so a changed saver is followed.
     ChroniclerEngine::GetInstance().SetSaverSource([&hub]() -> IDataSaver& { return hub.Saver(); });
+
+    FranchiseEngines::HandHostToKeptEngines(hub.FranchiseHost());
 
     static HubStadiumHost stadiumHost(hub);
     StadiumEngine::GetInstance().SetHost(&stadiumHost);

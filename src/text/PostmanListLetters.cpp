@@ -21,7 +21,7 @@ using F = TemplateFill;
 // The letters' tokens, tags and tools are the inbox engine's.
 using Inbox = BasePostmanEngine;
 
-std::string Link(const SportsPlayer& player) {
+std::string PlayerLink(const SportsPlayer& player) {
     return Inbox::MakePlayerLink(player);
 }
 
@@ -29,7 +29,7 @@ std::string Link(const SportsPlayer& player) {
 std::string LinkLines(const IPostmanEngine::PlayerList& players) {
     std::string lines;
     for (const auto& player : players)
-        lines += Link(*player) + Inbox::LINEBREAK;
+        lines += PlayerLink(*player) + Inbox::LINEBREAK;
     return lines;
 }
 
@@ -81,7 +81,7 @@ void PostmanListLetters::SendBiggestFaSignedMessage(const TeamAndPlayerList& lis
     });
     std::string body = picked.body + Inbox::LINEBREAK + Inbox::LINEBREAK;
     for (const auto& [team, player] : sorted) {
-        body += Link(*player) + " - " + F::Sealed(team->City) + " (" +
+        body += PlayerLink(*player) + " - " + F::Sealed(team->City) + " (" +
                 NumberExtensions::ToSimplePercentageString(player->ContractFormatted()) +
                 (isCollegeMode ? "K" : "M") + ")" + Inbox::LINEBREAK;
     }
@@ -97,7 +97,7 @@ void PostmanListLetters::SendAllStarPreview(TeamAndPlayerList& listAllStarBatter
         ListExtensions::Shuffle(list);
         for (std::size_t i = 0; i < std::min(count, list.size()); ++i) {
             const auto& [team, player] = list[i];
-            lines += StringExtensions::Format("{0} ({1}) from <b>{2}</b>", Link(*player),
+            lines += StringExtensions::Format("{0} ({1}) from <b>{2}</b>", PlayerLink(*player),
                                               engine.GetPositionLetters(*player), F::Sealed(team->City)) +
                      "\n";
         }
@@ -113,7 +113,7 @@ void PostmanListLetters::AddMvpRaceMessage(const TeamAndPlayerList& listCandidat
     // From the last number down, so that "PLAYER1" never eats into "PLAYER10".
     for (std::size_t i = listCandidates.size(); i-- > 0;) {
         const auto& [team, player] = listCandidates[i];
-        body = F::Replace(std::move(body), {{Inbox::PLAYER_TOKEN + std::to_string(i), Link(*player)},
+        body = F::Replace(std::move(body), {{Inbox::PLAYER_TOKEN + std::to_string(i), PlayerLink(*player)},
                                             {Inbox::TEAM_TOKEN + std::to_string(i), F::Sealed(team->City)}});
     }
     engine.SendGenericMessage(sample.sender, sample.subject, body, std::nullopt, false);
@@ -151,7 +151,7 @@ void PostmanListLetters::SendNewHofNewPlayersMessage(const TeamAndPlayerList& li
         Inbox::PickTemplate(engine.Templates().ListHofNewPlayersMessages, "ListHofNewPlayersMessages");
     std::string lines;
     for (const auto& [team, player] : listPlayers)
-        lines += Link(*player) + " from " + StringExtensions::Bold(F::FullName(*team)) + "\n";
+        lines += PlayerLink(*player) + " from " + StringExtensions::Bold(F::FullName(*team)) + "\n";
     engine.StoreLetter(picked, F::Replace(picked.body, {{"PLAYERS", lines}}));
 }
 
@@ -175,8 +175,9 @@ void PostmanListLetters::SendCollegePreDraftMessage(const SportsTeam& coachTeam,
     std::string body = ListHeading(picked, coachTeam);
     for (std::size_t i = 0; i < listAllDraftedPlayers.size(); ++i) {
         const auto& [team, player] = listAllDraftedPlayers[i];
-        body += StringExtensions::Format("{0}. {1} from {2}", i + 1, Link(*player), F::Sealed(team->City)) +
-                Inbox::LINEBREAK;
+        body +=
+            StringExtensions::Format("{0}. {1} from {2}", i + 1, PlayerLink(*player), F::Sealed(team->City)) +
+            Inbox::LINEBREAK;
     }
     engine.sendGenericMessage(picked.sender,
                               F::Replace(picked.subject, {{Inbox::CITY_TOKEN, coachTeam.City}}), body,
@@ -191,7 +192,7 @@ void PostmanListLetters::SendCollegeCoachTeamDraftedPlayersMessage(const SportsT
     std::string body = ListHeading(picked, coachTeam);
     for (std::size_t i = 0; i < listCoachDraftees.size(); ++i) {
         const SportsPlayer& draftee = *listCoachDraftees[i];
-        body += StringExtensions::Format("{0}. {1}", i + 1, Link(draftee));
+        body += StringExtensions::Format("{0}. {1}", i + 1, PlayerLink(draftee));
         const auto pick = std::find_if(listAllDraftedPlayers.begin(), listAllDraftedPlayers.end(),
                                        [&](const auto& drafted) { return draftee.Equals(drafted.get()); });
         if (pick != listAllDraftedPlayers.end()) {

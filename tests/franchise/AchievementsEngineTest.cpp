@@ -7,6 +7,7 @@
 #include "franchise/SlotFixture.h"
 #include "model/JsonConverter.h"
 #include "sports/baseball/BaseballSeason.h"
+#include "state/DataContainer.h"
 
 #include <functional>
 #include <set>
@@ -39,7 +40,7 @@ protected:
 
     std::shared_ptr<Achievements> catalogue = std::make_shared<Achievements>();
     BaseballSeason season;
-    AchievementsEngine engine;
+    AchievementsEngine engine{DataContainer::Instance().FranchiseHost()};
 };
 
 TEST_F(AchievementsEngineTest, AnAchievementUnlocksOnceAndIsQueuedOnce) {

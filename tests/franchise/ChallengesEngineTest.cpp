@@ -5,6 +5,7 @@
 #include "franchise/ChallengesFixture.h"
 #include "online/GameBackendService.h"
 #include "sports/baseball/BaseballSeason.h"
+#include "state/DataContainer.h"
 
 #include <set>
 
@@ -146,7 +147,7 @@ TEST_F(ChallengesEngineTest, EverySaveAskedForIsWrittenInOrderSoTheLastListWins)
     first.wait();
     EXPECT_EQ(Stored().size(), 1u);
 
-    ChallengesEngine reloaded;
+    ChallengesEngine reloaded{DataContainer::Instance().FranchiseHost()};
     reloaded.SetClock([this] { return now; });
     reloaded.InitData(models, starters);
     EXPECT_EQ(reloaded.ListChallenges.size(), 1u);

@@ -5,6 +5,7 @@
 #include "franchise/ChallengesEngine.h"
 #include "franchise/SlotFixture.h"
 #include "model/PlayerProfile.h"
+#include "state/DataContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -77,7 +78,7 @@ protected:
     double now = START;
     std::shared_ptr<ChallengeModels> models = std::make_shared<ChallengeModels>();
     std::shared_ptr<ChallengeModels> starters = std::make_shared<ChallengeModels>();
-    ChallengesEngine engine;
+    ChallengesEngine engine{DataContainer::Instance().FranchiseHost()};
 };
 
 } // namespace xb::test

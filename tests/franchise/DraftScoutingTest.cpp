@@ -3,6 +3,7 @@
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballRatingHelper.h"
 #include "sports/hockey/HockeyPlayer.h"
+#include "state/DataContainer.h"
 #include "support/StubSportsPlayer.h"
 
 namespace xb::test {
@@ -225,7 +226,7 @@ TEST_F(DraftScoutingTest, TheSeasonChangeAgesTheStaffAndTopsUpThePool) {
             EXPECT_LE(candidate.UniversityId, 5);
             EXPECT_FALSE(candidate.Bio.empty());
         }
-        ScoutingEngine reader;
+        ScoutingEngine reader{DataContainer::Instance().FranchiseHost()};
         EXPECT_EQ(reader.GetDraftScouts()->LeaderScout->Age, 41);
         EXPECT_EQ(reader.GetDraftScouts()->ListAvailableScouts.size(), expected);
     }
@@ -242,7 +243,7 @@ TEST_F(DraftScoutingTest, TheScoutOfTheYearIsNamedOnlyInAFilledJob) {
     const auto winner = Staff().GetScoutById(letters.scoutsOfYear.front());
     ASSERT_TRUE(winner);
     EXPECT_EQ(winner->ListTitles, std::vector<std::int32_t>{DraftScout::TITLE_SCOUT_YEAR});
-    ScoutingEngine reader;
+    ScoutingEngine reader{DataContainer::Instance().FranchiseHost()};
     EXPECT_EQ(reader.GetDraftScouts()->GetScoutById(winner->Id)->ListTitles, winner->ListTitles);
 }
 

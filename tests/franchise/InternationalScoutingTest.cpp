@@ -1,4 +1,5 @@
 #include "ScoutingFixture.h"
+#include "state/DataContainer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +228,7 @@ TEST_F(InternationalScoutingTest, ANewProspectComesFromTheScoutsContinentWithout
     EXPECT_TRUE(engine.IsAnyScoutBusy());
     EXPECT_TRUE(engine.IsAnyScoutWaiting());
     saver->Delete(ScoutingEngine::PREFS_SCOUTS);
-    ScoutingEngine other;
+    ScoutingEngine other{DataContainer::Instance().FranchiseHost()};
     other.LoadProspects();
     EXPECT_EQ(BaseballScouting::GetListAvailableProspects(other).size(), 1u);
     EXPECT_FALSE(other.IsAnyScoutBusy());

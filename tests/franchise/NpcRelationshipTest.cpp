@@ -4,6 +4,7 @@
 
 #include "franchise/PeopleFixture.h"
 #include "model/SeasonConfig.h"
+#include "state/DataContainer.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ protected:
     const BaseballBatter& Player() const { return *coachTeam.listBatters.front(); }
 
     void UpdateDay(NpcPersonnality& person, IPersonaEngine* feed = nullptr) {
-        person.UpdateRelationships(Player(), nullptr, tuning, nullptr, feed);
+        person.UpdateRelationships(Player(), nullptr, tuning, nullptr, feed,
+                                   DataContainer::Instance().FranchiseHost());
     }
 };
 
@@ -131,9 +133,11 @@ TEST_F(NpcRelationshipTest, AFriendInAMensLeagueIsAWomanAndAWomensLeagueFriendAM
     NpcPersonnality inWomen;
     for (int day = 0; day < 30; ++day) {
         inMen.UpdateRelationships(Player(), &men, tuning,
-                                  DataContainer::Instance().ProceduralTextEngine.get(), nullptr);
+                                  DataContainer::Instance().ProceduralTextEngine.get(), nullptr,
+                                  DataContainer::Instance().FranchiseHost());
         inWomen.UpdateRelationships(Player(), &women, tuning,
-                                    DataContainer::Instance().ProceduralTextEngine.get(), nullptr);
+                                    DataContainer::Instance().ProceduralTextEngine.get(), nullptr,
+                                    DataContainer::Instance().FranchiseHost());
     }
     int menWomen = 0;
     int womenMen = 0;

@@ -66,8 +66,8 @@ protected:
     std::shared_ptr<DataSaver> saver;
     MirelMetadata tuning;
     std::shared_ptr<BasePersonaEngine> feed = std::make_shared<BasePersonaEngine>(saver);
-    MirelEngine mirel;
-    WillEngine will;
+    MirelEngine mirel{DataContainer::Instance().FranchiseHost()};
+    WillEngine will{DataContainer::Instance().FranchiseHost()};
     BaseballTeam coachTeam{"Tacoma", "Comets", "#1f4e79"};
     BaseballTeam opponent{"Boise", "Foxes", "#7a2e0e"};
 };

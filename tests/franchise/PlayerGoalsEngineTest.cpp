@@ -15,6 +15,7 @@
 #include "sports/baseball/BaseballTeam.h"
 #include "sports/basketball/BasketGoalMetadatas.h"
 #include "sports/basketball/BasketballPlayer.h"
+#include "state/DataContainer.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -61,7 +62,7 @@ protected:
 
     PlayerGoalGenericMetadatas tuning;
     BaseballGoalMetadatas templates;
-    PlayerGoalsEngine engine;
+    PlayerGoalsEngine engine{DataContainer::Instance().FranchiseHost()};
     BaseballTeam team{"Tacoma", "Comets", "#1f4e79"};
     std::shared_ptr<BaseballBatter> batter = BaseballPlayerGenerator::GenerateBatter("Abara", "SS", 1, 0);
     std::shared_ptr<BaseballBatter> other = BaseballPlayerGenerator::GenerateBatter("Brisco", "1B", 1, 0);
@@ -159,7 +160,7 @@ TEST_F(PlayerGoalsEngineTest, ASportWithoutTemplatesNamesTheFavouriteWithoutAGoa
     EXPECT_EQ(engine.ExportPlayerGoalData().MapPlayerIdAndlevel.at(batter->Id), 0);
     EXPECT_FALSE(engine.GetPlayerGoal(*batter));
 
-    PlayerGoalsEngine unbound;
+    PlayerGoalsEngine unbound{DataContainer::Instance().FranchiseHost()};
     try {
         unbound.DesignateAsFavoritePlayer(*batter);
         FAIL() << "a goal was drawn without the tuning";

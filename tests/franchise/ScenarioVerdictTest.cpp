@@ -1,16 +1,17 @@
 // A scenario judged at the end of its last season, condition by condition, and
 // the difficulty director moving the level by the user's streak.
 
+#include "franchise/AiDirector.h"
+#include "franchise/EpicTiersMetadata.h"
+#include "franchise/FranchiseEngines.h"
+#include "franchise/Scenario.h"
+#include "franchise/ScoutingEngine.h"
+#include "franchise/SlotFixture.h"
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballPlayerGenerator.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballTeam.h"
-#include "franchise/AiDirector.h"
-#include "franchise/EpicTiersMetadata.h"
-#include "franchise/FranchiseEngines.h"
-#include "franchise/ScoutingEngine.h"
-#include "franchise/Scenario.h"
-#include "franchise/SlotFixture.h"
+#include "state/DataContainer.h"
 
 #include <memory>
 
@@ -120,7 +121,7 @@ TEST_F(ScenarioVerdictTest, TheDirectorMovesOneLevelADayFromDayElevenWithinItsBo
 TEST_F(ScenarioVerdictTest, TheDaysDirectorClimbsToTheEpicTiersTopLevelInThatMode) {
     auto tiers = std::make_shared<EpicTiersMetadata>();
     tiers->MaxLevel = 4;
-    ScoutingEngine scouting;
+    ScoutingEngine scouting{DataContainer::Instance().FranchiseHost()};
     FranchiseEngines engines(scouting);
     engines.InitEpicTiers(tiers, nullptr);
     season.SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::EpicTiers;

@@ -94,7 +94,7 @@ protected:
     std::shared_ptr<WorkerPool> pool;
     std::shared_ptr<DataSaver> saver;
     ScoutingMetadata tuning;
-    ScoutingEngine engine;
+    ScoutingEngine engine{DataContainer::Instance().FranchiseHost()};
     BaseballTeam coachTeam{"Tacoma", "Comets", "#1f4e79"};
     ScoutLetters letters{saver};
 };

@@ -1,5 +1,7 @@
-#include "ScoutingFixture.h"
 #include "support/ScoutingRecords.h"
+
+#include "ScoutingFixture.h"
+#include "state/DataContainer.h"
 
 namespace xb::test {
 namespace {
@@ -87,7 +89,7 @@ TEST_F(ScoutingRecordsTest, AnImportIsStoredBeforeItReturnsAndKeepsTheOtherSport
     BaseballScouting::ImportGameSave(engine, {scout}, {report}, {batter}, {});
     engine.ImportDraftGameSave(nullptr);
 
-    ScoutingEngine reader;
+    ScoutingEngine reader{DataContainer::Instance().FranchiseHost()};
     reader.LoadProspects();
     ASSERT_EQ(reader.GetListScouts().size(), 1u);
     EXPECT_EQ(reader.GetListScouts()[0]->Id, scout->Id);
@@ -102,7 +104,7 @@ TEST_F(ScoutingRecordsTest, AnImportIsStoredBeforeItReturnsAndKeepsTheOtherSport
 
     auto staff = std::make_shared<DraftScouts>();
     engine.ImportDraftGameSave(staff);
-    ScoutingEngine staffReader;
+    ScoutingEngine staffReader{DataContainer::Instance().FranchiseHost()};
     EXPECT_FALSE(staffReader.GetDraftScouts()->LeaderScout);
 }
 
@@ -134,7 +136,7 @@ TEST_F(ScoutingRecordsTest, AChangeOfClubLeavesAnEmptyStaffAndFreshIdleScouts) {
     EXPECT_EQ(engine.ListScoutedPlayers()->size(), 1u);
     EXPECT_TRUE(engine.GetListScoutingReports().empty());
     // The new scouts are stored; the cleared lists wait for their next save.
-    ScoutingEngine reader;
+    ScoutingEngine reader{DataContainer::Instance().FranchiseHost()};
     EXPECT_EQ(reader.GetListScouts()[0]->Id, scouts[0]->Id);
     EXPECT_FALSE(reader.GetListScoutingReports().empty());
 }

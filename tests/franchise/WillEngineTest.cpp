@@ -3,6 +3,7 @@
 // retirement, and stored in the slot.
 
 #include "franchise/PeopleFixture.h"
+#include "state/DataContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_F(WillEngineTest, ThePlayersListIsACopyAndTheStoreFollowsEveryChange) {
 
 TEST_F(WillEngineTest, SavingBeforeAnyLoadLeavesTheStoredTraits) {
     will.AddTraitToPlayer(Batter(), coachTeam, Template("early", "Early bird", Condition::NONE));
-    WillEngine fresh;
+    WillEngine fresh{DataContainer::Instance().FranchiseHost()};
     fresh.SaveWillTraits();
     EXPECT_EQ(fresh.ExportTraits(), nullptr);
     fresh.RestartGame();

@@ -8,6 +8,7 @@
 #include "sports/basketball/BasketballGame.h"
 #include "sports/basketball/BasketballLeagueDraft.h"
 #include "sports/basketball/BasketballPlayoffsEngine.h"
+#include "state/DataContainer.h"
 
 #include <algorithm>
 #include <set>
@@ -199,7 +200,7 @@ protected:
 };
 
 TEST_F(BasketballDraftDayTest, AFullClubWaivesItsLeastValuedForEachPickAndAClubWithRoomOnlyAdds) {
-    auto draftClass = BasketballLeagueDraft::Draft::MakeDraftClass();
+    auto draftClass = BasketballLeagueDraft::Draft::MakeDraftClass(DataContainer::Instance());
     const auto waivedFirst = LeastValuedIds(Team("Full"), 1);
     BasketballLeagueDraft::HoldDraft(season, *draftClass, "Roomy", kDraftYear);
 

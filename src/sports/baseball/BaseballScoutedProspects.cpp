@@ -17,8 +17,12 @@ BaseballScoutedProspects& BaseballScoutedProspects::Of(ScoutingEngine& engine) {
 }
 
 void BaseballScoutedProspects::Load() {
-    if (!batters) batters = scouting_records::LoadOrEmpty<BatterList>(PREFS_SCOUTING_BATTERS);
-    if (!pitchers) pitchers = scouting_records::LoadOrEmpty<PitcherList>(PREFS_SCOUTING_PITCHERS);
+    if (!batters)
+        batters = scouting_records::LoadOrEmpty<BatterList>(DataContainer::Instance().Saver(),
+                                                            PREFS_SCOUTING_BATTERS);
+    if (!pitchers)
+        pitchers = scouting_records::LoadOrEmpty<PitcherList>(DataContainer::Instance().Saver(),
+                                                              PREFS_SCOUTING_PITCHERS);
 }
 
 void BaseballScoutedProspects::Save() {

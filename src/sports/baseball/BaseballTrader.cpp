@@ -10,6 +10,7 @@
 #include "sports/baseball/BaseballDayContext.h"
 #include "sports/baseball/BaseballGameConsts.h"
 #include "sports/baseball/BaseballRosterLimits.h"
+#include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "store/WorkerPool.h"
 
@@ -358,8 +359,8 @@ bool BaseballTrader::ValidateTrade(BaseballTeam& coachTeam, BaseballTeam& second
         return false;
     SendTradedPlayers(listCoachTeamSelectedPlayers, coachTeam, secondTeam);
     SendTradedPlayers(listSecondTeamSelectedPlayers, secondTeam, coachTeam);
-    Trader::AddTradeHistory(coachTeam, secondTeam, listCoachTeamSelectedPlayers,
-                            listSecondTeamSelectedPlayers, {}, {});
+    DataContainer::Instance().AddTradeToHistory(Trader::TradeHistoryOf(
+        coachTeam, secondTeam, listCoachTeamSelectedPlayers, listSecondTeamSelectedPlayers, {}, {}));
     listCoachTeamSelectedPlayers.clear();
     listSecondTeamSelectedPlayers.clear();
     return true;

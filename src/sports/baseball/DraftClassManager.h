@@ -26,7 +26,8 @@ public:
     template <class TDraftClass>
     static void ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine,
                                  IFranchiseEngines* franchise) {
-        DraftClassUpkeep::ManageDraftClass<TDraftClass>(playerTeam, postmanEngine, franchise);
+        DraftClassUpkeep::ManageDraftClass<TDraftClass>(DataContainer::Instance(), playerTeam, postmanEngine,
+                                                        franchise);
     }
     static bool PotentiallySendScoutReport(DraftClass& draftClass, const SportsTeam* playerTeam,
                                            IPostmanEngine* postmanEngine, IFranchiseEngines* franchise) {

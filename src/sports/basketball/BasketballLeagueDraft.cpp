@@ -2,6 +2,7 @@
 
 #include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketballSeason.h"
+#include "state/DataContainer.h"
 
 #include <algorithm>
 
@@ -46,10 +47,12 @@ BasketballLeagueDraft::HoldDraft(BasketballSeason& season, BasketballDraftClass&
 
 void BasketballLeagueDraft::ManageDraftDays(BasketballSeason& season, const std::string& userTeamId,
                                             int draftYear) {
-    Draft::ManageDraftDays(season, BasketGameConsts::DRAFT_OPENING_DAY, Draft::MakeDraftClass,
-                           [&season, &userTeamId, draftYear](BasketballDraftClass& draftClass) {
-                               return HoldDraft(season, draftClass, userTeamId, draftYear);
-                           });
+    auto& hub = DataContainer::Instance();
+    Draft::ManageDraftDays(
+        hub, season, BasketGameConsts::DRAFT_OPENING_DAY, [&hub] { return Draft::MakeDraftClass(hub); },
+        [&season, &userTeamId, draftYear](BasketballDraftClass& draftClass) {
+            return HoldDraft(season, draftClass, userTeamId, draftYear);
+        });
 }
 
 } // namespace xb

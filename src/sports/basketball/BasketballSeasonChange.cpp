@@ -1,7 +1,5 @@
 #include "sports/basketball/BasketballSeasonChange.h"
 
-#include "franchise/LeagueSeasonTurn.h"
-#include "franchise/SeasonChangeSubsystems.h"
 #include "model/PlayerProfile.h"
 #include "sports/basketball/BasketHistory.h"
 #include "sports/basketball/BasketballDataContainer.h"
@@ -9,6 +7,8 @@
 #include "sports/basketball/BasketballSeason.h"
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
+#include "state/LeagueSeasonTurn.h"
+#include "state/SeasonChangeSubsystems.h"
 #include "state/WholeSeasonChange.h"
 #include "text/INeverendingEngine.h"
 

@@ -158,8 +158,8 @@ void BasketballSeason::FinishCurrentGameDay(const BasketballDayEngines& day) {
 }
 
 void BasketballSeason::manageDraftClass(const BasketballTeam* playerTeam, IPostmanEngine* postmanEngine) {
-    DraftClassUpkeep::ManageDraftClass<BasketballDraftClass>(playerTeam, postmanEngine,
-                                                             ControllerEngines::Get().franchise.get());
+    DraftClassUpkeep::ManageDraftClass<BasketballDraftClass>(
+        DataContainer::Instance(), playerTeam, postmanEngine, ControllerEngines::Get().franchise.get());
 }
 
 void BasketballSeason::GenerateGamesForCurrentDay(const BasketballDayEngines& day, BasketballTeam* playerTeam,

@@ -4,12 +4,13 @@
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballSeason.h"
 #include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
 
 namespace xb {
 
 std::shared_ptr<FootballDraftClass> FootballLeagueDraft::MakeDraftClass(FootballSeason& season,
                                                                         IPostmanEngine* postmanEngine) {
-    auto draftClass = Draft::MakeDraftClass();
+    auto draftClass = Draft::MakeDraftClass(DataContainer::Instance());
     draftClass->AddProspectsFromHallOfFame(season, postmanEngine);
     DataContainer::Instance().SaveDraftClass(draftClass);
     return draftClass;
@@ -29,11 +30,12 @@ std::vector<FootballLeagueDraft::Draft::Pick> FootballLeagueDraft::HoldDraft(Foo
 void FootballLeagueDraft::ManageDraftDays(const FootballDay& day) {
     FootballSeason& season = day.season;
     const auto playerTeam = season.getTeamById(day.userTeamId);
-    DraftClassUpkeep::ManageDraftClass<FootballDraftClass>(playerTeam.get(), day.mail,
+    auto& hub = DataContainer::Instance();
+    DraftClassUpkeep::ManageDraftClass<FootballDraftClass>(hub, playerTeam.get(), day.mail,
                                                            ControllerEngines::Get().franchise.get());
     const int draftYear = Draft::DraftYear(season, day.profile);
     Draft::ManageDraftDays(
-        season, DRAFT_CLASS_DAY, [&season, &day] { return MakeDraftClass(season, day.mail); },
+        hub, season, DRAFT_CLASS_DAY, [&season, &day] { return MakeDraftClass(season, day.mail); },
         [&season, &day, draftYear](FootballDraftClass& draftClass) {
             return HoldDraft(season, draftClass, day.userTeamId, draftYear);
         });

@@ -61,7 +61,8 @@ void HockeyAwarder::VoteForPlayersOfWeek(HockeySeason& season, BasePersonaEngine
     winner->AddTitle(HockeyPlayer::TITLE_PLAYER_WEEK);
     for (const auto& player : ranked)
         player->LastGameScore = 0;
-    AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage);
+    AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage,
+                           DataContainer::Instance().StringProvider.get());
     if (AwardBallot::IsUserTeamPlayer(season, *winner, playerTeamId))
         AwardBallot::CompleteChallenge(ChallengeModel::ChallengeType::PLAYER_WEEK_TITLE);
 }
@@ -76,7 +77,8 @@ void HockeyAwarder::VoteForPlayerOfMonth(HockeySeason& season, BasePersonaEngine
     const auto& winner = ranked.front();
     Logger::Log("Player of the month PS: " + std::to_string(winner->GetSeasonPs()));
     winner->AddTitle(HockeyPlayer::TITLE_PLAYER_MONTH);
-    AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheMonthMessage);
+    AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheMonthMessage,
+                           DataContainer::Instance().StringProvider.get());
 }
 
 double HockeyAwarder::CoachOfTheYearScore(const HockeySeason& season, const std::string& teamId,
@@ -142,7 +144,8 @@ void HockeyAwarder::VoteForMvpPlayer(HockeySeason& season, BasePersonaEngine* fe
     mvp->AddTitle(HockeyPlayer::TITLE_MVP);
     for (std::size_t place = 1; place < ranked.size() && place <= MVP_CANDIDATES; ++place)
         ranked[place]->AddTitle(HockeyPlayer::TITLE_MVP_CANDIDATE);
-    AwardBallot::PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
+    AwardBallot::PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage,
+                           DataContainer::Instance().StringProvider.get());
     if (const auto team = season.getPlayerTeamById(mvp->Id)) {
         ++team->MvpCount;
         if (team->Id == playerTeamId)
@@ -162,7 +165,8 @@ void HockeyAwarder::VoteForRookieOfYear(HockeySeason& season, BasePersonaEngine*
     const auto& rookie = ranked.front();
     rookie->AddTitle(HockeyPlayer::TITLE_ROOKIE_YEAR);
     if (const auto team = season.getPlayerTeamById(rookie->Id)) ++team->RookieYearCount;
-    AwardBallot::PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage);
+    AwardBallot::PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage,
+                           DataContainer::Instance().StringProvider.get());
 }
 
 void HockeyAwarder::VoteForGoalOfYear(HockeySeason& season) {

@@ -1,11 +1,12 @@
 #include "sports/hockey/HockeyLeagueDraft.h"
 
 #include "sports/hockey/HockeySeason.h"
+#include "state/DataContainer.h"
 
 namespace xb {
 
 std::shared_ptr<HockeyDraftClass> HockeyLeagueDraft::MakeDraftClass() {
-    return Draft::MakeDraftClass();
+    return Draft::MakeDraftClass(DataContainer::Instance());
 }
 
 std::vector<HockeyLeagueDraft::Pick> HockeyLeagueDraft::HoldDraft(HockeySeason& season,
@@ -19,7 +20,7 @@ std::vector<HockeyLeagueDraft::Pick> HockeyLeagueDraft::HoldDraft(HockeySeason& 
 }
 
 void HockeyLeagueDraft::ManageDraftDays(HockeySeason& season, const std::string& userTeamId, int draftYear) {
-    Draft::ManageDraftDays(season, DRAFT_CLASS_DAY, MakeDraftClass,
+    Draft::ManageDraftDays(DataContainer::Instance(), season, DRAFT_CLASS_DAY, MakeDraftClass,
                            [&season, &userTeamId, draftYear](HockeyDraftClass& draftClass) {
                                return HoldDraft(season, draftClass, userTeamId, draftYear);
                            });

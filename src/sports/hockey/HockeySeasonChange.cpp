@@ -1,7 +1,5 @@
 #include "sports/hockey/HockeySeasonChange.h"
 
-#include "franchise/LeagueSeasonTurn.h"
-#include "franchise/SeasonChangeSubsystems.h"
 #include "model/PlayerProfile.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyMinorTeam.h"
@@ -9,6 +7,8 @@
 #include "sports/hockey/HockeySeasonHistory.h"
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
+#include "state/LeagueSeasonTurn.h"
+#include "state/SeasonChangeSubsystems.h"
 #include "state/WholeSeasonChange.h"
 
 #include <algorithm>

@@ -103,8 +103,8 @@ void HockeySeason::FinishCurrentGameDay(const HockeyDayEngines& day) {
 }
 
 void HockeySeason::manageDraftClass(const HockeyTeam* playerTeam, IPostmanEngine* postmanEngine) {
-    DraftClassUpkeep::ManageDraftClass<HockeyDraftClass>(playerTeam, postmanEngine,
-                                                        ControllerEngines::Get().franchise.get());
+    DraftClassUpkeep::ManageDraftClass<HockeyDraftClass>(DataContainer::Instance(), playerTeam, postmanEngine,
+                                                         ControllerEngines::Get().franchise.get());
 }
 
 void HockeySeason::StartPlayoffs() {

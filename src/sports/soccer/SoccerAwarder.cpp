@@ -9,6 +9,7 @@
 #include "sports/soccer/SoccerGameHelper.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerStatsEngine.h"
+#include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
@@ -73,7 +74,8 @@ void SoccerAwarder::VoteForPlayersOfWeek(SoccerSeason& season, BasePersonaEngine
     winner->AddTitle(P::TITLE_PLAYER_WEEK);
     for (const auto& player : ranked)
         player->LastGameScore = 0;
-    B::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage);
+    B::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage,
+                 DataContainer::Instance().StringProvider.get());
     if (B::IsUserTeamPlayer(season, *winner, playerTeamId))
         B::CompleteChallenge(ChallengeModel::ChallengeType::PLAYER_WEEK_TITLE);
 }
@@ -85,7 +87,8 @@ void SoccerAwarder::VoteForPlayerOfMonth(SoccerSeason& season, BasePersonaEngine
     const auto& winner = ranked.front();
     Logger::Log("Player of the month PS: " + std::to_string(winner->GetSeasonGameScore()));
     winner->AddTitle(P::TITLE_PLAYER_MONTH);
-    B::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheMonthMessage);
+    B::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheMonthMessage,
+                 DataContainer::Instance().StringProvider.get());
 }
 
 void SoccerAwarder::VoteForPositionPlayersOfTheYear(SoccerSeason& season, const IStringProvider* strings,
@@ -179,7 +182,8 @@ void SoccerAwarder::VoteForMvpPlayer(SoccerSeason& season, BasePersonaEngine* fe
     if (ranked.empty()) return;
     const auto& mvp = ranked.front();
     mvp->AddTitle(P::TITLE_MVP);
-    B::PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
+    B::PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage,
+                 DataContainer::Instance().StringProvider.get());
     if (B::IsUserTeamPlayer(season, *mvp, playerTeamId))
         B::CompleteChallenge(ChallengeModel::ChallengeType::MVP_TITLE);
     season.MvpPlayerId = mvp->Id;
@@ -197,7 +201,8 @@ void SoccerAwarder::VoteForRookieOfYear(SoccerSeason& season, BasePersonaEngine*
     const auto& rookie = ranked.front();
     rookie->AddTitle(P::TITLE_ROOKIE_YEAR);
     if (const auto team = season.getPlayerTeamById(rookie->Id)) ++team->RookieYearCount;
-    B::PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage);
+    B::PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage,
+                 DataContainer::Instance().StringProvider.get());
     season.RotyPlayerId = rookie->Id;
 }
 

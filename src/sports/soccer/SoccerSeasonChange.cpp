@@ -2,7 +2,6 @@
 
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
-#include "franchise/LeagueSeasonTurn.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerDataContainer.h"
@@ -12,6 +11,7 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/InPlaceSnapshot.h"
+#include "state/LeagueSeasonTurn.h"
 #include "state/StaffCandidatePools.h"
 #include "state/VornEngine.h"
 #include "store/SlotChanges.h"

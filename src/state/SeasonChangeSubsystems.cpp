@@ -1,4 +1,4 @@
-#include "franchise/SeasonChangeSubsystems.h"
+#include "state/SeasonChangeSubsystems.h"
 
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
