@@ -1,0 +1,174 @@
+#include "frame/ConnectionServer.h"
+
+#include "frame/BodyBudget.h"
+#include "frame/ConnectionSession.h"
+
+#include <algorithm>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace xb::server {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+// Threads that hold the connections: parsing and TLS are quick next to a
+// handler, so a few carry thousands of connections.
+constexpr unsigned kMostIoThreads = 4;
+// How long the accept loop rests when the system has no descriptor left.
+constexpr auto kAcceptRest = std::chrono::milliseconds(50);
+
+unsigned IoThreads() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostIoThreads);
+}
+
+std::unique_ptr<asio::ssl::context> MakeTls(const TlsFiles& files) {
+    auto tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                     asio::ssl::context::no_tlsv1_1 | asio::ssl::context::no_compression);
+    boost::system::error_code error;
+    tls->use_certificate_chain_file(files.certificate.string(), error);
+    if (!error) tls->use_private_key_file(files.key.string(), asio::ssl::context::pem, error);
+    if (error)
+        throw std::runtime_error("Cannot load the certificate " + files.certificate.string() + " and its key");
+    return tls;
+}
+
+} // namespace
+
+struct ConnectionServer::State {
+    State(const ConnectionLimits& limits, const std::optional<TlsFiles>& files, ConnectionHandlers handlers)
+        : limits(limits), handlers(std::move(handlers)), budget(limits.largeBodiesBytes, limits.largeBodiesPerAddress),
+          workers(static_cast<std::size_t>(std::max(1, limits.workers))), tls(files ? MakeTls(*files) : nullptr),
+          shared{this->limits, this->handlers, budget, workers, stopping} {}
+
+    asio::awaitable<void> Accept();
+    // Counts the connection in; false when its address or the service holds all it may.
+    bool Admit(const std::string& address);
+    void Ended(Connection* connection, const std::string& address);
+
+    const ConnectionLimits limits;
+    const ConnectionHandlers handlers;
+    BodyBudget budget;
+    asio::io_context io;
+    asio::thread_pool workers;
+    const std::unique_ptr<asio::ssl::context> tls;
+    tcp::acceptor acceptor{io};
+    std::atomic<bool> stopping{false};
+    ListenerShared shared;
+
+    std::mutex mutex;
+    std::unordered_map<Connection*, std::weak_ptr<Connection>> connections;
+    std::unordered_map<std::string, std::size_t> perAddress;
+    std::size_t total = 0;
+};
+
+asio::awaitable<void> ConnectionServer::State::Accept() {
+    for (;;) {
+        boost::system::error_code error;
+        tcp::socket socket = co_await acceptor.async_accept(asio::make_strand(io),
+                                                            asio::redirect_error(asio::use_awaitable, error));
+        if (stopping || !acceptor.is_open()) co_return;
+        if (error) {
+            asio::steady_timer rest(io, kAcceptRest);
+            co_await rest.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            continue;
+        }
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error) continue;
+        std::string address = peer.address().to_string();
+        if (!Admit(address)) continue;
+        socket.set_option(tcp::no_delay(true), error);
+        // Held until it is listed, so that it cannot end before.
+        const auto connection = StartConnection(std::move(socket), tls.get(), address, shared,
+                                                [this, address](Connection* ended) { Ended(ended, address); });
+        std::lock_guard lock(mutex);
+        connections.emplace(connection.get(), connection);
+    }
+}
+
+bool ConnectionServer::State::Admit(const std::string& address) {
+    std::lock_guard lock(mutex);
+    auto& fromAddress = perAddress[address];
+    if (total >= limits.maxConnections || fromAddress >= limits.maxConnectionsPerAddress) {
+        if (fromAddress == 0) perAddress.erase(address);
+        return false;
+    }
+    ++fromAddress;
+    ++total;
+    return true;
+}
+
+void ConnectionServer::State::Ended(Connection* connection, const std::string& address) {
+    std::lock_guard lock(mutex);
+    connections.erase(connection);
+    --total;
+    if (--perAddress[address] == 0) perAddress.erase(address);
+}
+
+ConnectionServer::ConnectionServer(const ConnectionLimits& limits, const std::optional<TlsFiles>& tls,
+                                   ConnectionHandlers handlers)
+    : state_(std::make_unique<State>(limits, tls, std::move(handlers))) {}
+
+ConnectionServer::~ConnectionServer() {
+    Stop();
+    state_->workers.join();
+}
+
+int ConnectionServer::Listen(const std::string& host, int port) {
+    boost::system::error_code error;
+    tcp::resolver resolver(state_->io);
+    const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::numeric_service, error);
+    if (error || found.empty()) throw std::runtime_error("Cannot listen on " + host);
+    auto& acceptor = state_->acceptor;
+    const tcp::endpoint at = found.begin()->endpoint();
+    acceptor.open(at.protocol(), error);
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(at, error);
+    // A burst of new connections must not wait out the clients' retries of their SYN, seconds each.
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) throw std::runtime_error("Cannot listen on " + host + ":" + std::to_string(port));
+    return acceptor.local_endpoint().port();
+}
+
+void ConnectionServer::Run() {
+    asio::co_spawn(state_->io, state_->Accept(), asio::detached);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < IoThreads(); ++i) threads.emplace_back([this] { state_->io.run(); });
+    state_->io.run();
+    for (auto& thread : threads) thread.join();
+}
+
+void ConnectionServer::Stop() {
+    if (state_->stopping.exchange(true)) return;
+    asio::post(state_->io, [state = state_.get()] {
+        boost::system::error_code error;
+        state->acceptor.close(error);
+    });
+    // Outside the lock: a connection that goes with the last of these ends by taking it.
+    std::vector<std::shared_ptr<Connection>> open;
+    {
+        std::lock_guard lock(state_->mutex);
+        for (const auto& [raw, connection] : state_->connections)
+            if (auto alive = connection.lock()) open.push_back(std::move(alive));
+    }
+    for (const auto& connection : open) connection->CloseIfIdle();
+}
+
+} // namespace xb::server
