@@ -12,9 +12,10 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <chrono>
+#include <sched.h>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -27,14 +28,18 @@ namespace {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
-// Threads that hold the connections: parsing and TLS are quick next to a
-// handler, so a few carry thousands of connections.
-constexpr unsigned kMostIoThreads = 4;
+// Threads that hold the connections, each with an I/O context of its own
+// (one shared by several would have them queue on its lock): parsing and TLS
+// are quick next to a handler, so a few carry thousands of connections.
+constexpr int kMostIoThreads = 4;
 // How long the accept loop rests when the system has no descriptor left.
 constexpr auto kAcceptRest = std::chrono::milliseconds(50);
 
-unsigned IoThreads() {
-    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostIoThreads);
+// Half the cores this process may run on, which its workers need too.
+int IoThreads() {
+    cpu_set_t cores;
+    const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 2;
+    return std::clamp(count / 2, 1, kMostIoThreads);
 }
 
 std::unique_ptr<asio::ssl::context> MakeTls(const TlsFiles& files) {
@@ -56,7 +61,13 @@ struct ConnectionServer::State {
     State(const ConnectionLimits& limits, const std::optional<TlsFiles>& files, ConnectionHandlers handlers)
         : limits(limits), handlers(std::move(handlers)), budget(limits.largeBodiesBytes, limits.largeBodiesPerAddress),
           workers(static_cast<std::size_t>(std::max(1, limits.workers))), tls(files ? MakeTls(*files) : nullptr),
-          shared{this->limits, this->handlers, budget, workers, stopping} {}
+          shared{this->limits, this->handlers, budget, workers, stopping} {
+        for (int i = 0; i < IoThreads(); ++i) {
+            contexts.push_back(std::make_unique<asio::io_context>(1));
+            running.push_back(asio::make_work_guard(*contexts.back()));
+        }
+        acceptor = std::make_unique<tcp::acceptor>(*contexts.front());
+    }
 
     asio::awaitable<void> Accept();
     // Counts the connection in; false when its address or the service holds all it may.
@@ -66,10 +77,14 @@ struct ConnectionServer::State {
     const ConnectionLimits limits;
     const ConnectionHandlers handlers;
     BodyBudget budget;
-    asio::io_context io;
     asio::thread_pool workers;
     const std::unique_ptr<asio::ssl::context> tls;
-    tcp::acceptor acceptor{io};
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    // Keep the contexts running while they wait for connections, until a stop.
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> running;
+    // On the first context; the connections go to each in turn.
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::size_t next = 0;
     std::atomic<bool> stopping{false};
     ListenerShared shared;
 
@@ -82,11 +97,11 @@ struct ConnectionServer::State {
 asio::awaitable<void> ConnectionServer::State::Accept() {
     for (;;) {
         boost::system::error_code error;
-        tcp::socket socket = co_await acceptor.async_accept(asio::make_strand(io),
-                                                            asio::redirect_error(asio::use_awaitable, error));
-        if (stopping || !acceptor.is_open()) co_return;
+        auto& context = *contexts[next++ % contexts.size()];
+        tcp::socket socket = co_await acceptor->async_accept(context, asio::redirect_error(asio::use_awaitable, error));
+        if (stopping || !acceptor->is_open()) co_return;
         if (error) {
-            asio::steady_timer rest(io, kAcceptRest);
+            asio::steady_timer rest(*contexts.front(), kAcceptRest);
             co_await rest.async_wait(asio::redirect_error(asio::use_awaitable, error));
             continue;
         }
@@ -133,10 +148,10 @@ ConnectionServer::~ConnectionServer() {
 
 int ConnectionServer::Listen(const std::string& host, int port) {
     boost::system::error_code error;
-    tcp::resolver resolver(state_->io);
+    tcp::resolver resolver(*state_->contexts.front());
     const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::numeric_service, error);
     if (error || found.empty()) throw std::runtime_error("Cannot listen on " + host);
-    auto& acceptor = state_->acceptor;
+    auto& acceptor = *state_->acceptor;
     const tcp::endpoint at = found.begin()->endpoint();
     acceptor.open(at.protocol(), error);
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
@@ -148,18 +163,19 @@ int ConnectionServer::Listen(const std::string& host, int port) {
 }
 
 void ConnectionServer::Run() {
-    asio::co_spawn(state_->io, state_->Accept(), asio::detached);
+    asio::co_spawn(*state_->contexts.front(), state_->Accept(), asio::detached);
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < IoThreads(); ++i) threads.emplace_back([this] { state_->io.run(); });
-    state_->io.run();
+    for (std::size_t i = 1; i < state_->contexts.size(); ++i)
+        threads.emplace_back([context = state_->contexts[i].get()] { context->run(); });
+    state_->contexts.front()->run();
     for (auto& thread : threads) thread.join();
 }
 
 void ConnectionServer::Stop() {
     if (state_->stopping.exchange(true)) return;
-    asio::post(state_->io, [state = state_.get()] {
+    asio::post(*state_->contexts.front(), [state = state_.get()] {
         boost::system::error_code error;
-        state->acceptor.close(error);
+        state->acceptor->close(error);
     });
     // Outside the lock: a connection that goes with the last of these ends by taking it.
     std::vector<std::shared_ptr<Connection>> open;
@@ -169,6 +185,8 @@ void ConnectionServer::Stop() {
             if (auto alive = connection.lock()) open.push_back(std::move(alive));
     }
     for (const auto& connection : open) connection->CloseIfIdle();
+    // Each context ends once its last connection has.
+    for (auto& guard : state_->running) guard.reset();
 }
 
 } // namespace xb::server

@@ -1,5 +1,5 @@
 #pragma once
-// One connection of a listener, served by a coroutine on its own strand:
+// One connection of a listener, served by a coroutine on its I/O thread:
 // each request read whole (headers under the caps, the body within its
 // route's cap and the budget of large bodies, framing held to HTTP/1.1)
 // before a worker answers it, and refused by the frame itself otherwise.
@@ -36,7 +36,7 @@ public:
     virtual void CloseIfIdle() = 0;
 };
 
-// Serves `socket`, whose executor is a strand of its own, in clear or over
+// Serves `socket`, whose executor runs on one thread, in clear or over
 // `tls`; `ended` is called once the connection is closed.
 std::shared_ptr<Connection> StartConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls,
                                             std::string address, ListenerShared& shared,
