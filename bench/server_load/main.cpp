@@ -7,7 +7,9 @@
 // of every kind than the services have workers (a length within the cap and
 // above it, chunked, waiting for 100-continue), and beside 16 clients that
 // drop their connections without a TLS close_notify; one player's maker
-// writes run alone and beside 15 connections of forged tickets.
+// writes run alone and beside 15 connections of forged tickets. Over TLS the
+// backend's health check runs beside bare_hello, the connection library
+// alone answering the same, on the same cores.
 // The services run on one half of the cores and this generator on the other.
 // Every answer is checked: a wrong one fails the run, slow figures only show
 // in the table. A store kind with a wrong answer keeps its folder, with the
