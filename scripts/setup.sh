@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-dialogs qt6-multimedia-dev qml6-module-qtmultimedia libgl-dev
   fonts-inter sox
   libsqlite3-dev libpq-dev postgresql openssl curl
-  libboost-stacktrace-dev
+  libboost-dev libboost-stacktrace-dev
 )
 
 missing=()

@@ -7,7 +7,9 @@
 // of every kind than the services have workers (a length within the cap and
 // above it, chunked, waiting for 100-continue), and beside 16 clients that
 // drop their connections without a TLS close_notify; one player's maker
-// writes run alone and beside 15 connections of forged tickets.
+// writes run alone and beside 15 connections of forged tickets. Over TLS the
+// backend's health check runs beside bare_hello, the connection library
+// alone answering the same, on the same cores.
 // The services run on one half of the cores and this generator on the other.
 // Every answer is checked: a wrong one fails the run, slow figures only show
 // in the table. A store kind with a wrong answer keeps its folder, with the
@@ -337,6 +339,23 @@ bool RunMoreConnections(const std::string& kind, const Options& options, const l
     return right;
 }
 
+// The services' "GET /health" beside the connection library's bare hello,
+// on the same cores, certificate and connections: what the frame costs.
+bool RunHealthBesideBareHello(const std::string& kind, const Options& options, const load::Target& service,
+                              const nlohmann::json& settings, const std::vector<int>& serviceCores,
+                              const std::filesystem::path& folder) {
+    const load::Request health = [](httplib::Client& client, int, std::int64_t) {
+        return Ok(client.Get("/health"), "\"ok\"");
+    };
+    bool right = RunScenarios(kind, options, service, {{"health", health}}, options.connections);
+    testing::ChildService bare(XB_BARE_HELLO_EXE,
+                               {"--cert-file", settings["certFile"].get<std::string>(), "--key-file",
+                                settings["keyFile"].get<std::string>()},
+                               serviceCores, (folder / "bare-hello.log").string());
+    const load::Target target{bare.Port(), service.trustFile, bare.Pid()};
+    return RunScenarios(kind, options, target, {{"bare hello", health}}, options.connections) && right;
+}
+
 // One real player's writes on one connection, alone and then beside
 // connections that send forged tickets; the aim is a rate within a fifth of
 // the one alone. Wrong answers fail the run, the rates only show.
@@ -452,6 +471,8 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     const auto backendScenarios = [&](int connections) { return Scenarios(players, connections, nextBests); };
     const bool all = options.only.empty();
     bool right = !all || RunScenarios(kind, options, target, backendScenarios(options.connections), options.connections);
+    if (all && !target.trustFile.empty())
+        right = RunHealthBesideBareHello(kind, options, target, settings, serviceCores, folder) && right;
 
     // The maker server beside the backend, on the same kind of store, asking
     // it who each ticket is.

@@ -21,4 +21,11 @@ void BodyBudget::Give(const std::string& address, std::size_t bytes) {
     if ((found->second -= bytes) == 0) taken_.erase(found);
 }
 
+bool BodyReservation::GrowTo(std::size_t total) {
+    if (total <= taken_) return true;
+    if (!budget_.Take(address_, total - taken_)) return false;
+    taken_ = total;
+    return true;
+}
+
 } // namespace xb::server

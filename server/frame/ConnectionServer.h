@@ -1,66 +1,83 @@
 #pragma once
-// The library's server (plain or TLS) with our own loop over its connections:
-// the library accepts them and answers each request, a ConnectionLoop holds
-// them and reads each request whole before a worker answers it.
+// The connections of one listener, on Boost.Beast over Boost.Asio: a few
+// I/O threads hold every connection while it waits (its TLS handshake, idle
+// between kept-alive requests, or its request still arriving, headers and
+// body), and a request read whole goes to one of the workers. A kept-alive
+// connection costs no thread while it waits; one idle too long is closed.
+// The number of connections is bounded per address and in all, and a stop
+// closes the idle ones at once and lets running requests end.
 
-#include "frame/ConnectionLoop.h"
+#include "frame/HttpRequest.h"
 
-#include <httplib.h>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <memory>
-#include <sys/socket.h>
-#include <type_traits>
-#include <utility>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace xb::server {
 
-template <class Base> class ConnectionServer final : public Base {
+struct HeaderCaps {
+    // The request line, the header lines and the blank line together.
+    std::size_t bytes = 0;
+    // Header lines after the request line.
+    std::size_t lines = 0;
+};
+
+struct ConnectionLimits {
+    HeaderCaps caps;
+    // Bodies up to this are held on any route without drawing on the budget of large bodies.
+    std::size_t heldBodyBytes = 0;
+    // What the bodies past `heldBodyBytes` may take at once, over all connections.
+    std::size_t largeBodiesBytes = 0;
+    // What of that the bodies from one address may take, at most `largeBodiesBytes`.
+    std::size_t largeBodiesPerAddress = 0;
+    // A whole request from its first byte (a new connection's from its start), headers and body.
+    int requestTimeoutMs = 0;
+    int keepAliveTimeoutMs = 0;
+    std::size_t keepAliveMaxCount = 0;
+    // An answer's writing.
+    int writeTimeoutMs = 0;
+    std::size_t maxConnections = 0;
+    std::size_t maxConnectionsPerAddress = 0;
+    int workers = 1;
+};
+
+struct TlsFiles {
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+};
+
+// What a connection asks of the service that owns it.
+struct ConnectionHandlers {
+    // The most of a body the request with this method and target is read for.
+    std::function<std::size_t(std::string_view method, std::string_view target)> bodyCap;
+    // Answers a request read whole; runs on a worker.
+    std::function<HttpAnswer(HttpRequest& request)> answer;
+    // One line to the service's log.
+    std::function<void(const std::string& line)> log;
+};
+
+class ConnectionServer {
 public:
-    template <class... Arguments>
-    explicit ConnectionServer(const ConnectionLimits& limits, Arguments&&... arguments)
-        : Base(std::forward<Arguments>(arguments)...), limits_(limits) {
-        // The library's accept loop hands each socket over at once, and its
-        // end stops the loop.
-        this->new_task_queue = [this] { return new LoopQueue(StartLoop()); };
-    }
+    // Plain TCP without `tls`; throws when the certificate or its key cannot be loaded.
+    ConnectionServer(const ConnectionLimits& limits, const std::optional<TlsFiles>& tls,
+                     ConnectionHandlers handlers);
+    ~ConnectionServer();
+    ConnectionServer(const ConnectionServer&) = delete;
+    ConnectionServer& operator=(const ConnectionServer&) = delete;
+
+    // Listens on `host` and `port` (0 for any free one); returns the port. Throws when it cannot.
+    int Listen(const std::string& host, int port);
+    // Serves until Stop, then waits for the running requests.
+    void Run();
+    void Stop();
 
 private:
-    class LoopQueue final : public httplib::TaskQueue {
-    public:
-        explicit LoopQueue(ConnectionLoop& loop) : loop_(loop) {}
-        void enqueue(std::function<void()> task) override { task(); }
-        void shutdown() override { loop_.Stop(); }
-
-    private:
-        ConnectionLoop& loop_;
-    };
-
-    ConnectionLoop& StartLoop() {
-        // The library listens with a backlog of 5: a burst of new connections
-        // would wait out the client's retries of its SYN, seconds each.
-        ::listen(this->svr_sock_, SOMAXCONN);
-        SSL_CTX* tls = nullptr;
-        if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-        ConnectionLimits limits = limits_;
-        limits.keepAliveMaxCount = this->keep_alive_max_count_;
-        limits.keepAliveTimeoutMs = static_cast<int>(this->keep_alive_timeout_sec_ * 1000);
-        limits.writeTimeoutMs =
-            static_cast<int>(this->write_timeout_sec_ * 1000 + this->write_timeout_usec_ / 1000);
-        loop_ = std::make_unique<ConnectionLoop>(
-            limits, tls,
-            [this](httplib::Stream& stream, bool lastRequest, bool& clientCloses,
-                   const std::function<void(httplib::Request&)>& setup) {
-                return this->process_request(stream, lastRequest, clientCloses, setup);
-            });
-        return *loop_;
-    }
-
-    bool process_and_close_socket(socket_t socket) override {
-        loop_->Adopt(socket);
-        return true;
-    }
-
-    const ConnectionLimits limits_;
-    std::unique_ptr<ConnectionLoop> loop_;
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace xb::server

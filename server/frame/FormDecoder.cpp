@@ -10,14 +10,12 @@ int HexValue(char c) {
     return -1;
 }
 
-} // namespace
-
-std::optional<std::string> DecodeFormComponent(std::string_view text) {
+std::optional<std::string> DecodeEscapes(std::string_view text, bool plusIsSpace) {
     std::string decoded;
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '+') {
+        if (c == '+' && plusIsSpace) {
             decoded += ' ';
         } else if (c == '%') {
             if (i + 2 >= text.size()) return std::nullopt;
@@ -31,6 +29,16 @@ std::optional<std::string> DecodeFormComponent(std::string_view text) {
         }
     }
     return decoded;
+}
+
+} // namespace
+
+std::optional<std::string> DecodeFormComponent(std::string_view text) {
+    return DecodeEscapes(text, true);
+}
+
+std::optional<std::string> DecodePathComponent(std::string_view text) {
+    return DecodeEscapes(text, false);
 }
 
 std::optional<std::vector<std::pair<std::string, std::string>>> DecodeForm(std::string_view body) {

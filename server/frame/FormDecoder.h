@@ -12,6 +12,8 @@ namespace xb::server {
 
 // "%41" and "+" decoded; none when an escape is broken.
 std::optional<std::string> DecodeFormComponent(std::string_view text);
+// A path's "%41" decoded, "+" kept; none when an escape is broken.
+std::optional<std::string> DecodePathComponent(std::string_view text);
 // The pairs in their order; none when any pair is broken.
 std::optional<std::vector<std::pair<std::string, std::string>>> DecodeForm(std::string_view body);
 

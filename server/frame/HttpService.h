@@ -1,14 +1,15 @@
 #pragma once
 // The HTTP frame both services stand on: one listener (HTTPS, or plain HTTP
-// for tests) whose connections a loop holds without a thread each (each
-// request read whole within a deadline before one of the configuration's
-// workers answers it; idle ones closed after a while), no Nagle delay, long
-// keep-alive, headers under our caps, bodies read through our own cap and
-// decoder (a refused one dropped or its connection ended), a rate limit per
-// address where a route asks for one, an access log without secrets,
-// "GET /health", the admin routes of test runs, and a stop that closes idle
-// connections at once and lets running requests end.
+// for tests) whose connections are held without a thread each (each request
+// read whole within a deadline, its body within its route's cap, before one
+// of the configuration's workers answers it; idle ones closed after a
+// while), no Nagle delay, long keep-alive, headers under our caps, bodies
+// decoded by our own decoder, a rate limit per address where a route asks
+// for one, an access log without secrets, "GET /health", the admin routes
+// of test runs, and a stop that closes idle connections at once and lets
+// running requests end.
 
+#include "frame/HttpRequest.h"
 #include "frame/RateLimiter.h"
 #include "frame/RequestFields.h"
 #include "frame/ServiceClock.h"
@@ -22,15 +23,12 @@
 #include <string_view>
 #include <vector>
 
-namespace httplib {
-class Server;
-struct Request;
-} // namespace httplib
-
 namespace xb::server {
 
+class ConnectionServer;
+
 struct RequestContext {
-    const httplib::Request& request;
+    const HttpRequest& request;
     // The body's fields for POST and PUT, the query's for GET.
     RequestFields fields;
     std::string body;
@@ -90,14 +88,17 @@ private:
     // The most of a body the request with this method and target is read for.
     std::size_t BodyCapOf(std::string_view method, std::string_view target) const;
 
-    struct BodyRoute;
+    // Finds the request's route and answers it; on a worker.
+    HttpAnswer Answer(HttpRequest& request);
+
+    struct Route;
 
     const ServiceConfig config_;
     ServiceClock& clock_;
     RateLimiter limiter_;
-    // Read by the connection loop, so made before it and gone after it.
-    std::vector<BodyRoute> bodyRoutes_;
-    std::unique_ptr<httplib::Server> server_;
+    // Read by the connections, so made before them and gone after them.
+    std::vector<Route> routes_;
+    std::unique_ptr<ConnectionServer> server_;
     std::mutex logMutex_;
     std::vector<std::string> routeNames_;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <httplib.h>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +11,11 @@ namespace xb::server {
 namespace {
 
 // Every value of a header, over its repeats and their comma-separated lists.
-std::vector<std::string> ListValues(const httplib::Request& request, const char* name) {
+std::vector<std::string> ListValues(const HttpRequest& request, const char* name) {
     std::vector<std::string> values;
-    const auto [first, last] = request.headers.equal_range(name);
-    for (auto header = first; header != last; ++header) {
-        std::string_view list = header->second;
+    for (const auto& [field, value] : request.headers) {
+        if (!SameName(field, name)) continue;
+        std::string_view list = value;
         for (;;) {
             const std::size_t comma = list.find(',');
             values.push_back(Trimmed(list.substr(0, comma)));
@@ -40,7 +39,7 @@ bool IsChunked(const std::string& coding) {
 
 } // namespace
 
-std::optional<std::string> FramingFault(const httplib::Request& request) {
+std::optional<std::string> FramingFault(const HttpRequest& request) {
     const auto lengths = ListValues(request, "Content-Length");
     const auto codings = ListValues(request, "Transfer-Encoding");
     if (!codings.empty() && !lengths.empty())
@@ -49,7 +48,7 @@ std::optional<std::string> FramingFault(const httplib::Request& request) {
     if (std::adjacent_find(lengths.begin(), lengths.end(), std::not_equal_to<>()) != lengths.end())
         return "Differing Content-Lengths";
     if (codings.empty()) return std::nullopt;
-    if (request.version != "HTTP/1.1") return "Transfer-Encoding in a request before HTTP/1.1";
+    if (request.version != 11) return "Transfer-Encoding in a request before HTTP/1.1";
     if (codings.size() != 1 || !IsChunked(codings.front())) return "A transfer coding other than one chunked";
     return std::nullopt;
 }

@@ -14,8 +14,7 @@ namespace xb::server {
 int RunServiceMain(int argc, char** argv, const std::string& name, const std::string& storeFile,
                    MissingKeys missingKeys, const ServiceFactory& makeService) {
     // A write to a client that went away fails with EPIPE instead of ending
-    // the service. httplib's server happens to ignore SIGPIPE as well; the
-    // frame does not lean on that.
+    // the service, whatever call made it.
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {

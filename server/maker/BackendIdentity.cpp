@@ -1,6 +1,6 @@
 #include "maker/BackendIdentity.h"
 
-#include "frame/ConnectionLoop.h"
+#include "frame/AnswerControl.h"
 #include "frame/Crypto.h"
 #include "frame/HttpError.h"
 

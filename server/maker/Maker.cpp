@@ -18,7 +18,7 @@ Identity Maker::Authenticate(const RequestContext& context, bool fresh) {
     std::string ticket = context.Header(TICKET_FIELD);
     if (ticket.empty()) ticket = context.fields.OptionalText(TICKET_FIELD, MAX_TICKET).value_or("");
     if (ticket.empty() || ticket.size() > MAX_TICKET) throw HttpError(401, "Log in first");
-    auto caller = identity.Resolve(ticket, context.request.remote_addr, fresh);
+    auto caller = identity.Resolve(ticket, context.request.remoteAddress, fresh);
     if (!caller) throw HttpError(401, "The session is not valid or has expired");
     return *caller;
 }

@@ -258,6 +258,35 @@ TEST(ConnectionLoop, AnAddressHoldsNoMoreThanItsConnections) {
     EXPECT_EQ(answer->status, 200);
 }
 
+TEST(ConnectionLoop, AConnectionEndsAfterTheLastRequestItMayCarry) {
+    BackendProcess backend({"--keep-alive-max-count", "3"});
+    const std::string http10 = "GET /health HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> requests;
+    } cases[] = {
+        {"an HTTP/1.0 request", {http10}},
+        {"an HTTP/1.0 request that keeps its connection",
+         {"GET /health HTTP/1.0\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n", http10}},
+        {"a client that closes", {kHealth, "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"}},
+        {"the most requests a connection carries", {kHealth, kHealth, kHealth}},
+    };
+    for (const auto& connectionCase : cases) {
+        SCOPED_TRACE(connectionCase.name);
+        RawConnection connection(backend.Port());
+        for (std::size_t i = 0; i < connectionCase.requests.size(); ++i) {
+            connection.Send(connectionCase.requests[i]);
+            const auto answer = connection.Read();
+            ASSERT_TRUE(answer) << "request " << i + 1;
+            EXPECT_EQ(answer->status, 200);
+            const bool last = i + 1 == connectionCase.requests.size();
+            EXPECT_EQ(answer->Header("connection"), last ? "close" : "keep-alive") << "request " << i + 1;
+        }
+        connection.Send(kHealth);
+        EXPECT_FALSE(connection.Read()) << "a request past the last was answered";
+    }
+}
+
 TEST(ConnectionLoop, AStopClosesIdleConnectionsAtOnce) {
     BackendProcess backend;
     const auto held = HeldConnections(backend.Port(), 32);
