@@ -307,6 +307,25 @@ TEST_F(GameRecapTest, RunnersWhoScoreAreNamedAndFollowUpsAreLinked) {
     EXPECT_EQ(recap.rfind(Link(*b[1])), recap.find(Link(*b[1]))) << recap;
 }
 
+// "Scetti fanned Scetti" reads as one man: a batter and a pitcher of one surname are named in full
+// where a sentence names both, and by surname where it names one.
+TEST_F(GameRecapTest, ABatterAndAPitcherOfOneSurnameAreNamedInFull) {
+    auto& batter = *visitor->listBatters[0];
+    auto& hitter = *visitor->listBatters[1];
+    auto& pitcher = *home->listPitchers.front();
+    batter.FirstName = "Tomas";
+    pitcher.FirstName = "Luca";
+    batter.Name = pitcher.Name = "Scetti";
+    const auto full = [](const SportsPlayer& player) {
+        return "<b><b><link=player/" + player.Id + ">" + player.FirstName + " " + player.Name + "</link></b></b>";
+    };
+    const auto score = OneHalf(*home, {GameHit(batter.Id, GameHit::STRIKEOUT),
+                                       GameHit(hitter.Id, GameHit::HOMERUN), GameHit(hitter.Id, GameHit::RUN)});
+    const std::string recap = Recap(*score, false, Leader(1), Behind(1));
+    EXPECT_NE(recap.find(full(pitcher) + " fanned " + full(batter)), std::string::npos) << recap;
+    EXPECT_NE(recap.find(Link(hitter) + " homered"), std::string::npos) << recap;
+}
+
 // "drew first blood ... to draw first blood": where the inning's introduction
 // has told the fact the play's label would tell, the sentence ends with the play.
 TEST_F(GameRecapTest, ALabelThatTellsTheIntroductionsFactAgainIsLeftOut) {

@@ -32,6 +32,14 @@ std::string Mark(const SportsPlayer& player) {
     return "<b>" + BaseQuilloEngine::MakePlayerLink(player, true) + "</b>";
 }
 
+// A batter and a pitcher of one surname would read as one man in a sentence
+// naming both, so each is then named in full.
+std::string MarkBeside(const SportsPlayer& player, const SportsPlayer& other) {
+    if (player.Name != other.Name || player.FirstName.empty()) return Mark(player);
+    return "<b>" + BaseProceduralTextEngine::MakePlayerLink(player.Id, player.FirstName + " " + player.Name, true) +
+           "</b>";
+}
+
 std::string BoldName(const SportsPlayer& player) {
     return F::SealedBold(player.Name);
 }
@@ -275,14 +283,14 @@ std::string BaseballQuilloEngine::GetHitDescription(BaseballPersonaEngine* perso
     const auto& sample = PickTold(
         Content().HitsLabels,
         [hitsCount](const QuilloHitSample& s) { return P::Fits(s.HitsCount, hitsCount); }, "HitsLabels");
-    std::string text = F::Replace(sample.Text, {{"BATTER", Mark(batter)},
-                                                {"PITCHER", Mark(pitcher)},
+    const std::string pitcherMark = MarkBeside(pitcher, batter);
+    std::string text = F::Replace(sample.Text, {{"BATTER", MarkBeside(batter, pitcher)},
+                                                {"PITCHER", pitcherMark},
                                                 {"PITCH", Word(pitchLabels)},
                                                 {"SPEED", Speed()},
                                                 {"HITVERB", verb}});
     text = BaseProceduralTextEngine::ReplaceGenderTexts(text, batter);
-    if (isFollow)
-        text = JoinWithLink(Word(linkLabels), RemoveEvery(std::move(text), " from " + Mark(pitcher)));
+    if (isFollow) text = JoinWithLink(Word(linkLabels), RemoveEvery(std::move(text), " from " + pitcherMark));
     text += runs.empty()
                 ? std::string(". ")
                 : GetScoringLabel(personaEngine, battingTeam, runs, scoringType, hitType, batter, pitcher);
@@ -325,9 +333,9 @@ std::string BaseballQuilloEngine::GetScoringLabel(BaseballPersonaEngine* persona
     if (!told) return phrase + " ";
     const auto& interview = *told;
     std::string quote = F::Replace(interview.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
-                                                    {"PITCHER", Mark(pitcher)},
+                                                    {"PITCHER", MarkBeside(pitcher, batter)},
                                                     {"BATTERD", GetBatterDescription(batter)},
-                                                    {"BATTER", Mark(batter)},
+                                                    {"BATTER", MarkBeside(batter, pitcher)},
                                                     {"RUN", runWord},
                                                     {COACH_TOKEN, F::Sealed(battingTeam.CoachName)}});
     quote = Expand(BaseProceduralTextEngine::ReplaceGenderTexts(quote, batter));
@@ -343,10 +351,10 @@ std::string BaseballQuilloEngine::GetOutDescription(const BaseballPitcher& pitch
         Content().OutsLabels,
         [hits, outs](const QuilloOutSample& s) { return P::Fits(s.Outs, outs) && P::Fits(s.Hits, hits); },
         "OutsLabels");
-    const std::string pitcherMark = Mark(pitcher);
+    const std::string pitcherMark = MarkBeside(pitcher, batter);
     std::string text = F::Replace(sample.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
                                                 {"PITCHER", pitcherMark},
-                                                {"BATTER", Mark(batter)},
+                                                {"BATTER", MarkBeside(batter, pitcher)},
                                                 {"POSITION", batter.preferedPosition},
                                                 {"PITCH", Word(pitchLabels)},
                                                 {"SPEED", Speed()},
@@ -369,10 +377,10 @@ std::string BaseballQuilloEngine::GetKDescription(const BaseballPitcher& pitcher
         Content().KLabels,
         [k, outs](const QuilloKSample& s) { return P::Fits(s.KCount, k) && P::Fits(s.Outs, outs); },
         "KLabels");
-    const std::string pitcherMark = Mark(pitcher);
+    const std::string pitcherMark = MarkBeside(pitcher, batter);
     std::string text = F::Replace(sample.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
                                                 {"PITCHER", pitcherMark},
-                                                {"BATTER", Mark(batter)},
+                                                {"BATTER", MarkBeside(batter, pitcher)},
                                                 {"PITCH", Word(pitchLabels)},
                                                 {"SPEED", Speed()},
                                                 {"POSITION", batter.preferedPosition},
@@ -389,7 +397,9 @@ std::string BaseballQuilloEngine::GetWalkDescription(const BaseballPitcher& pitc
                                                      const BaseballBatter& batter) const {
     const auto& sample = PickAnyTold(Content().WalkLabels, "WalkLabels");
     return F::Replace(sample.Text,
-                      {{"PITCHER", Mark(pitcher)}, {"BATTER", Mark(batter)}, {"PITCH", Word(pitchLabels)}});
+                      {{"PITCHER", MarkBeside(pitcher, batter)},
+                       {"BATTER", MarkBeside(batter, pitcher)},
+                       {"PITCH", Word(pitchLabels)}});
 }
 
 std::string BaseballQuilloEngine::TransformArticleForInning(
