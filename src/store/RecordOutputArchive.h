@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace xb {
@@ -49,6 +50,14 @@ public:
                     out[i + j] = in[i + DataSize - 1 - j];
         }
         used_ += size;
+    }
+
+    // A number or a text is written at once; anything else takes cereal's way.
+    // Through cereal every field paid a call of its own, which its large
+    // serialise functions kept out of line.
+    template <class... Fields> [[gnu::always_inline]] RecordOutputArchive& operator()(Fields&&... fields) {
+        (WriteField(std::forward<Fields>(fields)), ...);
+        return *this;
     }
 
     // cereal's own registry gives each address a node of a hash map, and a
@@ -88,6 +97,19 @@ public:
     }
 
 private:
+    template <class Field> [[gnu::always_inline]] void WriteField(Field&& field) {
+        using Value = std::remove_cvref_t<Field>;
+        if constexpr (std::is_arithmetic_v<Value>) {
+            saveBinary<sizeof(Value)>(std::addressof(field), sizeof(Value));
+        } else if constexpr (std::is_same_v<Value, std::string>) {
+            const auto size = static_cast<cereal::size_type>(field.size());
+            saveBinary<sizeof(size)>(&size, sizeof(size));
+            saveBinary<1>(field.data(), field.size());
+        } else {
+            OutputArchive::operator()(std::forward<Field>(field));
+        }
+    }
+
     static constexpr std::size_t INITIAL_ROOM = 64 * 1024;
 
     [[gnu::noinline]] void Grow(std::size_t size) { bytes_.resize(std::max(bytes_.size() * 2, used_ + size)); }
