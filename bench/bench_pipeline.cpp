@@ -12,6 +12,7 @@
 // and that per-day save alone.
 
 #include "BenchLeagueFixture.h"
+#include "ProcessWrites.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/IStringProvider.h"
@@ -117,6 +118,8 @@ public:
         xb::ControllerEngines::Attach({});
         hub.DataSaver.reset();
     }
+
+    using BenchLeagueFixture::WaitForPendingSaves;
 
     // A new league on the first day of spring training.
     void NewLeague() {
@@ -252,8 +255,9 @@ void BM_EncodeMidSeasonRecord(benchmark::State& state) {
 BENCHMARK(BM_EncodeMidSeasonRecord)->Unit(benchmark::kMillisecond);
 
 // The season, the day's games and the profile saved at the end of a day, each
-// after a day played in mid-season. A fixed count of days keeps the season
-// short of its end.
+// after a day played in mid-season, and the bytes a saved day writes, the
+// day's own records included. A fixed count of days keeps the season short of
+// its end.
 void BM_SaveDayMidSeason(benchmark::State& state) {
     BenchLeague league(BenchLeague::Store::Durable);
     league.NewLeague();
@@ -261,12 +265,17 @@ void BM_SaveDayMidSeason(benchmark::State& state) {
         league.PlayDay();
     // The days played so far are written once, as no day's save would.
     xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
+    const auto writtenBefore = xb::bench::BytesWrittenByProcess();
     for (auto _ : state) {
         state.PauseTiming();
         league.PlayDay();
         state.ResumeTiming();
         xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
     }
+    league.WaitForPendingSaves();
+    if (const auto writtenAfter = xb::bench::BytesWrittenByProcess(); writtenBefore && writtenAfter)
+        state.counters["written_bytes_per_day"] =
+            static_cast<double>(*writtenAfter - *writtenBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SaveDayMidSeason)->Unit(benchmark::kMillisecond)->Iterations(30);
 

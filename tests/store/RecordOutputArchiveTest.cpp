@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace xb::test {
 namespace {
@@ -57,6 +58,28 @@ template <class T> std::string WrittenByStore(const std::shared_ptr<T>& record) 
     return archive.TakeBytes();
 }
 
+// More shared members than the writer's first table of addresses holds, each
+// written twice, and both polymorphic types many times over.
+std::shared_ptr<Clubhouse> MakeCrowdedClubhouse() {
+    auto club = std::make_shared<Clubhouse>();
+    club->city = "Harbor Falls";
+    for (int i = 0; i < 3000; ++i)
+        club->roster.push_back(
+            std::make_shared<Prospect>(MakeProspect("Prospect " + std::to_string(i), i % 7)));
+    club->captain = club->roster.back();
+    club->scoutPick = club->roster.front();
+    for (int i = 0; i < 600; ++i) {
+        std::shared_ptr<Trophy> trophy;
+        if (i % 2 == 0)
+            trophy = std::make_shared<Ring>();
+        else
+            trophy = std::make_shared<Pennant>();
+        club->trophies.push_back(trophy);
+        club->trophies.push_back(trophy);
+    }
+    return club;
+}
+
 struct WriterCase {
     const char* name;
     std::function<std::string(bool byStore)> write;
@@ -74,6 +97,8 @@ TEST(RecordOutputArchiveTest, WritesTheBytesOfCerealsPortableWriter) {
                           [] { return std::make_shared<ScoutReport>(); }),
         Case<ScoutingFile>("a record larger than the first buffer",
                            [] { return std::make_shared<ScoutingFile>(); }),
+        Case<Clubhouse>("thousands of shared and polymorphic members, each written twice",
+                        MakeCrowdedClubhouse),
         Case<Clubhouse>("no record", [] { return std::shared_ptr<Clubhouse>(); }),
     };
     for (const auto& c : cases) {
