@@ -126,16 +126,16 @@ private:
         return static_cast<std::size_t>(mixed ^ (mixed >> 32));
     }
     [[gnu::noinline]] void GrowPointerSlots() {
-        std::vector<PointerSlot> slots(std::max<std::size_t>(pointerSlots_.size() * 2, 1024));
-        const std::size_t mask = slots.size() - 1;
+        std::vector<PointerSlot> grown(std::max<std::size_t>(pointerSlots_.size() * 2, 1024));
+        const std::size_t mask = grown.size() - 1;
         for (const auto& entry : pointerSlots_) {
             if (!entry.address) continue;
             std::size_t slot = SlotOf(entry.address) & mask;
-            while (slots[slot].address)
+            while (grown[slot].address)
                 slot = (slot + 1) & mask;
-            slots[slot] = entry;
+            grown[slot] = entry;
         }
-        pointerSlots_ = std::move(slots);
+        pointerSlots_ = std::move(grown);
     }
 
     std::string bytes_;
