@@ -20,9 +20,10 @@
 // game's own online clients.
 //
 //   server_load [--seconds 5] [--connections 16] [--stores tls,tls-postgres]
-//               [--only hub-entry|guild-of-five]
+//               [--only hub-entry|guild-of-five|health|around-me|lineup]
 //
-// "--only" runs one scenario alone on each store kind, for quick rounds;
+// "--only" runs one scenario alone on each store kind, for quick rounds
+// ("health" beside the bare hello, "lineup" the maker's 100 KB lineups);
 // "--help" prints the options.
 
 #include "AbruptCloses.h"
@@ -85,12 +86,14 @@ struct Options {
 
 constexpr const char* kUsage =
     "Usage: server_load [--seconds 5] [--connections 16] [--stores tls,tls-postgres]\n"
-    "                   [--only hub-entry|guild-of-five]\n\n"
+    "                   [--only hub-entry|guild-of-five|health|around-me|lineup]\n\n"
     "  --seconds N        each scenario's time\n"
     "  --connections N    the keep-alive connections of each scenario\n"
     "  --stores A,B       of tls (SQLite over HTTPS), tls-postgres (PostgreSQL over HTTPS, fsync on),\n"
     "                     sqlite and postgres (the same over plain HTTP)\n"
-    "  --only SCENARIO    hub-entry or guild-of-five alone on each store\n";
+    "  --only SCENARIO    one alone on each store: hub-entry, guild-of-five, health (over TLS, beside\n"
+    "                     the bare hello), around-me or lineup (the maker's 100 KB lineups)\n";
+const char* const kOnlyScenarios[] = {"hub-entry", "guild-of-five", "health", "around-me", "lineup"};
 const char* const kStoreKinds[] = {"tls", "tls-postgres", "sqlite", "postgres"};
 
 int PositiveNumber(const std::string& name, const std::string& value) {
@@ -113,7 +116,7 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
         if (name == "--seconds") options.seconds = PositiveNumber(name, value);
         else if (name == "--connections") options.connections = PositiveNumber(name, value);
         else if (name == "--only") {
-            if (value != "hub-entry" && value != "guild-of-five")
+            if (std::find(std::begin(kOnlyScenarios), std::end(kOnlyScenarios), value) == std::end(kOnlyScenarios))
                 throw std::invalid_argument("Unknown scenario " + value);
             options.only = value;
         } else {
@@ -300,6 +303,13 @@ int WorkersOf(const Options& options) {
     return options.connections * 2;
 }
 
+std::vector<Scenario> Named(const std::vector<Scenario>& scenarios, const std::string& name) {
+    std::vector<Scenario> named;
+    std::copy_if(scenarios.begin(), scenarios.end(), std::back_inserter(named),
+                 [&name](const Scenario& scenario) { return name == scenario.name; });
+    return named;
+}
+
 std::vector<Scenario> MainOf(const std::vector<Scenario>& scenarios) {
     std::vector<Scenario> main;
     for (const auto& scenario : scenarios)
@@ -471,7 +481,10 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     const auto backendScenarios = [&](int connections) { return Scenarios(players, connections, nextBests); };
     const bool all = options.only.empty();
     bool right = !all || RunScenarios(kind, options, target, backendScenarios(options.connections), options.connections);
-    if (all && !target.trustFile.empty())
+    if (options.only == "around-me")
+        right = RunScenarios(kind, options, target, Named(backendScenarios(options.connections), "around-me"),
+                             options.connections);
+    if ((all || options.only == "health") && !target.trustFile.empty())
         right = RunHealthBesideBareHello(kind, options, target, settings, serviceCores, folder) && right;
 
     // The maker server beside the backend, on the same kind of store, asking
@@ -494,6 +507,11 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     std::vector<load::MakerPlayer> makerPlayers;
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
+    if (options.only == "lineup")
+        right = RunScenarios(kind, options, makerTarget,
+                             Named(load::MakerScenarios(makerPlayers, options.connections), "maker lineup 100 KB"),
+                             options.connections) &&
+                right;
     if (all || options.only == "hub-entry")
         right = RunHubEntries(kind, target, makerTarget, folder / "hub-devices") && right;
     if (all) {

@@ -119,7 +119,8 @@ nlohmann::json TopOf(IStore& store, const std::string& name, std::int64_t max) {
 // not a join, so that each side is read in the index's order, not sorted.
 nlohmann::json AroundMe(IStore& store, const BoardCounts& counts, const std::string& name,
                         const std::string& playerId, std::int64_t max) {
-    const auto found = store.ReadStatement(
+    // Made once: a text this long would cost each request an allocation past the small sizes.
+    static const std::string kStatement =
         "WITH me AS (SELECT s.value, s.updated_ms, "
         "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value = s.value AND "
         "(o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND o.player_id < s.player_id))) AS ties "
@@ -135,8 +136,8 @@ nlohmann::json AroundMe(IStore& store, const BoardCounts& counts, const std::str
         "o.updated_ms > (SELECT updated_ms FROM me) OR "
         "(o.updated_ms = (SELECT updated_ms FROM me) AND o.player_id >= $1)) "
         "ORDER BY o.value DESC, o.updated_ms, o.player_id LIMIT $3) b) w "
-        "JOIN players pl ON pl.id = w.player_id CROSS JOIN me",
-        {playerId, name, max});
+        "JOIN players pl ON pl.id = w.player_id CROSS JOIN me";
+    const auto found = store.ReadStatement(kStatement, {playerId, name, max});
     // None on the board is the player himself: he is not on it.
     auto near = EntriesOf(found);
     const auto own = std::find_if(near.begin(), near.end(), [&playerId](const BoardEntry& e) { return e.playerId == playerId; });

@@ -2,7 +2,8 @@
 // The connections of one listener, on Boost.Beast over Boost.Asio: a few
 // I/O threads hold every connection while it waits (its TLS handshake, idle
 // between kept-alive requests, or its request still arriving, headers and
-// body), and a request read whole goes to one of the workers. A kept-alive
+// body), and a request read whole goes to one of the workers (or is
+// answered in place when its route waits on nothing). A kept-alive
 // connection costs no thread while it waits; one idle too long is closed.
 // The number of connections is bounded per address and in all, and a stop
 // closes the idle ones at once and lets running requests end.
@@ -50,11 +51,19 @@ struct TlsFiles {
     std::filesystem::path key;
 };
 
+// What a connection needs to know of a request's route before it reads the body.
+struct RouteTraits {
+    // The most of a body the request is read for.
+    std::size_t bodyCap = 0;
+    // Its answer waits on nothing (no store, file or other service) and is
+    // quick, so the connection's own thread gives it rather than a worker.
+    bool inPlace = false;
+};
+
 // What a connection asks of the service that owns it.
 struct ConnectionHandlers {
-    // The most of a body the request with this method and target is read for.
-    std::function<std::size_t(std::string_view method, std::string_view target)> bodyCap;
-    // Answers a request read whole; runs on a worker.
+    std::function<RouteTraits(std::string_view method, std::string_view target)> route;
+    // Answers a request read whole; runs on a worker, or in place as its route says.
     std::function<HttpAnswer(HttpRequest& request)> answer;
     // One line to the service's log.
     std::function<void(const std::string& line)> log;

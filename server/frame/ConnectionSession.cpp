@@ -45,6 +45,7 @@ constexpr std::size_t kLingerBytes = 1024 * 1024;
 constexpr auto kHoldBack = std::chrono::milliseconds(250);
 constexpr std::size_t kReadBytes = 16 * 1024;
 const std::string kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+constexpr const char* kTooManyBodies = "Too many large bodies are arriving at once; try again soon";
 
 auto Await(beast::error_code& error) {
     return asio::redirect_error(asio::use_awaitable, error);
@@ -70,12 +71,17 @@ template <class Work> auto OnWorkers(asio::thread_pool& workers, Work work) {
         asio::use_awaitable);
 }
 
+// The status line, the headers and the body in one piece, made in one allocation.
 std::string AnswerText(const HttpAnswer& answer, bool closes) {
-    std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " ";
-    text.append(http::obsolete_reason(static_cast<http::status>(answer.status)));
-    text += "\r\nContent-Type: " + answer.contentType + "\r\nContent-Length: " + std::to_string(answer.body.size()) +
-            (closes ? "\r\nConnection: close\r\n\r\n" : "\r\nConnection: keep-alive\r\n\r\n");
-    return text + answer.body;
+    constexpr std::size_t kFixedBytes = 128;
+    const std::string_view reason = http::obsolete_reason(static_cast<http::status>(answer.status));
+    std::string text;
+    text.reserve(kFixedBytes + reason.size() + answer.contentType.size() + answer.body.size());
+    text.append("HTTP/1.1 ").append(std::to_string(answer.status)).append(" ").append(reason);
+    text.append("\r\nContent-Type: ").append(answer.contentType);
+    text.append("\r\nContent-Length: ").append(std::to_string(answer.body.size()));
+    text.append(closes ? "\r\nConnection: close\r\n\r\n" : "\r\nConnection: keep-alive\r\n\r\n");
+    return text.append(answer.body);
 }
 
 HttpAnswer Refusal(int status, const std::string& message) {
@@ -188,6 +194,7 @@ private:
         std::size_t lines = 0;
         bool longLine = false;
         HttpRequest request;
+        request.headers.reserve(static_cast<std::size_t>(std::distance(header.begin(), header.end())));
         for (const auto& field : header) {
             ++lines;
             longLine = longLine || field.name_string().size() + field.value().size() + 4 > kLongestLine;
@@ -203,13 +210,14 @@ private:
         request.tls = kTls;
         if (const auto fault = FramingFault(request)) co_return co_await Refuse(400, *fault);
 
-        const std::size_t cap = shared_.handlers.bodyCap(request.method, request.target);
-        const std::string tooLarge = "The body is larger than " + std::to_string(cap) + " bytes";
-        const std::string tooMany = "Too many large bodies are arriving at once; try again soon";
+        const RouteTraits route = shared_.handlers.route(request.method, request.target);
+        const std::size_t cap = route.bodyCap;
+        const auto tooLarge = [cap] { return "The body is larger than " + std::to_string(cap) + " bytes"; };
         BodyReservation reservation(shared_.budget, address_);
         if (const auto length = parser.content_length()) {
-            if (*length > cap) co_return co_await Refuse(413, tooLarge);
-            if (*length > Limits().heldBodyBytes && !reservation.GrowTo(*length)) co_return co_await Refuse(503, tooMany);
+            if (*length > cap) co_return co_await Refuse(413, tooLarge());
+            if (*length > Limits().heldBodyBytes && !reservation.GrowTo(*length))
+                co_return co_await Refuse(503, kTooManyBodies);
         }
         parser.body_limit(cap);
         // A chunked body draws on the budget as its chunks' sizes arrive.
@@ -231,8 +239,8 @@ private:
                 if (error) co_return After::Drop;
             }
             co_await http::async_read(stream_, buffer_, parser, Await(error));
-            if (pastBudget) co_return co_await Refuse(503, tooMany);
-            if (error == http::error::body_limit) co_return co_await Refuse(413, tooLarge);
+            if (pastBudget) co_return co_await Refuse(503, kTooManyBodies);
+            if (error == http::error::body_limit) co_return co_await Refuse(413, tooLarge());
             if (IsMessageFault(error)) co_return co_await Refuse(400, "A chunk of the body is out of form");
             if (error) co_return After::Drop;
         }
@@ -241,14 +249,17 @@ private:
 
         busy_ = true;
         HttpAnswer answer;
-        co_await OnWorkers(shared_.workers, [this, &request, &answer] {
+        const auto give = [this, &request, &answer] {
             try {
                 answer = shared_.handlers.answer(request);
             } catch (const std::exception& failure) {
                 shared_.handlers.log(std::string("(frame) failed: ") + failure.what());
                 answer = Refusal(500, "The service failed");
             }
-        });
+        };
+        // Two thread hops would cost such an answer more than giving it.
+        if (route.inPlace) give();
+        else co_await OnWorkers(shared_.workers, give);
         request.body = {};
         const After after = co_await Send(answer, answer.endConnection || !keepAlive || lastRequest);
         busy_ = false;

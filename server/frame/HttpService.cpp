@@ -59,6 +59,16 @@ bool IsMultipart(const HttpRequest& request) {
     return request.Header("Content-Type").rfind("multipart/form-data", 0) == 0;
 }
 
+// The text every path of `pattern` starts with, and whether that is all of
+// it: most routes are plain paths, told apart without running a regular expression.
+std::pair<std::string, bool> LiteralStart(const std::string& pattern) {
+    const std::size_t special = pattern.find_first_of("\\^$.|?*+()[]{}");
+    if (special == std::string::npos) return {pattern, true};
+    // A quantifier makes the character before it optional.
+    const bool quantified = std::string_view("?*+{").find(pattern[special]) != std::string_view::npos;
+    return {pattern.substr(0, quantified && special > 0 ? special - 1 : special), false};
+}
+
 ConnectionLimits LimitsOf(const ServiceConfig& config) {
     ConnectionLimits limits;
     limits.caps = {config.maxHeaderBytes, config.maxHeaderLines};
@@ -86,7 +96,11 @@ std::optional<TlsFiles> TlsFilesOf(const ServiceConfig& config) {
 struct HttpService::Route {
     Method method;
     std::regex pattern;
+    // What every matching path starts with; when `plain`, all a matching path is.
+    std::string start;
+    bool plain;
     std::size_t cap;
+    bool inPlace;
     std::function<void(const HttpRequest& request, const std::smatch& matches, HttpAnswer& answer)> serve;
 };
 
@@ -108,10 +122,11 @@ HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
       server_(std::make_unique<ConnectionServer>(
           LimitsOf(config), TlsFilesOf(config),
           ConnectionHandlers{
-              [this](std::string_view method, std::string_view target) { return BodyCapOf(method, target); },
+              [this](std::string_view method, std::string_view target) { return RouteOf(method, target); },
               [this](HttpRequest& request) { return Answer(request); },
               [this](const std::string& line) { Log(line); }})) {
-    Get("GET health", "/health", [](RequestContext&) { return nlohmann::json{{"status", "ok"}}; });
+    GetText("GET health", "/health", [](RequestContext&) { return std::string(R"({"status":"ok"})"); },
+            {.inPlace = true});
     Admin("POST admin/clock", "/admin/clock", [this](RequestContext& context) {
         if (const auto now = context.fields.OptionalInteger("nowMs", 0, INT64_MAX / 2)) clock_.SetNowMs(*now);
         if (const auto by = context.fields.OptionalInteger("advanceMs", -INT64_MAX / 2, INT64_MAX / 2))
@@ -199,38 +214,43 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
         if (config_.accessLog)
             Log(name + " " + std::to_string(answer.status) + " " + std::to_string(elapsed) + "us");
     };
-    routes_.push_back({method, std::regex(pattern), cap, std::move(serve)});
+    auto [start, plain] = LiteralStart(pattern);
+    routes_.push_back({method, std::regex(pattern), std::move(start), plain, cap, options.inPlace, std::move(serve)});
+}
+
+const HttpService::Route* HttpService::Find(std::string_view method, const std::string& path,
+                                            std::smatch& matches) const {
+    const Method wanted = method == "GET" ? Method::Get : method == "POST" ? Method::Post : Method::Put;
+    if (wanted == Method::Put && method != "PUT") return nullptr;
+    for (const Route& route : routes_) {
+        if (route.method != wanted || !path.starts_with(route.start)) continue;
+        if (route.plain ? path.size() == route.start.size() : std::regex_match(path, matches, route.pattern))
+            return &route;
+    }
+    return nullptr;
 }
 
 HttpAnswer HttpService::Answer(HttpRequest& request) {
     HttpAnswer answer;
     const auto path = DecodePathComponent(std::string_view(request.target).substr(0, request.target.find('?')));
-    if (path) {
-        const bool get = request.method == "GET";
-        const bool post = request.method == "POST";
-        const bool put = request.method == "PUT";
-        std::smatch matches;
-        for (const Route& route : routes_) {
-            const bool sameMethod = route.method == Method::Get ? get : route.method == Method::Post ? post : put;
-            if (sameMethod && std::regex_match(*path, matches, route.pattern)) {
-                route.serve(request, matches, answer);
-                return answer;
-            }
-        }
+    std::smatch matches;
+    if (const Route* route = path ? Find(request.method, *path, matches) : nullptr) {
+        // A plain route's match leaves no groups behind, nor those of a route tried before it.
+        if (route->plain) matches = {};
+        route->serve(request, matches, answer);
+        return answer;
     }
     Log(request.method + " (no route) 404");
     return JsonAnswer(404, {{"error", "No such route"}});
 }
 
-std::size_t HttpService::BodyCapOf(std::string_view method, std::string_view target) const {
+RouteTraits HttpService::RouteOf(std::string_view method, std::string_view target) const {
     const auto path = DecodePathComponent(target.substr(0, target.find('?')));
-    if (path)
-        for (const Route& route : routes_)
-            if (route.method != Method::Get && (route.method == Method::Post ? method == "POST" : method == "PUT") &&
-                std::regex_match(*path, route.pattern))
-                return route.cap;
+    std::smatch matches;
+    const Route* route = path ? Find(method, *path, matches) : nullptr;
     // A GET's body, or one sent where no route takes it, is read within the default cap and dropped.
-    return config_.maxBodyBytes;
+    if (!route) return {config_.maxBodyBytes, false};
+    return {route->method == Method::Get ? config_.maxBodyBytes : route->cap, route->inPlace};
 }
 
 void HttpService::Run() {

@@ -9,6 +9,7 @@
 // of test runs, and a stop that closes idle connections at once and lets
 // running requests end.
 
+#include "frame/ConnectionServer.h"
 #include "frame/HttpRequest.h"
 #include "frame/RateLimiter.h"
 #include "frame/RequestFields.h"
@@ -19,13 +20,12 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace xb::server {
-
-class ConnectionServer;
 
 struct RequestContext {
     const HttpRequest& request;
@@ -52,6 +52,9 @@ struct RouteOptions {
     bool rawBody = false;
     // Of a text route's answer.
     const char* contentType = "application/json";
+    // The handler waits on nothing (no store, file or other service) and is
+    // quick: the connection's own thread answers, without a worker.
+    bool inPlace = false;
 };
 
 class HttpService {
@@ -85,13 +88,14 @@ private:
     enum class Method { Get, Post, Put };
     void Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
              RouteOptions options);
-    // The most of a body the request with this method and target is read for.
-    std::size_t BodyCapOf(std::string_view method, std::string_view target) const;
+    // What the connection needs of the route of the request with this method and target.
+    RouteTraits RouteOf(std::string_view method, std::string_view target) const;
+    struct Route;
+    // The route of `method` whose pattern matches `path`, its groups in `matches`; null for none.
+    const Route* Find(std::string_view method, const std::string& path, std::smatch& matches) const;
 
     // Finds the request's route and answers it; on a worker.
     HttpAnswer Answer(HttpRequest& request);
-
-    struct Route;
 
     const ServiceConfig config_;
     ServiceClock& clock_;

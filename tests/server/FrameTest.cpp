@@ -85,6 +85,41 @@ TEST_F(BackendTest, BodiesAboveTheCapAreRefused) {
     EXPECT_EQ(client.Get("/no/such/route").status, 404);
 }
 
+TEST_F(BackendTest, EachPathFindsItsOwnRouteAndOnlyIt) {
+    const Account account = client.Login("router");
+    const std::vector<std::pair<std::string, std::string>> ticket = {{"X-Authorization", account.ticket}};
+    struct Case {
+        const char* method;
+        const char* path;
+        int status;
+    };
+    const Case cases[] = {
+        {"GET", "/health", 200},
+        {"GET", "/%68ealth", 200},
+        {"GET", "/health?probe=1", 200},
+        {"GET", "/health/", 404},
+        {"GET", "/healthz", 404},
+        {"GET", "/Health", 404},
+        {"GET", "/healt", 404},
+        {"POST", "/health", 404},
+        {"DELETE", "/health", 404},
+        // A route with a captured part, past the plain routes tried before it.
+        {"GET", "/boards/season_score/around-me", 200},
+        {"GET", "/boards//around-me", 404},
+        {"GET", "/boards/season_score/around-me/more", 404},
+        {"GET", "/boards/season_score", 404},
+        // A plain path of another method's route.
+        {"GET", "/stats", 404},
+        {"PUT", "/player/data", 200},
+        {"PUT", "/player/dat", 404},
+    };
+    for (const Case& c : cases) {
+        const std::string body = std::string(c.method) == "PUT" ? R"({"data":{"a":"b"}})" : "";
+        const auto reply = client.Send(c.method, c.path, body, "application/json", ticket);
+        EXPECT_EQ(reply.status, c.status) << c.method << " " << c.path << ": " << reply.body;
+    }
+}
+
 TEST_F(BackendTest, OneConnectionServesManyRequests) {
     httplib::Client http("127.0.0.1", backend.Port());
     http.set_keep_alive(true);

@@ -86,6 +86,22 @@ TEST_F(MakerTest, OtherCoachesAreSeenThroughThePublicProjection) {
     EXPECT_EQ(Raw("GET", "/xb21/api/users/profile/not-a-tag", "", {{"sessionId", me.ticket}}).status, 400);
 }
 
+TEST_F(MakerTest, APathFindsItsRouteWithOrWithoutAnOptionalLastSlashAndNoOtherPath) {
+    const Coach coach = Joined("paths", "A1B2C3D");
+    const std::vector<std::pair<std::string, std::string>> ticket = {{"sessionId", coach.ticket}};
+    const std::pair<const char*, int> cases[] = {
+        {"/xb21/api/ultimate", 200},          {"/xb21/api/ultimate/", 200},
+        {"/xb21/api/ultimat", 404},           {"/xb21/api/ultimate//", 404},
+        {"/xb21/api/ultimatex", 404},         {"/xb21/api/ballparks", 200},
+        {"/xb21/api/ballparks/", 200},        {"/xb21/api/users/profile/a1b2c3d", 200},
+        {"/xb21/api/users/profile/", 404},    {"/health", 200},
+    };
+    for (const auto& [path, status] : cases) {
+        const auto reply = Raw("GET", path, "", ticket);
+        EXPECT_EQ(reply.status, status) << path << ": " << reply.body;
+    }
+}
+
 TEST_F(MakerTest, LeaderboardsAnswerTheirNamesAndRefuseOthers) {
     const Coach coach = Joined("boards", "A1B2C3D");
     ASSERT_TRUE(Await(Api::PlayRankedGame(coach.ticket)));
