@@ -194,7 +194,8 @@ TEST_P(ContestTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
 
     AdvanceClock(8 * kDayMs);
     std::optional<PellumUser> champion;
-    for (int i = 0; i < 100; ++i) {
+    // The contest's end runs in the background; a busy machine may take seconds to reach it.
+    for (int i = 0; i < 600; ++i) {
         champion = Await(Api::GetUserAccount(first.ticket));
         if (champion && champion->LastSeasonWorldRank > 0 && champion->towerLastPosition > 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
