@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -113,8 +112,9 @@ void KeepSeasonVersion(const fs::path& target) {
     if (IsSeasonFile(target) && fs::exists(target)) KeepPreviousVersion(target, SeasonBackupOf(target));
 }
 
-// A journal past this size has the records that wait in it put in place
-// durably, beside the commits (TidyJournal), and keeps only what came after.
+// A journal past this size is rewritten with only the last version of each
+// record it keeps durable, beside the commits (TidyJournal); when even those
+// fill half of it, the records are synced in place and it is removed.
 constexpr std::uint64_t MAX_JOURNAL_BYTES = std::uint64_t{24} << 20;
 
 // What the store knows of a folder's journal in this process: whether one
@@ -192,31 +192,31 @@ std::string ReadSpan(const DurableFiles::ReadableFile& journalFile, const Folder
     return record;
 }
 
-using WaitingRecords = std::map<std::string, std::optional<FolderJournal::Span>>;
-
-// Puts each of `waiting` under its real name unsynced, or removes it, the
-// season's version before it as the season's backup when there is one; then
-// calls `done` with the record's path and change.
-void PutInPlace(const fs::path& folder, const WaitingRecords& waiting,
-                const std::optional<FolderJournal::Span>& seasonBefore,
-                const std::function<void(const std::string&, const std::optional<FolderJournal::Span>&)>& done) {
+// The commits' changes that wait in the journal, put under their real names
+// unsynced, as a compaction does before it syncs them.
+void PlaceWaiting(const fs::path& folder, JournalState& journal) {
+    if (!fs::is_directory(folder)) {
+        journal.waiting.clear();
+        journal.seasonBefore.reset();
+        return;
+    }
     std::optional<DurableFiles::ReadableFile> journalFile;
-    if (!waiting.empty()) journalFile.emplace(OpenJournalFile(folder));
-    for (const auto& [path, span] : waiting) {
+    if (!journal.waiting.empty()) journalFile.emplace(OpenJournalFile(folder));
+    for (const auto& [path, span] : journal.waiting) {
         const fs::path target(path);
         storedVersions.Forget(target);
         if (!span) {
             fs::remove(target);
-            done(path, span);
+            journal.unsynced.erase(path);
             continue;
         }
         const fs::path temporary = WithSuffix(target, SaveManager::TEMPORARY_EXTENSION);
         try {
             DurableFiles::WriteUnsynced(temporary, ReadSpan(*journalFile, *span));
-            if (IsSeasonFile(target) && seasonBefore) {
+            if (IsSeasonFile(target) && journal.seasonBefore) {
                 const fs::path backup = SeasonBackupOf(target);
                 fs::remove(backup);
-                DurableFiles::WriteUnsynced(backup, ReadSpan(*journalFile, *seasonBefore));
+                DurableFiles::WriteUnsynced(backup, ReadSpan(*journalFile, *journal.seasonBefore));
             } else {
                 KeepSeasonVersion(target);
             }
@@ -228,27 +228,9 @@ void PutInPlace(const fs::path& folder, const WaitingRecords& waiting,
             fs::remove(temporary, ignored);
             throw;
         }
-        done(path, span);
+        journal.unsynced.insert(path);
+        storedVersions.Remember(target, span->header);
     }
-}
-
-// The commits' changes that wait in the journal, put under their real names
-// unsynced, as a compaction does before it syncs them.
-void PlaceWaiting(const fs::path& folder, JournalState& journal) {
-    if (!fs::is_directory(folder)) {
-        journal.waiting.clear();
-        journal.seasonBefore.reset();
-        return;
-    }
-    PutInPlace(folder, journal.waiting, journal.seasonBefore,
-               [&](const std::string& path, const std::optional<FolderJournal::Span>& span) {
-                   if (!span) {
-                       journal.unsynced.erase(path);
-                       return;
-                   }
-                   journal.unsynced.insert(path);
-                   storedVersions.Remember(fs::path(path), span->header);
-               });
     journal.waiting.clear();
     journal.seasonBefore.reset();
 }
@@ -271,16 +253,23 @@ void CompactJournal(const fs::path& folder, JournalState& journal) {
     ++journal.generation;
 }
 
+// A change that only the journal keeps durable, with where its record lies in
+// the journal now, if it lies there.
+struct LiveChange {
+    SlotCommit::Change change;
+    std::optional<std::uint64_t> journalOffset;
+};
+
 // What only the journal keeps durable, by key: the changes waiting in it and
 // the records put in place unsynced, as they are in place. The season's
 // version before its last save comes first, so a replay keeps it too.
-std::vector<SlotCommit::Change> LiveChanges(const fs::path& folder, const JournalState& journal) {
-    std::vector<SlotCommit::Change> live;
+std::vector<LiveChange> LiveChanges(const fs::path& folder, const JournalState& journal) {
+    std::vector<LiveChange> live;
     std::optional<DurableFiles::ReadableFile> journalFile;
     if (journal.seasonBefore || !journal.waiting.empty()) journalFile.emplace(OpenJournalFile(folder));
     const auto fromJournal = [&](std::string key, const std::optional<FolderJournal::Span>& span) {
-        if (!span) return SlotCommit::Change{std::move(key), std::nullopt};
-        return SlotCommit::Change{std::move(key), ReadSpan(*journalFile, *span)};
+        if (!span) return LiveChange{{std::move(key), std::nullopt}, std::nullopt};
+        return LiveChange{{std::move(key), ReadSpan(*journalFile, *span)}, span->offset};
     };
     if (journal.seasonBefore) live.push_back(fromJournal("PREFS_SEASON", journal.seasonBefore));
     for (const auto& [path, span] : journal.waiting)
@@ -290,13 +279,16 @@ std::vector<SlotCommit::Change> LiveChanges(const fs::path& folder, const Journa
         if (file.extension() != SaveManager::RECORD_EXTENSION || journal.waiting.contains(path)) continue;
         StoredPayload whole = DurableFiles::ReadWhole(file);
         if (whole.status != LoadStatus::Ok) continue;
-        live.push_back({file.stem().string(), std::move(whole.payload)});
+        live.push_back({{file.stem().string(), std::move(whole.payload)}, std::nullopt});
     }
     return live;
 }
 
-FolderJournal::Changes ChangesOf(const std::vector<SlotCommit::Change>& live) {
-    return FolderJournal::Changes(live.begin(), live.end());
+std::vector<std::reference_wrapper<const SlotCommit::Change>> ChangesOf(const std::vector<LiveChange>& live) {
+    std::vector<std::reference_wrapper<const SlotCommit::Change>> changes;
+    for (const auto& entry : live)
+        changes.emplace_back(entry.change);
+    return changes;
 }
 
 // The bytes of `path` from `offset` to `end`.
@@ -309,109 +301,87 @@ std::string ReadRange(const fs::path& path, std::uint64_t offset, std::uint64_t 
     return bytes;
 }
 
-// Records are put in place by one writer at a time: a compaction, or the
-// tidying of a long journal. Taken before a journal's mutex, never after it.
-std::mutex placingRecords;
-
-// The journal that remains once a tidying has put its records in place: the
-// frames from `from` on, their records keeping their places in it. What lies
-// before `from` is in place: each waiting record the tidying wrote or
-// removed (`placed`), and the season's version before, which it kept as the
-// backup or which is the season it put in place. Holds the journal's mutex.
-void KeepJournalFrom(const fs::path& folder, JournalState& journal, std::uint64_t from,
-                     const WaitingRecords& placed, const std::set<std::string>& synced) {
-    const fs::path journalPath = FolderJournal::PathOf(folder);
-    if (journal.size > from) {
-        const fs::path temporary = WithSuffix(journalPath, SaveManager::TEMPORARY_EXTENSION);
-        fs::remove(temporary);
-        try {
-            DurableFiles::AppendDurably(temporary, {ReadRange(journalPath, from, journal.size)});
-            fs::rename(temporary, journalPath);
-        } catch (...) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw;
-        }
-    } else {
-        fs::remove(journalPath);
-    }
-    SyncFolder(folder.parent_path());
-    for (auto entry = journal.waiting.begin(); entry != journal.waiting.end();) {
-        auto& span = entry->second;
-        if (span && span->offset >= from) {
-            span->offset -= from;
-            ++entry;
-            continue;
-        }
-        const auto removal = placed.find(entry->first);
-        const bool inPlace = span || (removal != placed.end() && !removal->second);
-        entry = inPlace ? journal.waiting.erase(entry) : std::next(entry);
-    }
-    if (journal.seasonBefore && journal.seasonBefore->offset >= from)
-        journal.seasonBefore->offset -= from;
-    else
-        journal.seasonBefore.reset();
-    for (const auto& path : synced)
-        journal.unsynced.erase(path);
-    journal.size -= from;
-    journal.exists = journal.size > 0;
-    ++journal.generation;
-}
-
-bool SameChange(const std::optional<FolderJournal::Span>& a, const std::optional<FolderJournal::Span>& b) {
-    return a.has_value() == b.has_value() && (!a || a->offset == b->offset);
-}
-
-// A long journal's waiting records put in place once, durably, rather than
-// copied into a new journal at every tidying: each would be written again for
-// every journal it outlasts, and a season's game days outlast several. The
-// records go under their names and are synced while the folder's commits go
-// on, in rounds, each taking what the commits of the round before changed,
-// until little was; then, with the journal held, the frames of the last round
-// become the new journal. Until it is in place a start replays the old
-// journal, whose records are those put in place or newer ones. Dropped when
-// the journal was replaced meanwhile. The caller holds placingRecords.
-void TidyLongJournal(const fs::path& folder, JournalState& journal) {
-    // Past these, the frames appended meanwhile are kept as they are.
-    constexpr std::uint64_t SMALL_TAIL_BYTES = MAX_JOURNAL_BYTES / 16;
-    constexpr int MAX_ROUNDS = 4;
-    WaitingRecords placed;
-    std::set<std::string> synced;
+// The journal made anew of the records put in place since it was started, as
+// they are in place: a few syncs rather than one for each record. The journal
+// is not held while the bulk is written: the live records as they were when
+// it began go to the new journal first, then, with the journal held again,
+// the frames appended meanwhile, which hold what changed since; a replay of
+// the new journal ends where the old one does. Dropped when a compaction
+// replaced the journal meanwhile.
+void RewriteJournal(const fs::path& folder, JournalState& journal) {
+    std::vector<LiveChange> live;
     std::uint64_t from = 0;
     std::uint64_t generation = 0;
-    for (int round = 0;; ++round) {
-        WaitingRecords toPlace;
-        std::optional<FolderJournal::Span> seasonBefore;
-        {
-            std::lock_guard guard(journal.mutex);
-            if (round == 0) {
-                if (!journal.exists || journal.size <= MAX_JOURNAL_BYTES || journal.refusal) return;
-                generation = journal.generation;
-            }
-            if (journal.generation != generation || !journal.exists) return;
-            if (round > 0 && (journal.size - from <= SMALL_TAIL_BYTES || round == MAX_ROUNDS)) {
-                KeepJournalFrom(folder, journal, from, placed, synced);
-                return;
-            }
-            for (const auto& [path, span] : journal.waiting)
-                if (const auto done = placed.find(path); done == placed.end() || !SameChange(done->second, span))
-                    toPlace.emplace(path, span);
-            seasonBefore = journal.seasonBefore;
-            synced.insert(journal.unsynced.begin(), journal.unsynced.end());
-            from = journal.size;
+    {
+        std::lock_guard guard(journal.mutex);
+        if (!journal.exists || journal.size <= MAX_JOURNAL_BYTES) return;
+        live = LiveChanges(folder, journal);
+        from = journal.size;
+        generation = journal.generation;
+    }
+    const auto frame = FolderJournal::FrameOf(ChangesOf(live));
+    // Where each record of the old journal that the new frame holds lies in it.
+    std::map<std::uint64_t, std::uint64_t> moved;
+    {
+        const auto offsets = frame.RecordOffsets();
+        std::size_t index = 0;
+        for (const auto& entry : live) {
+            if (!entry.change.recordFile) continue;
+            if (entry.journalOffset) moved[*entry.journalOffset] = offsets[index];
+            ++index;
         }
-        std::vector<fs::path> toSync(synced.begin(), synced.end());
-        PutInPlace(folder, toPlace, seasonBefore,
-                   [&](const std::string& path, const std::optional<FolderJournal::Span>& span) {
-                       if (span) toSync.emplace_back(path);
-                       placed[path] = span;
-                   });
-        if (const fs::path backup = SeasonBackupOf(RecordPath(folder, "PREFS_SEASON")); fs::exists(backup))
-            toSync.push_back(backup);
-        for (const auto& path : toSync)
-            if (fs::is_regular_file(fs::symlink_status(path))) DurableFiles::SyncFile(path);
-        // Also the renames and removals.
+    }
+    if (frame.Size() > MAX_JOURNAL_BYTES / 2) {
+        std::lock_guard guard(journal.mutex);
+        if (journal.generation == generation) CompactJournal(folder, journal);
+        return;
+    }
+    const fs::path journalPath = FolderJournal::PathOf(folder);
+    const fs::path temporary = WithSuffix(journalPath, SaveManager::TEMPORARY_EXTENSION);
+    fs::remove(temporary);
+    try {
+        // The removals the old journal made last before it goes.
         SyncFolder(folder);
+        std::uint64_t size = DurableFiles::AppendDurably(temporary, frame.Pieces());
+        std::lock_guard guard(journal.mutex);
+        if (journal.generation != generation || !journal.exists) {
+            fs::remove(temporary);
+            return;
+        }
+        if (journal.size > from)
+            size = DurableFiles::AppendDurably(temporary, {ReadRange(journalPath, from, journal.size)});
+        // The records that wait keep their places in the new journal: those
+        // of the frame, and those appended meanwhile, which follow it.
+        const auto relocate = [&](std::optional<FolderJournal::Span>& span) {
+            if (!span) return true;
+            if (span->offset >= from) {
+                span->offset = span->offset - from + frame.Size();
+                return true;
+            }
+            const auto found = moved.find(span->offset);
+            if (found == moved.end()) return false;
+            span->offset = found->second;
+            return true;
+        };
+        auto waiting = journal.waiting;
+        auto seasonBefore = journal.seasonBefore;
+        bool placed = relocate(seasonBefore);
+        for (auto& [path, span] : waiting)
+            placed = placed && relocate(span);
+        if (!placed) {
+            fs::remove(temporary);
+            throw std::logic_error("A record waiting in the journal is missing from its rewrite");
+        }
+        fs::rename(temporary, journalPath);
+        SyncFolder(folder.parent_path());
+        journal.waiting = std::move(waiting);
+        journal.seasonBefore = std::move(seasonBefore);
+        journal.size = size;
+        ++journal.generation;
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
     }
 }
 
@@ -534,7 +504,6 @@ std::shared_ptr<JournalState> OpenedJournalOf(const fs::path& folder) {
 // Folder-wide operations see every record durable under its name, and no
 // journal that a start could replay over them.
 void SettleJournal(const fs::path& folder) {
-    std::lock_guard placing(placingRecords);
     const auto journal = OpenedJournalOf(folder);
     std::lock_guard guard(journal->mutex);
     if (journal->refusal) ThrowRefused(folder, *journal->refusal);
@@ -860,8 +829,10 @@ void SaveManager::TidyJournal(const std::string& folderName) {
     std::shared_lock folders(folderLock);
     const auto journal = KnownJournalOf(folder);
     if (!journal) return;
-    std::lock_guard placing(placingRecords);
-    TidyLongJournal(folder, *journal);
+    // One at a time: each writes the same temporary file.
+    static std::mutex oneTidyingAtATime;
+    std::lock_guard tidying(oneTidyingAtATime);
+    RewriteJournal(folder, *journal);
 }
 
 void SaveManager::SettleJournals() {

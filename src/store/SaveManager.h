@@ -5,9 +5,9 @@
 // synced once (FolderJournal); its records wait in memory, where loads find
 // them, and are written under their real names only when the journal is
 // settled: then they are synced in place and it starts again. A start reads
-// what the journal holds and puts nothing in place. A large journal has its
-// waiting records put in place, each once, when its writer asks (TidyJournal),
-// while the folder's commits go on. Folder-wide operations
+// what the journal holds and puts nothing in place. A large journal is rewritten with only the
+// last version of each waiting record when its writer asks (TidyJournal), while
+// the folder's commits go on. Folder-wide operations
 // compact it first, but a copy of a folder takes its journal along instead
 // and a purge of records by prefix is a commit of their removals. A record
 // saved again unchanged, its file untouched since, is not written again. The season keeps the version before its last replacing
@@ -63,9 +63,8 @@ public:
     // Whether the folder's journal has grown past its size, so that its writer
     // should run TidyJournal, off the path of its commits.
     static bool IsJournalLong(const std::string& folderName);
-    // Puts the records waiting in a journal grown past its size in place,
-    // durably, and keeps only the commits made meanwhile in the journal, while
-    // commits of the folder go on; nothing happens to a short one.
+    // Rewrites a journal grown past its size with only the last version of each
+    // record, while commits of the folder go on; nothing happens to a short one.
     static void TidyJournal(const std::string& folderName);
     // Makes every record this process put in place durable under its name and
     // removes the journals, as a folder-wide operation does first.

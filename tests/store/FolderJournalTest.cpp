@@ -11,7 +11,6 @@
 #include "store/SlotChanges.h"
 #include "store/StorageKey.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,8 +31,6 @@ const std::string JOURNAL_DAY = "PREFS_GAMEDAY1d2e3f40-5a6b-4c7d-8e9f-0000000000
 class FolderJournalTest : public SaveStoreTest {
 protected:
     fs::path Journal() const { return FolderJournal::PathOf(SlotFolder()); }
-    // None once everything it held is in place.
-    std::uintmax_t JournalSize() const { return fs::exists(Journal()) ? fs::file_size(Journal()) : 0; }
 
     // The day's records in one commit, as the day end stores them.
     void CommitDay(int day) { CommitDay(day, saver); }
@@ -271,8 +268,8 @@ TEST_F(FolderJournalTest, RecordsWaitInTheJournalUntilTheSavesAreSettled) {
     EXPECT_EQ(DayOnStart(), 1);
 }
 
-// A long session's journal has its records put in place rather than growing
-// without end, and a start still finds every record.
+// A long session's journal is rewritten with the last version of each record
+// rather than growing without end, and a start still finds every record.
 TEST_F(FolderJournalTest, ALongSessionsJournalKeepsOnlyTheLastVersions) {
     const std::string bulk(3 << 20, 'x');
     for (int day = 1; day <= 12; ++day) {
@@ -282,14 +279,14 @@ TEST_F(FolderJournalTest, ALongSessionsJournalKeepsOnlyTheLastVersions) {
     // Twelve seasons of 3 MB were written; once the rewrite the saves asked
     // for has run, the journal holds fewer than nine.
     saver.WaitForWrites();
-    EXPECT_LT(JournalSize(), 9u * bulk.size());
+    EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
     const auto fresh = StartAgain();
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), bulk + "12");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 12");
 }
 
-// The tidying runs beside the commits: what they stored while it ran is in
-// the new journal or in place, and a start finds the last version of every record.
+// The rewrite runs beside the commits: what they stored while it ran is in
+// the new journal, and a start finds the last version of every record.
 TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
     const std::string bulk(3 << 20, 'x');
     for (int day = 1; day <= 9; ++day)
@@ -308,7 +305,7 @@ TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
         tidying.join();
     }
     saver.WaitForWrites();
-    EXPECT_LT(JournalSize(), 9u * bulk.size());
+    EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
     // This process finds them where the rewrite moved them, and so does the next start.
     EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), bulk + "8");
     EXPECT_EQ(*saver.Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
@@ -317,31 +314,6 @@ TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 30");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
     for (const auto& name : FilesIn(SlotFolder().parent_path())) EXPECT_FALSE(name.ends_with(".tmp")) << name;
-}
-
-// A record that waited through a long journal is written in place once, not
-// copied into the next journal: the day's games stand under their name after
-// the tidying, the journal keeps only what came after, and the season's
-// version before its last save is still what a soft restore brings back.
-TEST_F(FolderJournalTest, ALongJournalsRecordsArePutInPlaceOnce) {
-    const std::string bulk(3 << 20, 'x');
-    CommitDay(1);
-    for (int day = 2; day <= 9; ++day)
-        saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
-    saver.WaitForWrites();
-    const auto files = FilesIn(SlotFolder());
-    for (const auto& name : {JOURNAL_DAY + ".binary", std::string("PREFS_PLAYER.binary"),
-                             std::string("PREFS_SEASON.binary"), std::string("PREFS_SEASON.binary.tmp.vknbk")})
-        EXPECT_NE(std::find(files.begin(), files.end(), name), files.end()) << name;
-    EXPECT_FALSE(fs::exists(Journal()));
-    EXPECT_EQ(ReadBytes(SlotFolder() / (JOURNAL_DAY + ".binary")),
-              RecordCodec::Encode(Make<std::string>("games of day 1")));
-
-    saver.Save("PREFS_SEASON", Make<std::string>(bulk + "10"));
-    EXPECT_LT(JournalSize(), 2 * bulk.size());
-    EXPECT_EQ(*StartAgain()->Load<std::string>(JOURNAL_DAY), "games of day 1");
-    saver.TrySoftRestoreSeason();
-    EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), bulk + "9");
 }
 
 // A journal is never replayed over what a folder-wide operation put in place:
