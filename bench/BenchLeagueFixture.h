@@ -49,6 +49,11 @@ protected:
     void WaitForPendingSaves() {
         if (disk_) disk_->WaitForPendingSaves();
     }
+    // Returns once every save asked for so far has reached the journal; the
+    // records are not yet put in place.
+    void WaitForWrites() {
+        if (disk_) disk_->WaitForWrites();
+    }
 
     // Replaces the season with a new league with injuries on; returns the
     // user's team, the Comets of the first packaged city.

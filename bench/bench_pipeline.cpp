@@ -120,6 +120,7 @@ public:
     }
 
     using BenchLeagueFixture::WaitForPendingSaves;
+    using BenchLeagueFixture::WaitForWrites;
 
     // A new league on the first day of spring training.
     void NewLeague() {
@@ -256,15 +257,20 @@ BENCHMARK(BM_EncodeMidSeasonRecord)->Unit(benchmark::kMillisecond);
 
 // The season, the day's games and the profile saved at the end of a day, each
 // after a day played in mid-season, and the bytes a saved day writes, the
-// day's own records included. A fixed count of days keeps the season short of
+// day's own records included: into the journal (journal_bytes_per_day), and in
+// all with the compaction that puts the timed days' records in place once
+// (written_bytes_per_day). A fixed count of days keeps the season short of
 // its end.
 void BM_SaveDayMidSeason(benchmark::State& state) {
     BenchLeague league(BenchLeague::Store::Durable);
     league.NewLeague();
     for (int day = 0; day < MID_SEASON_DAYS; ++day)
         league.PlayDay();
-    // The days played so far are written once, as no day's save would.
+    // The days played so far are written once, as no day's save would, and
+    // put in place before the count starts: their compaction is not the timed
+    // days' cost.
     xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
+    league.WaitForPendingSaves();
     const auto writtenBefore = xb::bench::BytesWrittenByProcess();
     for (auto _ : state) {
         state.PauseTiming();
@@ -272,10 +278,15 @@ void BM_SaveDayMidSeason(benchmark::State& state) {
         state.ResumeTiming();
         xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
     }
+    const auto perDay = [&](std::uint64_t before, std::uint64_t after) {
+        return static_cast<double>(after - before) / static_cast<double>(state.iterations());
+    };
+    league.WaitForWrites();
+    if (const auto journalled = xb::bench::BytesWrittenByProcess(); writtenBefore && journalled)
+        state.counters["journal_bytes_per_day"] = perDay(*writtenBefore, *journalled);
     league.WaitForPendingSaves();
     if (const auto writtenAfter = xb::bench::BytesWrittenByProcess(); writtenBefore && writtenAfter)
-        state.counters["written_bytes_per_day"] =
-            static_cast<double>(*writtenAfter - *writtenBefore) / static_cast<double>(state.iterations());
+        state.counters["written_bytes_per_day"] = perDay(*writtenBefore, *writtenAfter);
 }
 BENCHMARK(BM_SaveDayMidSeason)->Unit(benchmark::kMillisecond)->Iterations(30);
 
