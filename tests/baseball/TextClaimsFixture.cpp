@@ -121,8 +121,9 @@ void TextClaimsTest::SetUp() {
     for (const char* list : {"ArticleIntros", "ArticleConclusions", "InningIntros", "RunsLabels", "RunsInterviews"})
         for (auto& pattern : Patterns(content, list, false))
             if (!pattern.tells.empty()) tellers.push_back(std::move(pattern));
-    std::ifstream letters(std::filesystem::path(XB_TEST_ASSETS_DIR) / "Data" / "postman.json");
-    for (const auto& letter : nlohmann::json::parse(letters).at("listPowerRankingsMessages"))
+    std::ifstream letterFile(std::filesystem::path(XB_TEST_ASSETS_DIR) / "Data" / "postman.json");
+    const auto letters = nlohmann::json::parse(letterFile);
+    for (const auto& letter : letters.at("listPowerRankingsMessages"))
         rankingLetters.push_back(PatternOf(letter, "body", PLAIN_CLUB));
 }
 

@@ -61,8 +61,12 @@ void QuilloScreen::UpdateUi() {
                                 linkStyle + QString::fromStdString(ArticleText::ToRichText(selectedArticle->Content)));
     // The label lays its text out as soon as it is read.
     QMetaObject::invokeMethod(ArticleContent, "forceLayout");
-    // An empty label still reports one line.
-    const int lines = selectedArticle->Content.empty() ? 0 : ArticleContent->property("lineCount").toInt();
+    // A rich label counts no lines of its own: its lines are of a fixed
+    // height. An empty label still lays out one line.
+    const double lineHeight = ArticleContent->property("lineHeight").toDouble();
+    const int lines = selectedArticle->Content.empty() || lineHeight <= 0
+                          ? 0
+                          : qRound(ArticleContent->property("contentHeight").toDouble() / lineHeight);
     Content->setHeight(ArticleText::ContentHeightForLines(lines));
     QMetaObject::invokeMethod(ArticleContent, "forceLayout");
 }
