@@ -112,7 +112,9 @@ public:
                                 const SportsPlayer& firstPitcher, const SportsPlayer& secondPitcher) override;
     void SendXbCoverMessage(const SportsPlayer& player, const SportsTeam& team) override;
     void SendNicknameMessage(const SportsPlayer& player, const NicknameResult& nicknameResult) override;
-    void SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId) override;
+    using IPostmanEngine::SendPowerRankingsMessage;
+    void SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId,
+                                  const QuilloSamplePicker::Facts& leaderFacts) override;
     void SendTradeDeadlineMessages(const SportsTeam& team) override;
     void SendPlayoffsMessage() override;
     void SendAllStarPreview(TeamAndPlayerList& listAllStarBatters,

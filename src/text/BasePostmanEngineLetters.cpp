@@ -229,11 +229,12 @@ void BasePostmanEngine::SendNicknameMessage(const SportsPlayer& player,
     StoreLetter(picked, WithGenderWords(body, &player));
 }
 
-void BasePostmanEngine::SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId) {
+void BasePostmanEngine::SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId,
+                                                 const QuilloSamplePicker::Facts& leaderFacts) {
     if (listTeams.empty() || !listTeams.front())
         throw std::invalid_argument("A power ranking needs its teams");
     const PostmanMessage& picked =
-        PickTemplate(Templates().listPowerRankingsMessages, "listPowerRankingsMessages");
+        PickTemplate(Templates().listPowerRankingsMessages, "listPowerRankingsMessages", leaderFacts);
     const SportsTeam& first = *listTeams.front();
     std::string body = picked.body;
     // A letter that opens on the team opens on a capital.

@@ -17,6 +17,7 @@
 #include "model/UniversityMetadata.h"
 #include "text/PersonaNicknameCategory.h"
 #include "text/PostmanMessage.h"
+#include "text/QuilloSamplePicker.h"
 
 #include <memory>
 #include <optional>
@@ -83,8 +84,14 @@ public:
                                         const SportsPlayer& secondPitcher) = 0;
     virtual void SendXbCoverMessage(const SportsPlayer& player, const SportsTeam& team) = 0;
     virtual void SendNicknameMessage(const SportsPlayer& player, const NicknameResult& nicknameResult) = 0;
-    // `listTeams` in ranking order; the letter names the first.
-    virtual void SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId) = 0;
+    // `listTeams` in ranking order; the letter names the first and says of it
+    // only what `leaderFacts` bear out of the table (its place, its form).
+    virtual void SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId,
+                                          const QuilloSamplePicker::Facts& leaderFacts) = 0;
+    // For a sport whose letters claim nothing of the table.
+    void SendPowerRankingsMessage(const TeamList& listTeams, const std::string& articleId) {
+        SendPowerRankingsMessage(listTeams, articleId, {});
+    }
     virtual void SendTradeDeadlineMessages(const SportsTeam& team) = 0;
     virtual void SendPlayoffsMessage() = 0;
     // Shuffles both lists in place and names five batters and three pitchers.

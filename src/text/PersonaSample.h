@@ -5,6 +5,7 @@
 #include "model/JsonConverter.h"
 
 #include <string>
+#include <vector>
 
 namespace xb {
 
@@ -46,6 +47,8 @@ struct PersonaInterviewSample : PersonaSample {
     bool fromTeammate = false;
     int condition = PERSONA_CONDITION_NONE;
     int condition2 = PERSONA_CONDITION_NONE;
+    // What the speaker's own line must bear out for the words to be his.
+    std::vector<std::string> Claims{};
 };
 
 struct PersonaSummarySample : PersonaSample {};
@@ -65,6 +68,7 @@ inline void from_json(const nlohmann::json& json, PersonaInterviewSample& record
     JsonRead(json, "fromTeammate", record.fromTeammate);
     JsonRead(json, "condition", record.condition);
     JsonRead(json, "condition2", record.condition2);
+    JsonRead(json, "Claims", record.Claims);
 }
 
 } // namespace xb

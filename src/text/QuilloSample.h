@@ -51,6 +51,8 @@ inline constexpr const char* EarlierOutings = "EarlierOutings";
 inline constexpr const char* Worsening = "Worsening";
 // The club has won more games than it has lost.
 inline constexpr const char* WinningRecord = "WinningRecord";
+// No other club of the league has won as many of its last ten games.
+inline constexpr const char* BestForm = "BestForm";
 } // namespace QuilloClaim
 
 struct QuilloConclusionSample : QuilloSample {

@@ -39,7 +39,8 @@ public:
           events(events) {}
 
     void Init() override {}
-    void SendPowerRankingsMessage(const TeamList& teams, const std::string& articleId) override {
+    void SendPowerRankingsMessage(const TeamList& teams, const std::string& articleId,
+                                  const QuilloSamplePicker::Facts&) override {
         events.push_back("rankings letter " + articleId);
         ranked = teams;
     }

@@ -1,13 +1,15 @@
 // A season of the packaged league as a player reads it: every letter, every
 // feed post and every article, the user's games written up as the live game
 // writes them. Each standings claim is held against that day's table, each
-// starter's words against his line, and no story tells one fact twice.
+// starter's words against his line, each power-ranking letter against the
+// day's ranking, and no story tells one fact twice.
 
 #include "baseball/TextClaimsFixture.h"
 #include "sports/baseball/BaseballLiveGame.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "support/ShippedStrings.h"
+#include "text/BasePostmanEngine.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -40,6 +42,7 @@ protected:
             ++letters;
             ReadText(letter.subject);
             ReadText(letter.body);
+            if (letter.tag == BasePostmanEngine::POWER_RANKINGS_TAG) CheckPowerRanking(letter.body);
             if (letter.tagId) ReadArticle(*letter.tagId);
         }
     }
@@ -112,6 +115,7 @@ TEST_F(SeasonTextClaimsTest, EveryLetterPostAndArticleOfASeasonIsTrueToTheRecord
     EXPECT_GT(raceClaims, 20);
     EXPECT_GT(pitcherClaims, 30);
     EXPECT_GT(toldFacts, 100);
+    EXPECT_GT(rankingLettersRead, 5);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/FigureFormat.h"
 #include "sports/baseball/BaseballTeam.h"
+#include "text/PowerRankingFacts.h"
 #include "text/QuilloSample.h"
 #include "text/QuilloTeamStats.h"
 
@@ -22,9 +23,13 @@ std::string Escaped(const std::string& literal) {
     return std::regex_replace(literal, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
 }
 
-ClaimPattern PatternOf(const nlohmann::json& sample) {
+// How a recap prints a club's name, and how a letter does.
+const char* const BOLD_CLUB = "<b>([Tt]he [^<]+)</b>";
+const char* const PLAIN_CLUB = "([Tt]he [^.,;:<]+?)";
+
+ClaimPattern PatternOf(const nlohmann::json& sample, const char* textKey = "Text", const char* club = BOLD_CLUB) {
     ClaimPattern result;
-    const std::string text = sample.at("Text").get<std::string>();
+    const std::string text = sample.at(textKey).get<std::string>();
     if (sample.contains("Claims"))
         for (const auto& claim : sample["Claims"])
             result.claims.insert(claim.get<std::string>());
@@ -39,7 +44,7 @@ ClaimPattern PatternOf(const nlohmann::json& sample) {
         pattern += Escaped(literal);
         const std::string name = it->str();
         if (name == "TEAM" || name == "FIRSTTEAM" || name == "SECONDTEAM") {
-            pattern += "<b>([Tt]he [^<]+)</b>";
+            pattern += club;
             result.captured.push_back(name);
         } else if (name == "GB") {
             pattern += "(half a|[0-9]+(?:\\.5)?)";
@@ -116,6 +121,10 @@ void TextClaimsTest::SetUp() {
     for (const char* list : {"ArticleIntros", "ArticleConclusions", "InningIntros", "RunsLabels", "RunsInterviews"})
         for (auto& pattern : Patterns(content, list, false))
             if (!pattern.tells.empty()) tellers.push_back(std::move(pattern));
+    std::ifstream letterFile(std::filesystem::path(XB_TEST_ASSETS_DIR) / "Data" / "postman.json");
+    const auto letters = nlohmann::json::parse(letterFile);
+    for (const auto& letter : letters.at("listPowerRankingsMessages"))
+        rankingLetters.push_back(PatternOf(letter, "body", PLAIN_CLUB));
 }
 
 void TextClaimsTest::PlayRegularSeason(const std::function<void(const BaseballGameDay&)>& afterRegularDay) {
@@ -182,6 +191,33 @@ void TextClaimsTest::CheckRace(const std::string& text) {
             }
         }
     }
+}
+
+void TextClaimsTest::CheckPowerRanking(const std::string& body) {
+    std::shared_ptr<SportsTeam> leader;
+    for (const auto& team : season->GetListTeams())
+        if (team->PreviousPowerRanking == 1) leader = team;
+    ASSERT_NE(leader, nullptr) << "no club tops the ranking the letter tells of: " << body;
+    const auto lastTenWins = &PowerRankingFacts::LastTenWins;
+    int matched = 0;
+    for (const auto& letter : rankingLetters) {
+        std::smatch found;
+        if (!std::regex_match(body, found, letter.pattern)) continue;
+        ++matched;
+        ASSERT_EQ(letter.captured.size(), 1u) << body;
+        EXPECT_EQ(Lower(found[1].str()), Lower(leader->teamCompleteName())) << "the ranking's top is not named: " << body;
+        ++rankingLettersRead;
+        if (letter.claims.count(QuilloClaim::LeadsDivision)) {
+            EXPECT_TRUE(IsFirstAlone(*leader)) << body;
+        }
+        if (letter.claims.count(QuilloClaim::BestForm)) {
+            for (const auto& rival : season->GetListTeams()) {
+                if (rival->Id == leader->Id) continue;
+                EXPECT_LT(lastTenWins(*rival), lastTenWins(*leader)) << body << " but " << rival->teamCompleteName();
+            }
+        }
+    }
+    EXPECT_EQ(matched, 1) << "a power-ranking letter of no one template: " << body;
 }
 
 std::string TextClaimsTest::LineScore(const BaseballGameScore& score) {

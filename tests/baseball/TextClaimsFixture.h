@@ -3,7 +3,8 @@
 // patterns, so that a text the engines wrote can be held against the records
 // it speaks of: the race against the day's table, "from start to finish"
 // against the game's line score, a starter's words against his own line, and
-// one game fact told once in its half-inning.
+// one game fact told once in its half-inning; a power-ranking letter against
+// the day's ranking and table.
 
 #include "baseball/HeadlessSeasonFixture.h"
 #include "sports/baseball/BaseballGameDay.h"
@@ -49,6 +50,9 @@ protected:
     // No paragraph of a story tells one fact of its half-inning twice, and no
     // story tells a fact of the whole game twice.
     void CheckToldOnce(const std::string& text);
+    // A power-ranking letter names the club the day's ranking puts on top and
+    // says of it only what the table bears out.
+    void CheckPowerRanking(const std::string& body);
 
     static std::string LineScore(const BaseballGameScore& score);
 
@@ -57,10 +61,12 @@ protected:
     std::vector<ClaimPattern> pitchers;
     std::vector<ClaimPattern> wireToWire;
     std::vector<ClaimPattern> tellers;
+    std::vector<ClaimPattern> rankingLetters;
     int raceClaims = 0;
     int pitcherClaims = 0;
     int wireClaims = 0;
     int toldFacts = 0;
+    int rankingLettersRead = 0;
 
 private:
     std::shared_ptr<SportsTeam> TeamNamed(const std::string& name);

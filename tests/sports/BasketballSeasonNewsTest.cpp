@@ -22,7 +22,10 @@ namespace {
 class NewsLetters : public test::RecordingPostman {
 public:
     explicit NewsLetters(test::CallLog& log) : RecordingPostman(log, nullptr, nullptr) {}
-    void SendPowerRankingsMessage(const TeamList&, const std::string&) override { log.Add("rankings"); }
+    void SendPowerRankingsMessage(const TeamList&, const std::string&,
+                                  const QuilloSamplePicker::Facts&) override {
+        log.Add("rankings");
+    }
     void SendContractExpiringMessage(const SportsTeam&, const SportsPlayer&) override { log.Add("expiring"); }
     void SendHappyPlayerMessage(const SportsTeam&) override { log.Add("happy"); }
     void SendAngryPlayerMessage(const SportsTeam&) override { log.Add("angry"); }

@@ -26,7 +26,10 @@ public:
     explicit EventLetters(test::CallLog& log) : RecordingPostman(log, nullptr, nullptr) {}
     void SendPlayoffsMessage() override { log.Add("playoffs"); }
     void SendCoachOfTheYearAwardMessage(const SportsTeam& team) override { log.Add("coach " + team.Id); }
-    void SendPowerRankingsMessage(const TeamList&, const std::string&) override { log.Add("rankings"); }
+    void SendPowerRankingsMessage(const TeamList&, const std::string&,
+                                  const QuilloSamplePicker::Facts&) override {
+        log.Add("rankings");
+    }
     void SendNicknameMessage(const SportsPlayer&, const NicknameResult&) override { log.Add("nickname"); }
     void SendHappyPlayerMessage(const SportsTeam&) override { log.Add("happy"); }
     void SendAngryPlayerMessage(const SportsTeam&) override { log.Add("angry"); }

@@ -63,6 +63,7 @@ std::shared_ptr<BaseballTeam> MakeTeam(const std::string& city, const std::strin
         team->listBatters.push_back(batter);
     }
     auto starter = std::make_shared<BaseballPitcher>();
+    starter->Id = name + "-starter";
     starter->Name = name + " starter";
     starter->Gender = gender;
     team->listPitchers.push_back(starter);
@@ -85,6 +86,28 @@ protected:
         score.visitorTeamId = owls->Id;
         score.homeTeamScore = homeScore;
         score.visitorTeamScore = visitorScore;
+        return score;
+    }
+
+    // A home win of 5-2 whose home starter went `innings` innings with a
+    // single or a run a batter, as the game writes it: each inning he starts
+    // opens on his mound entry; the visitors' starter pitched one clean inning.
+    BaseballGameScore Started(const BaseballPitcher& home, const BaseballPitcher& visitor, int innings,
+                              int runs) const {
+        BaseballGameScore score = Score(5, 2);
+        score.VisitorHitResults = std::make_shared<GameHitsByInning>();
+        score.HomeHitResults = std::make_shared<GameHitsByInning>();
+        for (int inning = 1; inning <= innings; ++inning) {
+            auto& list = (*score.VisitorHitResults)[inning];
+            list.emplace_back(home.Id, GameHit::PITCHING);
+            for (int out = 0; out < 3; ++out) list.emplace_back("b", GameHit::OUT);
+            if (inning == 1)
+                for (int run = 0; run < runs; ++run) {
+                    list.emplace_back("b", GameHit::SINGLE);
+                    list.emplace_back("b", GameHit::RUN);
+                }
+        }
+        (*score.HomeHitResults)[1].emplace_back(visitor.Id, GameHit::PITCHING);
         return score;
     }
 
@@ -151,7 +174,8 @@ TEST_F(BaseballFeedTest, TheLosersTalkAboutAWinner) {
     sample.fromTeammate = true;
     sample.condition = PersonaSample::PERSONA_CONDITION_PITCHER;
     sample.condition2 = PersonaSample::PERSONA_CONDITION_BATTER;
-    feed->AddPersonaInterview({"1", "Nadia", ""}, {sample}, *herons, *owls);
+    const auto game = Started(*herons->listPitchers.front(), *owls->listPitchers.front(), 2, 0);
+    feed->AddGameInterview({"1", "Nadia", ""}, {sample}, game, *herons, *owls);
     const std::string text = feed->GetListMessages().back().Content;
     EXPECT_EQ(text.rfind("Owls starter praises Herons batter ", 0), 0u) << text;
     EXPECT_NE(text.find("the best of the Seattle Herons; she means it"), std::string::npos) << text;
@@ -160,6 +184,51 @@ TEST_F(BaseballFeedTest, TheLosersTalkAboutAWinner) {
     sample.message = "PLAYER hit TEAM2";
     feed->AddPersonaInterview({"1", "Nadia", ""}, {sample}, *herons, *owls);
     EXPECT_EQ(feed->GetListMessages().back().Content, "PLAYER hit the Seattle Herons");
+}
+
+// A pitcher in an interview is his side's starter of that game, not the head
+// of the rotation, and he speaks of his outing only as his line tells it.
+TEST_F(BaseballFeedTest, AnInterviewedPitcherIsTheGamesStarterInTheWordsOfHisLine) {
+    auto ace = std::make_shared<BaseballPitcher>();
+    ace->Id = "Herons-ace";
+    ace->Name = "Herons ace";
+    ace->IsStarter = true;
+    herons->listPitchers.insert(herons->listPitchers.begin(), ace);
+    const auto& starter = *herons->listPitchers.back();
+    const auto speaks = [](const std::string& words, const std::string& claim) {
+        PersonaInterviewSample sample;
+        sample.message = "PLAYER: " + words;
+        sample.fromWinner = true;
+        sample.condition = PersonaSample::PERSONA_CONDITION_PITCHER;
+        if (!claim.empty()) sample.Claims = {claim};
+        return sample;
+    };
+    const std::vector<PersonaInterviewSample> samples = {speaks("sharp", BaseballPersonaEngine::STRONG_OUTING),
+                                                         speaks("sorry", BaseballPersonaEngine::POOR_OUTING),
+                                                         speaks("fine", "")};
+    const struct {
+        const char* line;
+        int innings;
+        int runs;
+        std::set<std::string> said;
+    } cases[] = {{"seven clean innings", 7, 0, {"sharp", "fine"}},
+                 {"five innings, one run", 5, 1, {"fine"}},
+                 {"three innings, six runs", 3, 6, {"sorry", "fine"}}};
+    for (const auto& c : cases) {
+        const BaseballGameScore game = Started(starter, *owls->listPitchers.front(), c.innings, c.runs);
+        std::set<std::string> said;
+        for (int draw = 0; draw < 40; ++draw) {
+            feed->AddGameInterview({"1", "Nadia", ""}, samples, game, *herons, *owls);
+            const std::string text = feed->GetListMessages().back().Content;
+            ASSERT_EQ(text.rfind("Herons starter: ", 0), 0u) << c.line << ": " << text;
+            said.insert(text.substr(text.find(": ") + 2));
+        }
+        EXPECT_EQ(said, c.said) << c.line;
+    }
+    // Without its game no pitcher of it speaks.
+    const std::size_t posts = feed->GetListMessages().size();
+    feed->AddPersonaInterview({"1", "Nadia", ""}, samples, *herons, *owls);
+    EXPECT_EQ(feed->GetListMessages().size(), posts);
 }
 
 TEST_F(BaseballFeedTest, AwardPostsAreRepeatedAsLeagueLetters) {

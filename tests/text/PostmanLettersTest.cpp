@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -317,6 +318,33 @@ TEST_F(PostmanLettersTest, NamesJoinedAndNumberedLists) {
     EXPECT_NE(body.find(">N0</link></b> (C0) leads "), std::string::npos);
     // "PLAYER1" does not eat into "PLAYER10"; a token without a number stays.
     EXPECT_NE(body.find(">N10</link></b> C10 PLAYER"), std::string::npos) << body;
+}
+
+// A power-ranking letter tells of the leader's place and form only what the table handed with it bears out.
+TEST_F(PostmanLettersTest, APowerRankingsLetterClaimsOnlyTheFactsItIsHanded) {
+    auto first = Letter("TEAM in first place");
+    first.Claims = {QuilloClaim::LeadsDivision};
+    auto hottest = Letter("TEAM are the hottest");
+    hottest.Claims = {QuilloClaim::BestForm};
+    Templates([&](PostmanData& d) { d.listPowerRankingsMessages = {first, hottest, Letter("TEAM on top")}; });
+    const struct {
+        QuilloSamplePicker::Facts facts;
+        bool first;
+        bool hottest;
+    } cases[] = {{{}, false, false},
+                 {{QuilloClaim::LeadsDivision}, true, false},
+                 {{QuilloClaim::BestForm}, false, true},
+                 {{QuilloClaim::LeadsDivision, QuilloClaim::BestForm}, true, true}};
+    for (const auto& c : cases) {
+        std::set<std::string> bodies;
+        for (int draw = 0; draw < 60; ++draw) {
+            postman->SendPowerRankingsMessage({coachTeam, otherTeam}, "article", c.facts);
+            bodies.insert(Last().body);
+        }
+        EXPECT_EQ(bodies.count("Tacoma Tides in first place"), c.first ? 1u : 0u) << c.facts.size();
+        EXPECT_EQ(bodies.count("Tacoma Tides are the hottest"), c.hottest ? 1u : 0u) << c.facts.size();
+        EXPECT_EQ(bodies.count("Tacoma Tides on top"), 1u) << c.facts.size();
+    }
 }
 
 // A farm letter says its club is winning only while the record shows it.

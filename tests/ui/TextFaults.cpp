@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <algorithm>
+#include <cstdlib>
 
 namespace xb::test {
 namespace {
@@ -122,6 +123,93 @@ QColor Over(const QColor& top, double alpha, const QColor& bottom) {
                             static_cast<float>(alpha * top.blueF() + (1 - alpha) * bottom.blueF()));
 }
 
+// Runs of a stroke this long or longer are strokes, not a glyph's foot.
+constexpr int STROKE_RUN = 8;
+// An underline's own soft edge ends where it does, give or take this.
+constexpr int EDGE_SLACK = 2;
+// A band standing alone this long is no glyph's bar; a link's words stand this
+// many rows above its underline.
+constexpr int LONE_STROKE_RUN = 12;
+constexpr int WORD_ROWS = 14;
+
+bool Near(QRgb pixel, const QColor& colour, int within) {
+    return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+               std::abs(qBlue(pixel) - colour.blue()) <
+           within;
+}
+
+// Runs of pixels of one row that pass `is`, as [from, to).
+template <class Is> std::vector<std::pair<int, int>> Runs(const QImage& frame, int y, int left, int right, Is is) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = left; x <= right;) {
+        if (!is(frame.pixel(x, y))) {
+            ++x;
+            continue;
+        }
+        const int from = x;
+        while (x <= right && is(frame.pixel(x, y))) ++x;
+        runs.emplace_back(from, x);
+    }
+    return runs;
+}
+
+// A stroke in the link colour drawn against an underline but not along it: a
+// link's underline is one band under its words, so a shorter band touching it
+// is a stroke of something else laid over the lines.
+std::vector<std::string> StrayStrokes(const QImage& frame, double scale, const Painted& text) {
+    const auto linkColour = text.item->property("linkColor").value<QColor>();
+    if (!linkColour.isValid() || !text.item->property("text").toString().contains(QLatin1String("<a "))) return {};
+    const QRect box = QRectF(text.shown.x() * scale, text.shown.y() * scale, text.shown.width() * scale,
+                             text.shown.height() * scale)
+                          .toAlignedRect()
+                          .intersected(frame.rect().adjusted(0, 1, 0, -1));
+    const QColor ground = ColourBehind(frame, text.shown, scale);
+    const auto inLink = [&](QRgb pixel) { return Near(pixel, linkColour, 60); };
+    // Any mix of the link colour and the ground, a soft edge included.
+    const auto tinted = [&](QRgb pixel) { return !Near(pixel, ground, 60) && !Near(pixel, text.item->property("color").value<QColor>(), 60) && Near(pixel, linkColour, 300); };
+    std::vector<std::string> faults;
+    // Of a band's columns, how many show the link's words in the rows above it.
+    const auto wordsAbove = [&](int y, int from, int to) {
+        int columns = 0;
+        for (int x = from; x < to; ++x)
+            for (int row = std::max(box.top(), y - WORD_ROWS); row < y - 2; ++row)
+                if (inLink(frame.pixel(x, row))) {
+                    ++columns;
+                    break;
+                }
+        return columns;
+    };
+    // A band's bottom row has nothing of the link colour under it.
+    const auto inkBelow = [&](int y, int from, int to) {
+        for (int row = y + 1; row <= std::min(box.bottom(), y + 3); ++row)
+            if (!Runs(frame, row, from, to - 1, tinted).empty()) return true;
+        return false;
+    };
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        // A thin band of the link colour with no word of a link over it underlines nothing.
+        for (const auto& [from, to] : Runs(frame, y, box.left(), box.right(), tinted)) {
+            if (to - from < LONE_STROKE_RUN || inkBelow(y, from, to)) continue;
+            if (4 * wordsAbove(y, from, to) < to - from)
+                faults.push_back("a stray stroke at (" + std::to_string(from) + "-" + std::to_string(to) + ", " +
+                                 std::to_string(y) + ") under no link: " + Describe(*text.item));
+        }
+        for (const auto& [from, to] : Runs(frame, y, box.left(), box.right(), inLink)) {
+            if (to - from < 3 * STROKE_RUN) continue;
+            // An underline: a long run of the link colour. Bands beside it must run its length.
+            for (const int side : {y - 1, y + 1}) {
+                if (side < box.top() || side > box.bottom() || !Runs(frame, side, from, to - 1, inLink).empty()) continue;
+                for (const auto& [bandFrom, bandTo] : Runs(frame, side, box.left(), box.right(), tinted)) {
+                    if (bandTo <= from || bandFrom >= to || bandTo - bandFrom < STROKE_RUN) continue;
+                    if (std::abs(bandFrom - from) <= EDGE_SLACK && std::abs(bandTo - to) <= EDGE_SLACK) continue;
+                    faults.push_back("a stray stroke at (" + std::to_string(bandFrom) + "-" + std::to_string(bandTo) + ", " +
+                                     std::to_string(side) + ") beside an underline: " + Describe(*text.item));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 std::vector<std::string> TextFaults(QQuickWindow& window) {
@@ -148,6 +236,12 @@ std::vector<std::string> TextFaults(QQuickWindow& window) {
                 faults.push_back("drawn over each other: " + Describe(*text.item) + " and " + Describe(*other.item));
         }
     }
+
+    const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    for (const std::size_t index : read)
+        if (!PartlyHidden(order, index))
+            for (auto& fault : StrayStrokes(shown, shown.width() / std::max(1.0, screen.width()), order[index]))
+            faults.push_back(std::move(fault));
 
     // The colour behind each text is read from a frame drawn without any text.
     std::vector<std::pair<QQuickItem*, qreal>> opacities;

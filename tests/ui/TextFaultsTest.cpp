@@ -70,7 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{"a text scrolled out of its clipped list",
                R"(Item { clip: true; width: 200; height: 40
                       Text { y: 60; width: 60; text: "Far below the fold, cut"; color: "#EEEEEE" } })",
-               ""}),
+               ""},
+        Layout{"a link underlined once",
+               R"(Text { width: 300; textFormat: Text.StyledText; linkColor: "#1E63E9"; font.pixelSize: 16
+                         lineHeightMode: Text.FixedHeight; lineHeight: 30
+                         text: "Plain words, then <a href=\"x\">Calland</a> singled." })",
+               ""},
+        Layout{"a stroke of the link colour under plain words",
+               R"(Rectangle { x: 8; y: 26; width: 16; height: 2; color: "#1E63E9" }
+                  Text { width: 300; textFormat: Text.StyledText; linkColor: "#1E63E9"; font.pixelSize: 16
+                         lineHeightMode: Text.FixedHeight; lineHeight: 30
+                         text: "Plain words, then <a href=\"x\">Calland</a> singled." })",
+               "a stray stroke"}),
     [](const auto& info) {
         std::string name;
         for (const char c : std::string(info.param.what))

@@ -22,6 +22,7 @@
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
+#include "text/PowerRankingFacts.h"
 
 #include <algorithm>
 
@@ -178,7 +179,9 @@ void BaseballNewsRoom::SendPowerRankings(BaseballSeason& season, IPersonaEngine&
                      [](const auto& a, const auto& b) { return a->Elo > b->Elo; });
     const std::string articleId = quilloEngine.CreateArticleAboutPowerRankings(
         personaEngine.GetRandomReporter(), ordered, coachTeam.Id);
-    postmanEngine.SendPowerRankingsMessage(ordered, articleId);
+    // The day's games are over: the table the letter speaks of is the day's last.
+    postmanEngine.SendPowerRankingsMessage(
+        ordered, articleId, PowerRankingFacts::Of(*ordered.front(), season.GetListTeams(), season.ListTeamsStats));
     for (std::size_t place = 0; place < ordered.size(); ++place)
         ordered[place]->PreviousPowerRanking = static_cast<int>(place) + 1;
 }

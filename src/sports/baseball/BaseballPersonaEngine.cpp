@@ -2,7 +2,9 @@
 
 #include "model/ListExtensions.h"
 #include "model/StringExtensions.h"
+#include "sports/baseball/BaseballQuilloEngine.h"
 #include "text/IPostmanEngine.h"
+#include "text/QuilloSamplePicker.h"
 
 #include <algorithm>
 
@@ -45,22 +47,29 @@ std::shared_ptr<BaseballBatter> BaseballPersonaEngine::getRandomBatter(const Spo
     return baseballTeam ? ListExtensions::Sample(baseballTeam->BattingLineup()) : nullptr;
 }
 
-std::shared_ptr<BaseballPitcher> BaseballPersonaEngine::getStarter(const SportsTeam& team) {
+std::shared_ptr<BaseballPitcher> BaseballPersonaEngine::GameStarter(const BaseballGameScore& game,
+                                                                    const SportsTeam& team) {
     const auto* baseballTeam = dynamic_cast<const BaseballTeam*>(&team);
-    if (!baseballTeam) return nullptr;
-    const auto starters = baseballTeam->ListStarters();
-    return starters.empty() ? nullptr : starters.front();
+    const auto& sides = team.Id == game.homeTeamId ? game.VisitorHitResults : game.HomeHitResults;
+    if (!baseballTeam || !sides) return nullptr;
+    // The other side's first entry names the pitcher who started against it.
+    const auto first = sides->find(1);
+    if (first == sides->end() || first->second.empty()) return nullptr;
+    const std::string_view starterId = first->second.front().hitterId();
+    for (const auto& pitcher : baseballTeam->listPitchers)
+        if (pitcher && pitcher->Id == starterId) return pitcher;
+    return nullptr;
 }
 
-std::shared_ptr<BaseballPlayer> BaseballPersonaEngine::PlayerForCondition(int condition,
-                                                                          const SportsTeam& team) {
+std::shared_ptr<BaseballPlayer> BaseballPersonaEngine::PlayerForCondition(int condition, const SportsTeam& team,
+                                                                          const BaseballGameScore* game) {
     switch (condition) {
     case PersonaSample::PERSONA_CONDITION_NONE:
     case PersonaSample::PERSONA_CONDITION_BATTER:
     case PersonaSample::PERSONA_CONDITION_COACH:
         return getRandomBatter(team);
     case PersonaSample::PERSONA_CONDITION_PITCHER:
-        return getStarter(team);
+        return game ? GameStarter(*game, team) : nullptr;
     default:
         return nullptr;
     }
@@ -88,7 +97,7 @@ void BaseballPersonaEngine::GenerateMessagesForGame(const IStringProvider& strin
     for (int i = 0; i < fanMessagesCount; ++i) {
         AddFanMessage(fanSamples, *personaData, lineup, coachTeam, opponent);
         if (fanMessagesCount > 2 && i % 2 == 0)
-            AddPersonaInterview(RandomJournalist(), personaData->listMessagesInterview, winner, loser);
+            AddGameInterview(RandomJournalist(), personaData->listMessagesInterview, gameScore, winner, loser);
     }
     AddEndSummaryForGame(stringProvider, *personaData, "the " + winner.City + " " + winner.Name,
                          "the " + loser.City + " " + loser.Name, gameScore.WinnerScore(),
@@ -101,15 +110,47 @@ void BaseballPersonaEngine::GenerateMessagesForGame(const IStringProvider& strin
 void BaseballPersonaEngine::AddPersonaInterview(const PersonaCommentator& interviewer,
                                                 const std::vector<PersonaInterviewSample>& listSamples,
                                                 const SportsTeam& winnerTeam, const SportsTeam& loserTeam) {
-    if (listSamples.empty()) return;
-    const PersonaInterviewSample sample = ListExtensions::Sample(listSamples);
-    const bool winnerSpeaks = sample.fromWinner;
-    const SportsTeam& speaking = winnerSpeaks ? winnerTeam : loserTeam;
-    const SportsTeam& other = winnerSpeaks ? loserTeam : winnerTeam;
-    const auto player = PlayerForCondition(sample.condition, speaking);
+    Interview(interviewer, listSamples, winnerTeam, loserTeam, nullptr);
+}
+
+void BaseballPersonaEngine::AddGameInterview(const PersonaCommentator& interviewer,
+                                             const std::vector<PersonaInterviewSample>& listSamples,
+                                             const BaseballGameScore& game, const SportsTeam& winnerTeam,
+                                             const SportsTeam& loserTeam) {
+    Interview(interviewer, listSamples, winnerTeam, loserTeam, &game);
+}
+
+void BaseballPersonaEngine::Interview(const PersonaCommentator& interviewer,
+                                      const std::vector<PersonaInterviewSample>& listSamples,
+                                      const SportsTeam& winnerTeam, const SportsTeam& loserTeam,
+                                      const BaseballGameScore* game) {
     // The winners talk about a teammate only when the sample says so; the losers always about a winner.
-    const SportsTeam& secondTeam = winnerSpeaks && !sample.fromTeammate ? loserTeam : winnerTeam;
-    const auto secondPlayer = PlayerForCondition(sample.condition2, secondTeam);
+    const auto sides = [&](const PersonaInterviewSample& sample) {
+        const SportsTeam& speaking = sample.fromWinner ? winnerTeam : loserTeam;
+        const SportsTeam& second = sample.fromWinner && !sample.fromTeammate ? loserTeam : winnerTeam;
+        return std::pair<const SportsTeam&, const SportsTeam&>(speaking, second);
+    };
+    const auto hasPitcher = [game](int condition, const SportsTeam& team) {
+        return condition != PersonaSample::PERSONA_CONDITION_PITCHER || (game && GameStarter(*game, team));
+    };
+    std::vector<const PersonaInterviewSample*> fitting;
+    for (const auto& sample : listSamples) {
+        const auto [speaking, second] = sides(sample);
+        if (!hasPitcher(sample.condition, speaking) || !hasPitcher(sample.condition2, second)) continue;
+        QuilloSamplePicker::Facts facts;
+        if (game && sample.condition == PersonaSample::PERSONA_CONDITION_PITCHER) {
+            const int performance = BaseballQuilloEngine::GetPitcherPerformance(game->GetGameScoreForPitcher(speaking));
+            if (performance >= 70) facts.insert(STRONG_OUTING);
+            if (performance <= 50) facts.insert(POOR_OUTING);
+        }
+        if (QuilloSamplePicker::Holds(sample, facts)) fitting.push_back(&sample);
+    }
+    if (fitting.empty()) return;
+    const PersonaInterviewSample& sample = *ListExtensions::Sample(fitting);
+    const auto [speaking, secondTeam] = sides(sample);
+    const SportsTeam& other = sample.fromWinner ? loserTeam : winnerTeam;
+    const auto player = PlayerForCondition(sample.condition, speaking, game);
+    const auto secondPlayer = PlayerForCondition(sample.condition2, secondTeam, game);
     std::string text = sample.message;
     if (secondPlayer)
         text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER2",

@@ -35,16 +35,30 @@ public:
     using BasePersonaEngine::AddMvpMessage;
     using BasePersonaEngine::BasePersonaEngine;
 
+    // What a starter's line of the game bears out for his words: the recap's
+    // buckets of 70 and more, and of 50 and less.
+    static inline const std::string STRONG_OUTING = "StrongOuting";
+    static inline const std::string POOR_OUTING = "PoorOuting";
+
     // Replaces the feed with the posts of the user's game and saves it: one fan
-    // post each (an interview after every other one when there are more than
-    // two), the summary, and outside the playoffs the team's post.
+    // post each (an interview of the game after every other one when there are
+    // more than two), the summary, and outside the playoffs the team's post.
     void GenerateMessagesForGame(const IStringProvider& stringProvider, const BaseballGameScore& gameScore,
                                  const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam,
                                  bool isPlayoffs, const std::string& coachTeamId, int fanMessagesCount);
-    // A sample spoken by the winner's or the loser's side; not saved.
+    // A sample spoken by the winner's or the loser's side; not saved. Without
+    // a game no pitcher of it can speak or be spoken of, so no sample naming
+    // one is drawn.
     void AddPersonaInterview(const PersonaCommentator& interviewer,
                              const std::vector<PersonaInterviewSample>& listSamples,
                              const SportsTeam& winnerTeam, const SportsTeam& loserTeam) override;
+    // The same after `game`: a pitcher it names is his side's starter of the
+    // game, and a speaking pitcher's words are those his line bears out.
+    void AddGameInterview(const PersonaCommentator& interviewer,
+                          const std::vector<PersonaInterviewSample>& listSamples, const BaseballGameScore& game,
+                          const SportsTeam& winnerTeam, const SportsTeam& loserTeam);
+    // The team's starter of the game, or none.
+    static std::shared_ptr<BaseballPitcher> GameStarter(const BaseballGameScore& game, const SportsTeam& team);
     // Two commentators set up the game: the first posts, naming the second; not saved.
     void AddStartingSummaryForGame(const PersonaData& personaData, const SportsTeam& firstTeam,
                                    const SportsTeam& secondTeam, bool isPlayoffs,
@@ -75,10 +89,12 @@ public:
 private:
     // A batter of the team's batting order, drawn at random.
     static std::shared_ptr<BaseballBatter> getRandomBatter(const SportsTeam& team);
-    // The first of the team's starters.
-    static std::shared_ptr<BaseballPitcher> getStarter(const SportsTeam& team);
-    // The player a sample's condition names on that team, or none.
-    static std::shared_ptr<BaseballPlayer> PlayerForCondition(int condition, const SportsTeam& team);
+    // The player a sample's condition names on that team, or none; a pitcher
+    // only of a game.
+    static std::shared_ptr<BaseballPlayer> PlayerForCondition(int condition, const SportsTeam& team,
+                                                              const BaseballGameScore* game);
+    void Interview(const PersonaCommentator& interviewer, const std::vector<PersonaInterviewSample>& listSamples,
+                   const SportsTeam& winnerTeam, const SportsTeam& loserTeam, const BaseballGameScore* game);
     // Posts a two-player award by a journalist and repeats it as a league letter.
     void AddTwoPlayersAward(const IStringProvider& context, const std::vector<std::string>& templates,
                             TemplateFill::Tokens tokens, const std::string& subjectKey, bool isNews,

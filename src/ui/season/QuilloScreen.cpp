@@ -9,6 +9,8 @@
 #include "ui/season/ArticleLinkOpener.h"
 #include "ui/season/ArticleText.h"
 
+#include <QColor>
+
 namespace xb {
 
 QuilloScreen::QuilloScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
@@ -51,11 +53,20 @@ void QuilloScreen::UpdateUi() {
     if (ArticleAuthor)
         ArticleAuthor->setProperty("text", QString::fromStdString(GetString("quillo_written_by", selectedArticle->Author)));
     if (!ArticleContent || !Content) return;
-    ArticleContent->setProperty("text", QString::fromStdString(ArticleText::ToRichText(selectedArticle->Content)));
+    // Links in the label's link colour and weight, without the underline the
+    // label would draw twice.
+    const QString linkStyle = QStringLiteral("<style>a { color: %1; text-decoration: none; }</style>")
+                                  .arg(ArticleContent->property("linkColor").value<QColor>().name());
+    ArticleContent->setProperty("text",
+                                linkStyle + QString::fromStdString(ArticleText::ToRichText(selectedArticle->Content)));
     // The label lays its text out as soon as it is read.
     QMetaObject::invokeMethod(ArticleContent, "forceLayout");
-    // An empty label still reports one line.
-    const int lines = selectedArticle->Content.empty() ? 0 : ArticleContent->property("lineCount").toInt();
+    // A rich label counts no lines of its own: its lines are of a fixed
+    // height. An empty label still lays out one line.
+    const double lineHeight = ArticleContent->property("lineHeight").toDouble();
+    const int lines = selectedArticle->Content.empty() || lineHeight <= 0
+                          ? 0
+                          : qRound(ArticleContent->property("contentHeight").toDouble() / lineHeight);
     Content->setHeight(ArticleText::ContentHeightForLines(lines));
     QMetaObject::invokeMethod(ArticleContent, "forceLayout");
 }

@@ -77,7 +77,9 @@ ScreenLayout {
                 width: parent.width - 120
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
-                textFormat: Text.StyledText
+                // Rich text, its links styled by the screen: a styled label draws
+                // a link's underline again as a stray stroke over a later line.
+                textFormat: Text.RichText
                 linkColor: Theme.primary
                 font.pixelSize: 42
                 lineHeightMode: Text.FixedHeight
