@@ -235,17 +235,21 @@ private:
         return ratings[slot].second;
     }
 
-    void AddSecondsPlayed(double seconds);
+    // The actions draw from the engine fetched once by the action or possession: no game reseeds
+    // within one, and each check of the engine stood before its draws.
+    void AddSecondsPlayed(double seconds, MersenneTwister64& rng);
     // Gives both benches the rest of the clock steps since the last call.
     void RestBench();
     void EndQuarter();
     void CloseGame();
-    void PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
-    void DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
+    void PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine,
+                         MersenneTwister64& rng);
+    void DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine,
+                 MersenneTwister64& rng);
     void OnShotMade(std::size_t shooterSlot, std::size_t defenderSlot, bool isThree, bool isPaint,
                     IOnCourtPersonaEngine* engine);
-    void OnShotFailed(std::size_t shooterSlot, bool isThree);
-    void PlayFreeThrows(std::size_t shooterSlot);
+    void OnShotFailed(std::size_t shooterSlot, bool isThree, MersenneTwister64& rng);
+    void PlayFreeThrows(std::size_t shooterSlot, MersenneTwister64& rng);
     void AddPoints(bool home, int points);
     void StartNextTurn();
     int AttemptsOfSlot(std::size_t slot);
@@ -259,7 +263,7 @@ private:
     // How a player's career points per game stand against the bounds that make him take the ball.
     enum class Star : std::uint8_t { None, Over20, Over25 };
     static Star StarOf(const BasketballPlayer& player);
-    int ChooseBallOwner();
+    int ChooseBallOwner(MersenneTwister64& rng);
 
     std::shared_ptr<const BasketballGameStrategies> strategies_;
     mutable std::array<SideBonuses, SIDES> offenseBonuses_;

@@ -83,7 +83,7 @@ bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const Bask
                                      bool isThreePointer, bool isPaintShot, int /*offenseStrategy*/,
                                      int /*defenseStrategy*/, BasketGameStats* shooterGameStats) {
     return ShootBall(shooter, defender, isThreePointer, isPaintShot, ShotTermsOf(shooter).potential,
-                     ShotTermsOf(defender).defense, shooterGameStats);
+                     ShotTermsOf(defender).defense, shooterGameStats, RandomExtension::Engine());
 }
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const BasketballPlayer& shooter,
