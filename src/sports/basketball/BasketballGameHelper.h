@@ -57,6 +57,13 @@ private:
         std::array<double, MAX> totals;
         std::array<std::uint8_t, MAX> places;
     };
+    struct Entry {
+        double value;
+        std::size_t place;
+    };
+    // Sorts the entries and builds the walks of `count` players.
+    void RankEntries(std::array<Entry, MAX>& entries, std::size_t count);
+
     // By left-out place, the last for none; only those up to Size() are written.
     std::array<Walk, MAX + 1> walks_;
     std::array<double, MAX + 1> sums_;
