@@ -136,6 +136,9 @@ void BasketballGame::RefreshSide(std::size_t side) {
     bench.clear();
     benchAtCap_[side] = false;
     bench.reserve(roster.size());
+    auto& caps = benchCaps_[side];
+    caps.clear();
+    caps.reserve(roster.size());
     // One walk of the roster finds the floor's lines by roster place and the bench beside them.
     auto& known = rosterLines_[side];
     if (known.size() < roster.size()) known.resize(roster.size());
@@ -145,6 +148,7 @@ void BasketballGame::RefreshSide(std::size_t side) {
             std::find_if(floor.begin(), floor.end(), [player](const auto& p) { return p.get() == player; });
         if (at == floor.end()) {
             bench.push_back(player);
+            caps.push_back(player->GetBenchGameEnergyCap());
             continue;
         }
         // Another player at the place, as after a roster change, has his line found anew.
@@ -184,6 +188,7 @@ bool BasketballGame::MendSlot(std::size_t side, std::size_t slot, std::size_t pl
     // The bench leaving gets its rest before one of it goes on; its order is nobody's concern.
     RestBench();
     *seat = leaving;
+    benchCaps_[side][static_cast<std::size_t>(seat - bench.begin())] = leaving->GetBenchGameEnergyCap();
     benchAtCap_[side] = false;
     auto& known = rosterLines_[side];
     if (known.size() < roster.size()) known.resize(roster.size());
@@ -278,9 +283,11 @@ void BasketballGame::RestBench() {
     for (std::size_t side = 0; side < SIDES; ++side) {
         if (benchAtCap_[side]) continue;
         bool atCap = true;
-        for (auto* player : benchPlayers[side]) {
-            player->RegenGameEnergy(benchRestOwed_);
-            atCap &= player->GameEnergy == player->GetBenchGameEnergyCap();
+        const auto& bench = benchPlayers[side];
+        const auto& caps = benchCaps_[side];
+        for (std::size_t i = 0; i < bench.size(); ++i) {
+            bench[i]->RegenGameEnergy(benchRestOwed_, caps[i]);
+            atCap &= bench[i]->GameEnergy == caps[i];
         }
         benchAtCap_[side] = atCap;
     }

@@ -147,6 +147,7 @@ public:
             floorLines = {};
             floorPlayers_ = {};
             benchPlayers = {};
+            benchCaps_ = {};
             benchAtCap_ = {};
             ratings_ = {};
             linesByPlayer_.clear();
@@ -271,6 +272,9 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Per side, the cap of each bench player beside him: a level does not move in a game, and the rest
+    // after every action read each one's level from another part of the player than his energy.
+    std::array<std::vector<int>, SIDES> benchCaps_;
     // Per side, the five on the floor as plain pointers: every clock step reads all ten, and a
     // vector of counted pointers has twice the stride and one more load per player.
     std::array<std::vector<BasketballPlayer*>, SIDES> floorPlayers_;
