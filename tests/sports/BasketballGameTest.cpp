@@ -356,40 +356,49 @@ TEST_F(BasketballGameTest, APlayerGivenARosterPlaceMidGameKeepsHisOwnLine) {
 }
 
 TEST_F(BasketballGameTest, BetweenActionsTheBenchHoldsTheRestOfEveryClockStep) {
-    // The bench starts drained, so each step's point of rest shows until the cap.
-    auto game = NewGame();
-    for (const auto* team : {home.get(), visitor.get()})
-        for (std::size_t i = BasketballTeam::STARTERS; i < team->ListPlayers.size(); ++i)
-            team->ListPlayers[i]->GameEnergy = 0;
-    const auto benchOf = [&game](const BasketballTeam& team, const BasketballGame::Players& floor) {
-        std::vector<BasketballPlayer*> bench;
-        for (const auto& player : team.ListPlayers)
-            if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
-        return bench;
-    };
-    int checked = 0;
-    while (!game.IsFinished) {
-        const auto homeFloor = game.HomePlayersOnFloor;
-        const auto visitorFloor = game.VisitorPlayersOnFloor;
-        const int quarter = game.CurrentQuarter;
-        const double before = game.SecondsPlayed();
-        std::vector<std::pair<BasketballPlayer*, int>> rested;
-        for (auto* player : benchOf(*home, homeFloor))
-            rested.emplace_back(player, player->GameEnergy);
-        for (auto* player : benchOf(*visitor, visitorFloor))
-            rested.emplace_back(player, player->GameEnergy);
-        game.playNextAction(nullptr);
-        // A substitution or a new period moves players between floor and bench mid-action.
-        if (game.IsFinished || game.CurrentQuarter != quarter || game.HomePlayersOnFloor != homeFloor ||
-            game.VisitorPlayersOnFloor != visitorFloor)
-            continue;
-        const int steps = game.SecondsPlayed() - before > BasketballGame::ACTION_DURATION ? 2 : 1;
-        for (const auto& [player, energy] : rested)
-            ASSERT_EQ(player->GameEnergy, std::min(energy + steps, player->GetBenchGameEnergyCap()))
-                << player->Id << " after " << checked << " actions";
-        ++checked;
+    // Each roster of one level, and of levels that differ from place to place, so that each one who
+    // sits down is capped by his own level and not by that of the one he replaced.
+    for (const bool mixedLevels : {false, true}) {
+        SCOPED_TRACE(mixedLevels ? "levels differ" : "one level");
+        if (mixedLevels)
+            for (const auto* team : {home.get(), visitor.get()})
+                for (std::size_t i = 0; i < team->ListPlayers.size(); ++i)
+                    team->ListPlayers[i]->PlayerLevel = static_cast<int>(i * 7 % 4);
+        // The bench starts drained, so each step's point of rest shows until the cap.
+        auto game = NewGame();
+        for (const auto* team : {home.get(), visitor.get()})
+            for (std::size_t i = BasketballTeam::STARTERS; i < team->ListPlayers.size(); ++i)
+                team->ListPlayers[i]->GameEnergy = 0;
+        const auto benchOf = [&game](const BasketballTeam& team, const BasketballGame::Players& floor) {
+            std::vector<BasketballPlayer*> bench;
+            for (const auto& player : team.ListPlayers)
+                if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+            return bench;
+        };
+        int checked = 0;
+        while (!game.IsFinished) {
+            const auto homeFloor = game.HomePlayersOnFloor;
+            const auto visitorFloor = game.VisitorPlayersOnFloor;
+            const int quarter = game.CurrentQuarter;
+            const double before = game.SecondsPlayed();
+            std::vector<std::pair<BasketballPlayer*, int>> rested;
+            for (auto* player : benchOf(*home, homeFloor))
+                rested.emplace_back(player, player->GameEnergy);
+            for (auto* player : benchOf(*visitor, visitorFloor))
+                rested.emplace_back(player, player->GameEnergy);
+            game.playNextAction(nullptr);
+            // A substitution or a new period moves players between floor and bench mid-action.
+            if (game.IsFinished || game.CurrentQuarter != quarter || game.HomePlayersOnFloor != homeFloor ||
+                game.VisitorPlayersOnFloor != visitorFloor)
+                continue;
+            const int steps = game.SecondsPlayed() - before > BasketballGame::ACTION_DURATION ? 2 : 1;
+            for (const auto& [player, energy] : rested)
+                ASSERT_EQ(player->GameEnergy, std::min(energy + steps, player->GetBenchGameEnergyCap()))
+                    << player->Id << " after " << checked << " actions";
+            ++checked;
+        }
+        EXPECT_GT(checked, 100);
     }
-    EXPECT_GT(checked, 100);
 }
 
 TEST_F(BasketballGameTest, APlayerWhoseScoringCarriesHimPast25AGameTakesTheBallMoreFromThen) {

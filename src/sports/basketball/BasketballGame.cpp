@@ -136,6 +136,9 @@ void BasketballGame::RefreshSide(std::size_t side) {
     bench.clear();
     benchAtCap_[side] = false;
     bench.reserve(roster.size());
+    auto& caps = benchCaps_[side];
+    caps.clear();
+    caps.reserve(roster.size());
     // One walk of the roster finds the floor's lines by roster place and the bench beside them.
     auto& known = rosterLines_[side];
     if (known.size() < roster.size()) known.resize(roster.size());
@@ -145,6 +148,7 @@ void BasketballGame::RefreshSide(std::size_t side) {
             std::find_if(floor.begin(), floor.end(), [player](const auto& p) { return p.get() == player; });
         if (at == floor.end()) {
             bench.push_back(player);
+            caps.push_back(player->GetBenchGameEnergyCap());
             continue;
         }
         // Another player at the place, as after a roster change, has his line found anew.
@@ -184,6 +188,7 @@ bool BasketballGame::MendSlot(std::size_t side, std::size_t slot, std::size_t pl
     // The bench leaving gets its rest before one of it goes on; its order is nobody's concern.
     RestBench();
     *seat = leaving;
+    benchCaps_[side][static_cast<std::size_t>(seat - bench.begin())] = leaving->GetBenchGameEnergyCap();
     benchAtCap_[side] = false;
     auto& known = rosterLines_[side];
     if (known.size() < roster.size()) known.resize(roster.size());
@@ -260,13 +265,14 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
         currentBallOwnerIndex = 0;
     const auto handlerSlot = static_cast<std::size_t>(currentBallOwnerIndex);
     const auto defenderSlot = handlerSlot < DefensePlayers().size() ? handlerSlot : 0;
-    AddSecondsPlayed(ACTION_DURATION);
+    auto& rng = RandomExtension::Engine();
+    AddSecondsPlayed(ACTION_DURATION, rng);
     // The closing clock step ends the game there: the result stays as it closed.
     if (!IsFinished) {
-        if (RandomExtension::RollD100() < STEAL_CHANCE)
-            PlayStealAction(handlerSlot, defenderSlot, engine);
+        if (D100From(rng) < STEAL_CHANCE)
+            PlayStealAction(handlerSlot, defenderSlot, engine, rng);
         else
-            DoShoot(handlerSlot, defenderSlot, engine);
+            DoShoot(handlerSlot, defenderSlot, engine, rng);
     }
     // Between actions every player's energy is his own.
     RestBench();
@@ -277,21 +283,21 @@ void BasketballGame::RestBench() {
     for (std::size_t side = 0; side < SIDES; ++side) {
         if (benchAtCap_[side]) continue;
         bool atCap = true;
-        for (auto* player : benchPlayers[side]) {
-            player->RegenGameEnergy(benchRestOwed_);
-            atCap &= player->GameEnergy == player->GetBenchGameEnergyCap();
+        const auto& bench = benchPlayers[side];
+        const auto& caps = benchCaps_[side];
+        for (std::size_t i = 0; i < bench.size(); ++i) {
+            bench[i]->RegenGameEnergy(benchRestOwed_, caps[i]);
+            atCap &= bench[i]->GameEnergy == caps[i];
         }
         benchAtCap_[side] = atCap;
     }
     benchRestOwed_ = 0;
 }
 
-void BasketballGame::AddSecondsPlayed(double seconds) {
+void BasketballGame::AddSecondsPlayed(double seconds, MersenneTwister64& engine) {
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
     if (floorLines[0].empty()) RefreshFloorLines();
-    // Looked up once for the ten draws of the step.
-    auto& engine = RandomExtension::Engine();
     constexpr std::size_t FIVE = BasketballTeam::STARTERS;
     if (floorPlayers_[0].size() == FIVE && floorPlayers_[1].size() == FIVE) {
         // The usual ten taken from the engine at once, home five then visitors, as one by one.
@@ -360,11 +366,11 @@ void BasketballGame::CloseGame() {
 }
 
 void BasketballGame::PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot,
-                                     IOnCourtPersonaEngine* engine) {
+                                     IOnCourtPersonaEngine* engine, MersenneTwister64& rng) {
     const bool home = currentTurn == GameTurn::HomeTeam;
     auto& handler = *OffensePlayers()[handlerSlot];
     auto& defender = *DefensePlayers()[defenderSlot];
-    if (BasketballGameHelper::TryToSteal(handler, defender, DefenseTeam().get(), &GameConfig)) {
+    if (BasketballGameHelper::TryToSteal(handler, defender, DefenseTeam().get(), &GameConfig, rng)) {
         ++defender.SeasonSteals;
         ++handler.SeasonTurnovers;
         auto& handlerLine = FloorLine(home, handlerSlot);
@@ -375,15 +381,16 @@ void BasketballGame::PlayStealAction(std::size_t handlerSlot, std::size_t defend
         handlerLine.IncreaseTurnovers();
         if (engine) engine->OnSteal(handler, defender);
         StartNextTurn();
-    } else if (RandomExtension::NextDouble() < FOUL_CHANCE && !IsBlacktopGame) {
-        PlayFreeThrows(handlerSlot);
+    } else if (RandomExtension::NextDouble(rng) < FOUL_CHANCE && !IsBlacktopGame) {
+        PlayFreeThrows(handlerSlot, rng);
         FloorLine(!home, defenderSlot).IncreaseFouls();
         ReplaceTiredPlayers(true);
         StartNextTurn();
     }
 }
 
-void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine) {
+void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine,
+                             MersenneTwister64& rng) {
     const bool home = currentTurn == GameTurn::HomeTeam;
     auto& shooter = *OffensePlayers()[shooterSlot];
     auto& defender = *DefensePlayers()[defenderSlot];
@@ -405,15 +412,13 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     threeChance -= percent(defense, Type::THREE);
     static constexpr std::array<double, 2> RANGE_FACTOR{1.0, 0.5};
     threeChance *= RANGE_FACTOR[shooter.Base3FieldGoalPercentage < 0.2];
-    // Fetched once for the shot's draws: no game reseeds between them.
-    auto& rng = RandomExtension::Engine();
     const bool isThree = RandomExtension::NextDouble(rng) < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
     const double assistChance =
         ASSISTED_SHOT_PERCENTAGE + percent(attack, Type::ASSISTS) - percent(defense, Type::ASSISTS);
     if (RandomExtension::NextDouble(rng) < assistChance) {
-        const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
+        const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot, rng);
         if (place != RankedFloor::NONE) {
             line.ShotBonus += FloorLine(home, place).ShotAssistBonus;
             SetAssistant(place);
@@ -443,11 +448,11 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
 
     const bool isIn = BasketballGameHelper::ShootBall(
         shooter, defender, isThree, isPaint, floorShotTerms_[SideOf(true)][shooterSlot].potential,
-        floorShotTerms_[SideOf(false)][defenderSlot].defense, &line);
+        floorShotTerms_[SideOf(false)][defenderSlot].defense, &line, rng);
     if (isThree) line.IncreaseThreePointsFGAttempts();
     else line.IncreaseTwoPointsFGAttempts();
 
-    if (isIn && !BasketballGameHelper::TryToBlockShot(shooter, defender, isThree, &GameConfig)) {
+    if (isIn && !BasketballGameHelper::TryToBlockShot(shooter, defender, isThree, &GameConfig, rng)) {
         OnShotMade(shooterSlot, defenderSlot, isThree, isPaint, engine);
         return;
     }
@@ -456,7 +461,7 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
         FloorLine(!home, defenderSlot).IncreaseBlocks();
         if (engine) engine->OnBlock(shooter, defender);
     }
-    OnShotFailed(shooterSlot, isThree);
+    OnShotFailed(shooterSlot, isThree, rng);
 }
 
 void BasketballGame::AddPoints(bool home, int points) {
@@ -502,22 +507,21 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
     StartNextTurn();
 }
 
-void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
+void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree, MersenneTwister64& engine) {
     const bool home = currentTurn == GameTurn::HomeTeam;
     const auto& offense = OffensePlayers();
     --FloorLine(home, shooterSlot).GameSuccess;
     const auto offPlace =
-        BasketballGameHelper::GetRebounderPlace(RanksOf(home).offenseRebounds, shooterSlot, isThree);
-    const auto defPlace =
-        BasketballGameHelper::GetRebounderPlace(RanksOf(!home).defenseRebounds, RankedFloor::NONE, isThree);
+        BasketballGameHelper::GetRebounderPlace(RanksOf(home).offenseRebounds, shooterSlot, isThree, engine);
+    const auto defPlace = BasketballGameHelper::GetRebounderPlace(RanksOf(!home).defenseRebounds, RankedFloor::NONE,
+                                                                  isThree, engine);
     auto* const offRebounder = offPlace == RankedFloor::NONE ? nullptr : offense[offPlace].get();
     auto* const defRebounder = defPlace == RankedFloor::NONE ? nullptr : DefensePlayers()[defPlace].get();
     if (assistingPlayer) AssistantLine().OnShotAssistFailed();
 
-    auto& engine = RandomExtension::Engine();
     const bool isOffensive = BasketballGameHelper::AttackerTryingToRebound(
         offRebounder, defRebounder, GetBonusForStrategyType(Type::REBOUNDS, true),
-        GetBonusForStrategyType(Type::REBOUNDS, false));
+        GetBonusForStrategyType(Type::REBOUNDS, false), engine);
     if (!isOffensive) {
         if (defRebounder) {
             auto& line = FloorLine(!home, defPlace);
@@ -553,14 +557,14 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     SetAssistant(rebounderSlot);
 }
 
-void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
+void BasketballGame::PlayFreeThrows(std::size_t shooterSlot, MersenneTwister64& rng) {
     const bool home = currentTurn == GameTurn::HomeTeam;
     auto& shooter = *OffensePlayers()[shooterSlot];
     auto& line = FloorLine(home, shooterSlot);
     auto* challenges = ChallengesFor(*OffenseTeam());
     for (int attempt = 0; attempt < FREE_THROWS; ++attempt) {
         ++shooter.SeasonFreeThrowsAttempts;
-        if (shooter.BaseFreeThrowsPercentage > RandomExtension::NextDouble()) {
+        if (shooter.BaseFreeThrowsPercentage > RandomExtension::NextDouble(rng)) {
             ++shooter.SeasonFreeThrowsMade;
             AddPoints(home, 1);
             line.IncreaseFreeThrowsMade();
@@ -590,15 +594,13 @@ BasketballGame::Star BasketballGame::StarOf(const BasketballPlayer& player) {
     return pointsPerGame > 25 ? Star::Over25 : pointsPerGame > 20 ? Star::Over20 : Star::None;
 }
 
-int BasketballGame::ChooseBallOwner() {
+int BasketballGame::ChooseBallOwner(MersenneTwister64& engine) {
     if (floorLines[0].empty()) RefreshFloorLines();
     const auto& offense = OffensePlayers();
     const int last = static_cast<int>(offense.size()) - 1;
     const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
     const auto behind = [&](std::size_t slot) { return AttemptsOfSlot(slot) < expected; };
     const auto& bonuses = BonusesOf(true).bonus;
-    // Fetched once for the possession's draws.
-    auto& engine = RandomExtension::Engine();
     // The bonus doubles while a slot has shot less than its share; 0 never fires.
     // The shares are counted only for a bonus that can fire: most types have none.
     const auto fires = [&](Type type, const auto& doubled) {
@@ -636,9 +638,11 @@ int BasketballGame::ChooseBallOwner() {
 
 void BasketballGame::StartNextTurn() {
     currentTurn = currentTurn == GameTurn::HomeTeam ? GameTurn::VisitorTeam : GameTurn::HomeTeam;
-    currentBallOwnerIndex = ChooseBallOwner();
+    // Fetched once for the possession's draws.
+    auto& rng = RandomExtension::Engine();
+    currentBallOwnerIndex = ChooseBallOwner(rng);
     assistingPlayer.reset();
-    AddSecondsPlayed(NEXT_TURN_DURATION);
+    AddSecondsPlayed(NEXT_TURN_DURATION, rng);
 }
 
 } // namespace xb

@@ -147,6 +147,7 @@ public:
             floorLines = {};
             floorPlayers_ = {};
             benchPlayers = {};
+            benchCaps_ = {};
             benchAtCap_ = {};
             ratings_ = {};
             linesByPlayer_.clear();
@@ -235,17 +236,21 @@ private:
         return ratings[slot].second;
     }
 
-    void AddSecondsPlayed(double seconds);
+    // The actions draw from the engine fetched once by the action or possession: no game reseeds
+    // within one, and each check of the engine stood before its draws.
+    void AddSecondsPlayed(double seconds, MersenneTwister64& rng);
     // Gives both benches the rest of the clock steps since the last call.
     void RestBench();
     void EndQuarter();
     void CloseGame();
-    void PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
-    void DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
+    void PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine,
+                         MersenneTwister64& rng);
+    void DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine,
+                 MersenneTwister64& rng);
     void OnShotMade(std::size_t shooterSlot, std::size_t defenderSlot, bool isThree, bool isPaint,
                     IOnCourtPersonaEngine* engine);
-    void OnShotFailed(std::size_t shooterSlot, bool isThree);
-    void PlayFreeThrows(std::size_t shooterSlot);
+    void OnShotFailed(std::size_t shooterSlot, bool isThree, MersenneTwister64& rng);
+    void PlayFreeThrows(std::size_t shooterSlot, MersenneTwister64& rng);
     void AddPoints(bool home, int points);
     void StartNextTurn();
     int AttemptsOfSlot(std::size_t slot);
@@ -259,7 +264,7 @@ private:
     // How a player's career points per game stand against the bounds that make him take the ball.
     enum class Star : std::uint8_t { None, Over20, Over25 };
     static Star StarOf(const BasketballPlayer& player);
-    int ChooseBallOwner();
+    int ChooseBallOwner(MersenneTwister64& rng);
 
     std::shared_ptr<const BasketballGameStrategies> strategies_;
     mutable std::array<SideBonuses, SIDES> offenseBonuses_;
@@ -267,6 +272,9 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Per side, the cap of each bench player beside him: a level does not move in a game, and the rest
+    // after every action read each one's level from another part of the player than his energy.
+    std::array<std::vector<int>, SIDES> benchCaps_;
     // Per side, the five on the floor as plain pointers: every clock step reads all ten, and a
     // vector of counted pointers has twice the stride and one more load per player.
     std::array<std::vector<BasketballPlayer*>, SIDES> floorPlayers_;

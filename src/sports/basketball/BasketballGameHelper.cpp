@@ -33,45 +33,53 @@ std::size_t PlaceOf(const Players& players, const BasketballPlayer* excluded) {
 
 } // namespace
 
+// Inlined into both of Rank's calls, so that a floor of five has every loop's count fixed.
+[[gnu::always_inline]] inline void RankedFloor::RankEntries(std::array<Entry, MAX>& entries, std::size_t count) {
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && entries[j - 1].value < entries[j].value; --j)
+            std::swap(entries[j - 1], entries[j]);
+    // Each walk's running totals are the very additions in the very order of a walk that skips its
+    // left-out rank; the last is the ranking's total without him. Before that rank they are the
+    // totals of the walk that skips nobody.
+    Walk& whole = walks_[count];
+    double total = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        total += entries[i].value;
+        whole.totals[i] = total;
+        whole.places[i] = static_cast<std::uint8_t>(entries[i].place);
+    }
+    sums_[count] = total;
+    for (std::size_t k = 0; k < count; ++k) {
+        Walk& walk = walks_[entries[k].place];
+        // Only the places a walk reads are copied.
+        for (std::size_t i = 0; i < k; ++i) {
+            walk.totals[i] = whole.totals[i];
+            walk.places[i] = whole.places[i];
+        }
+        double skipped = k == 0 ? 0 : whole.totals[k - 1];
+        for (std::size_t i = k + 1; i < count; ++i) {
+            skipped += entries[i].value;
+            walk.totals[i - 1] = skipped;
+            walk.places[i - 1] = whole.places[i];
+        }
+        walk.totals[count - 1] = std::numeric_limits<double>::infinity();
+        walk.places[count - 1] = whole.places[count - 1];
+        sums_[entries[k].place] = skipped;
+    }
+}
+
 void RankedFloor::Rank(const Players& players, double BasketballPlayer::*value) {
     if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
     count_ = players.size();
-    struct Entry {
-        double value;
-        std::size_t place;
-    };
     std::array<Entry, MAX> entries;
     growing_ = true;
     for (std::size_t place = 0; place < count_; ++place) {
         entries[place] = {(*players[place]).*value, place};
         growing_ = growing_ && std::isfinite(entries[place].value) && entries[place].value >= 0;
     }
-    for (std::size_t i = 1; i < count_; ++i)
-        for (std::size_t j = i; j > 0 && entries[j - 1].value < entries[j].value; --j)
-            std::swap(entries[j - 1], entries[j]);
-    // Each walk's running totals are the very additions in the very order of a walk that skips its
-    // left-out rank; the last is the ranking's total without him. Before that rank they are the
-    // totals of the walk that skips nobody.
-    Walk& whole = walks_[count_];
-    double total = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-        total += entries[i].value;
-        whole.totals[i] = total;
-        whole.places[i] = static_cast<std::uint8_t>(entries[i].place);
-    }
-    sums_[count_] = total;
-    for (std::size_t k = 0; k < count_; ++k) {
-        Walk& walk = walks_[entries[k].place];
-        walk = whole;
-        double skipped = k == 0 ? 0 : whole.totals[k - 1];
-        for (std::size_t i = k + 1; i < count_; ++i) {
-            skipped += entries[i].value;
-            walk.totals[i - 1] = skipped;
-            walk.places[i - 1] = whole.places[i];
-        }
-        walk.totals[count_ - 1] = std::numeric_limits<double>::infinity();
-        sums_[entries[k].place] = skipped;
-    }
+    constexpr std::size_t FLOOR = 5;
+    if (count_ == FLOOR) RankEntries(entries, FLOOR);
+    else RankEntries(entries, count_);
 }
 
 BasketballGameHelper::ShotTerms BasketballGameHelper::ShotTermsOf(const BasketballPlayer& player) {
@@ -83,7 +91,7 @@ bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const Bask
                                      bool isThreePointer, bool isPaintShot, int /*offenseStrategy*/,
                                      int /*defenseStrategy*/, BasketGameStats* shooterGameStats) {
     return ShootBall(shooter, defender, isThreePointer, isPaintShot, ShotTermsOf(shooter).potential,
-                     ShotTermsOf(defender).defense, shooterGameStats);
+                     ShotTermsOf(defender).defense, shooterGameStats, RandomExtension::Engine());
 }
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const BasketballPlayer& shooter,

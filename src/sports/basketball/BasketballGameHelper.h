@@ -44,7 +44,11 @@ public:
     double Sum(std::size_t excluded) const { return sums_[excluded < count_ ? excluded : count_]; }
     // The place of the first whose running total passes the draw, `excluded`
     // left out; a uniformly drawn one when none does; NONE without candidates.
-    std::size_t WalkTo(double draw, std::size_t excluded) const;
+    std::size_t WalkTo(double draw, std::size_t excluded) const {
+        return WalkTo(draw, excluded, RandomExtension::Engine());
+    }
+    // The same drawing from an engine the caller fetched once for a run of draws.
+    std::size_t WalkTo(double draw, std::size_t excluded, MersenneTwister64& engine) const;
 
 private:
     // One walk's running totals in rank order with the place of each, the one left out skipped: a left-out
@@ -53,6 +57,13 @@ private:
         std::array<double, MAX> totals;
         std::array<std::uint8_t, MAX> places;
     };
+    struct Entry {
+        double value;
+        std::size_t place;
+    };
+    // Sorts the entries and builds the walks of `count` players.
+    void RankEntries(std::array<Entry, MAX>& entries, std::size_t count);
+
     // By left-out place, the last for none; only those up to Size() are written.
     std::array<Walk, MAX + 1> walks_;
     std::array<double, MAX + 1> sums_;
@@ -67,7 +78,13 @@ public:
 
     // The chance lies in 10..50 %.
     static bool TryToSteal(const BasketballPlayer& shooter, const BasketballPlayer& defender,
-                           const BasketballTeam* defenseTeam, const BasketGameConfig* config);
+                           const BasketballTeam* defenseTeam, const BasketGameConfig* config) {
+        return TryToSteal(shooter, defender, defenseTeam, config, RandomExtension::Engine());
+    }
+    // Each chance test also draws from an engine the caller fetched once for the action's draws.
+    static bool TryToSteal(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                           const BasketballTeam* defenseTeam, const BasketGameConfig* config,
+                           MersenneTwister64& engine);
     // Before any block; the chance lies in 15..75 %. The strategies are not read.
     static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                           bool isThreePointer, bool isPaintShot, int offenseStrategy, int defenseStrategy,
@@ -82,21 +99,35 @@ public:
     // The same shot with both players' terms worked out before, so that a game spares their divisions.
     static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                           bool isThreePointer, bool isPaintShot, double shooterPotential,
-                          double defenderDefense, BasketGameStats* shooterGameStats);
+                          double defenderDefense, BasketGameStats* shooterGameStats, MersenneTwister64& engine);
     // The chance lies in 0..50 %.
     static bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender,
-                               bool isThreePointer, const BasketGameConfig* config);
+                               bool isThreePointer, const BasketGameConfig* config) {
+        return TryToBlockShot(shooter, defender, isThreePointer, config, RandomExtension::Engine());
+    }
+    static bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                               bool isThreePointer, const BasketGameConfig* config, MersenneTwister64& engine);
     // A floor mate of the shooter, likelier the more he assists; the floor
     // must hold another player.
     static std::shared_ptr<BasketballPlayer> GetAssistingPlayer(const BasketballPlayer& shooter,
                                                                 const Players& offensePlayers);
     // The same pick on a floor ranked by assists, by places; NONE when none.
-    static std::size_t GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace);
+    static std::size_t GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace) {
+        return GetAssistingPlace(assists, shooterPlace, RandomExtension::Engine());
+    }
+    static std::size_t GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace,
+                                         MersenneTwister64& engine);
     // Without an offensive rebounder the defense gets the ball, without a
     // defensive one the offense.
     static bool AttackerTryingToRebound(const BasketballPlayer* offRebounder,
                                         const BasketballPlayer* defRebounder, double offenseBonus,
-                                        double defenseBonus);
+                                        double defenseBonus) {
+        return AttackerTryingToRebound(offRebounder, defRebounder, offenseBonus, defenseBonus,
+                                       RandomExtension::Engine());
+    }
+    static bool AttackerTryingToRebound(const BasketballPlayer* offRebounder,
+                                        const BasketballPlayer* defRebounder, double offenseBonus,
+                                        double defenseBonus, MersenneTwister64& engine);
     // The shooter of a missed three never rebounds it; the list must hold a
     // candidate, and owns the one picked.
     static BasketballPlayer* GetRebounder(const BasketballPlayer* shooter, const Players& listPlayers,
@@ -104,14 +135,18 @@ public:
     // The same pick on a floor ranked by the side's rebounds, by places
     // (shooterPlace NONE for the defense); NONE when none.
     static std::size_t GetRebounderPlace(const RankedFloor& rebounds, std::size_t shooterPlace,
-                                         bool isThreePointer);
+                                         bool isThreePointer) {
+        return GetRebounderPlace(rebounds, shooterPlace, isThreePointer, RandomExtension::Engine());
+    }
+    static std::size_t GetRebounderPlace(const RankedFloor& rebounds, std::size_t shooterPlace,
+                                         bool isThreePointer, MersenneTwister64& engine);
     // 0 for a team without points scored.
     static double GetPythagoreanProjection(const BasketballTeam& team);
 };
 
 // Inline: a missed shot makes two of these picks and a shot's assist one, and calls into another unit would
 // stand between draws that are otherwise a few instructions each.
-inline std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
+inline std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded, MersenneTwister64& engine) const {
     const bool skips = excluded < count_;
     const std::size_t candidates = count_ - skips;
     if (candidates == 0) return NONE;
@@ -128,18 +163,19 @@ inline std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const 
     }
     if (passed < candidates) return walk.places[passed];
     // The nth candidate in rank order.
-    return walk.places[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1))];
+    return walk.places[static_cast<std::size_t>(RandomExtension::NextInt(engine, 0, static_cast<int>(candidates) - 1))];
 }
 
-inline std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists,
-                                                           std::size_t shooterPlace) {
-    return assists.WalkTo(RandomExtension::NextDouble() * assists.Sum(shooterPlace), shooterPlace);
+inline std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace,
+                                                           MersenneTwister64& engine) {
+    return assists.WalkTo(RandomExtension::NextDouble(engine) * assists.Sum(shooterPlace), shooterPlace, engine);
 }
 
-inline std::size_t BasketballGameHelper::GetRebounderPlace(const RankedFloor& rebounds,
-                                                           std::size_t shooterPlace, bool isThreePointer) {
+inline std::size_t BasketballGameHelper::GetRebounderPlace(const RankedFloor& rebounds, std::size_t shooterPlace,
+                                                           bool isThreePointer, MersenneTwister64& engine) {
     const std::size_t excluded = isThreePointer ? shooterPlace : RankedFloor::NONE;
-    return rebounds.WalkTo(RandomExtension::NextDouble() * std::floor(rebounds.Sum(excluded)), excluded);
+    return rebounds.WalkTo(RandomExtension::NextDouble(engine) * std::floor(rebounds.Sum(excluded)), excluded,
+                           engine);
 }
 
 // Inline too: each shot and steal attempt draws through these, and a call into another unit
@@ -160,18 +196,19 @@ inline bool IsBigMan(const BasketballPlayer& player) {
 inline bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter,
                                              const BasketballPlayer& defender,
                                              const BasketballTeam* /*defenseTeam*/,
-                                             const BasketGameConfig* config) {
+                                             const BasketGameConfig* config, MersenneTwister64& engine) {
     double chance = defender.BaseStealsPerGame / 42;
     if (std::abs(defender.BaseStealsPerGame - shooter.BaseTurnoversPerGame) > 10)
         chance *= shooter.BaseTurnoversPerGame > defender.BaseStealsPerGame ? 1.1 : 0.9;
     chance *= basketball_chances::LevelFactor(defender, shooter);
     if (config && config->IsSuperStealEnabled) chance *= 2;
-    return RandomExtension::NextDouble() < std::clamp(chance, 0.1, 0.5);
+    return RandomExtension::NextDouble(engine) < std::clamp(chance, 0.1, 0.5);
 }
 
 inline bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                             bool isThreePointer, bool isPaintShot, double shooterPotential,
-                                            double defenderDefense, BasketGameStats* shooterGameStats) {
+                                            double defenderDefense, BasketGameStats* shooterGameStats,
+                                            MersenneTwister64& engine) {
     double chance = isThreePointer ? shooter.Base3FieldGoalPercentage : shooter.BaseFieldGoalPercentage;
     // Divisors and terms chosen by arithmetic, not tests that a random shooter mispredicts: dividing
     // by 1 or adding 0 leaves the chance as it was.
@@ -189,21 +226,22 @@ inline bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, con
     if (shooter.IsInjured()) chance -= 0.2;
     if (defender.IsInjured()) chance += 0.2;
     chance -= (100 - shooter.GameEnergy) / 1000.0;
-    return RandomExtension::NextDouble() < std::clamp(chance, 0.15, 0.75);
+    return RandomExtension::NextDouble(engine) < std::clamp(chance, 0.15, 0.75);
 }
 
 inline bool BasketballGameHelper::TryToBlockShot(const BasketballPlayer& shooter,
                                                  const BasketballPlayer& defender, bool isThreePointer,
-                                                 const BasketGameConfig* config) {
+                                                 const BasketGameConfig* config, MersenneTwister64& engine) {
     double chance = defender.BaseBlocksPerGame / 20 * basketball_chances::LevelFactor(defender, shooter);
     if (isThreePointer) chance /= 3;
     if (config && config->IsSuperBlockEnabled) chance *= 2;
-    return RandomExtension::NextDouble() < std::clamp(chance, 0.0, 0.5);
+    return RandomExtension::NextDouble(engine) < std::clamp(chance, 0.0, 0.5);
 }
 
 inline bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRebounder,
                                                           const BasketballPlayer* defRebounder,
-                                                          double offenseBonus, double defenseBonus) {
+                                                          double offenseBonus, double defenseBonus,
+                                                          MersenneTwister64& engine) {
     if (!offRebounder) return false;
     if (!defRebounder) return true;
     const double o = offRebounder->BaseOffenseReboundsPerGame;
@@ -211,7 +249,7 @@ inline bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer
     const double chance = offenseBonus / 100 + o / (o + d) - defenseBonus / 100 +
                           offRebounder->TrainingReboundsLevel / 100.0 -
                           defRebounder->TrainingReboundsLevel / 100.0;
-    return RandomExtension::NextDouble() < chance;
+    return RandomExtension::NextDouble(engine) < chance;
 }
 
 } // namespace xb

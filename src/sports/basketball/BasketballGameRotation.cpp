@@ -149,10 +149,17 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     const bool usualFloor = floor.size() == BasketballTeam::STARTERS;
     for (std::size_t slot = 0; usualFloor && slot < BasketballTeam::STARTERS; ++slot)
         onFloor[slot] = floor[slot].get();
+    // Whether a roster player is of the five is told by one test, not one per slot: which slot holds
+    // him is data a test mispredicts.
+    const auto isOnFloor = [&onFloor](const BasketballPlayer* player) {
+        bool on = false;
+        for (const auto* onIt : onFloor)
+            on |= onIt == player;
+        return on;
+    };
     for (std::size_t slot = 0; slot < team.ListPlayers.size(); ++slot) {
         const auto& player = team.ListPlayers[slot];
-        if (usualFloor ? std::find(onFloor.begin(), onFloor.end(), player.get()) != onFloor.end()
-                       : std::find(floor.begin(), floor.end(), player) != floor.end())
+        if (usualFloor ? isOnFloor(player.get()) : std::find(floor.begin(), floor.end(), player) != floor.end())
             continue;
         bench.push_back({&player, RatingOf(side, slot, *player)});
         for (std::size_t j = bench.size() - 1; j > 0 && before(bench[j], bench[j - 1]); --j)

@@ -181,7 +181,9 @@ public:
     }
     // Half time gives back at least half of a full game's energy.
     void ResetHalfGameEnergy();
-    void RegenGameEnergy(int bonus) { GameEnergy = std::min(GameEnergy + bonus, GetBenchGameEnergyCap()); }
+    void RegenGameEnergy(int bonus) { RegenGameEnergy(bonus, GetBenchGameEnergyCap()); }
+    // The same with his cap worked out before, as a game keeps it beside its bench.
+    void RegenGameEnergy(int bonus, int cap) { GameEnergy = std::min(GameEnergy + bonus, cap); }
     bool IsPlayingAtPosition(const std::string& position) const override;
     bool IsReadyForRetirement() const override { return Age > RETIREMENT_AGE; }
     // Basketball has no sixth star.
