@@ -18,10 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t SEASON_SIZE = 200'000;
+constexpr std::size_t CHANGING_SEASON_SIZE = 200'000;
 
 // Text that does not compress on its own, so only a patch makes it small.
-std::string Noise(std::size_t size, unsigned seed) {
+std::string UnpatchableText(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     std::string text(size, '\0');
     for (auto& c : text)
@@ -31,8 +31,8 @@ std::string Noise(std::size_t size, unsigned seed) {
 
 // The season of `day`: the same long record with a few bytes of each day
 // changed, as a day's games change a few players.
-std::string SeasonOf(int day) {
-    std::string season = Noise(SEASON_SIZE, 7);
+std::string ChangingSeason(int day) {
+    std::string season = UnpatchableText(CHANGING_SEASON_SIZE, 7);
     std::mt19937 random(static_cast<unsigned>(day));
     for (int d = 1; d <= day; ++d)
         for (int i = 0; i < 40; ++i)
@@ -46,21 +46,21 @@ protected:
 
     void CommitDay(int day, DataSaver& to) {
         SlotChanges changes(to);
-        to.Save("PREFS_SEASON", Make(SeasonOf(day)));
-        to.Save("PREFS_INBOX", Make("letters up to day " + std::to_string(day) + Noise(3000, 1)));
+        to.Save("PREFS_SEASON", Make(ChangingSeason(day)));
+        to.Save("PREFS_INBOX", Make("letters up to day " + std::to_string(day) + UnpatchableText(3000, 1)));
         to.Save("PREFS_GAMEDAY" + GAME_DAY_ID, Make("games of day " + std::to_string(day)));
         changes.Commit();
     }
 
     static void ExpectDay(DataSaver& from, int day) {
-        EXPECT_EQ(*from.Load<std::string>("PREFS_SEASON"), SeasonOf(day));
-        EXPECT_EQ(*from.Load<std::string>("PREFS_INBOX"), "letters up to day " + std::to_string(day) + Noise(3000, 1));
+        EXPECT_EQ(*from.Load<std::string>("PREFS_SEASON"), ChangingSeason(day));
+        EXPECT_EQ(*from.Load<std::string>("PREFS_INBOX"), "letters up to day " + std::to_string(day) + UnpatchableText(3000, 1));
         EXPECT_EQ(*from.Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day " + std::to_string(day));
     }
 };
 
 TEST(RecordPatch, YieldsTheTargetFromItsBaseAndNothingFromOtherBytes) {
-    const std::string base = Noise(50'000, 3);
+    const std::string base = UnpatchableText(50'000, 3);
     std::string target = base;
     target[100] = '#';
     target += "more";
@@ -69,14 +69,14 @@ TEST(RecordPatch, YieldsTheTargetFromItsBaseAndNothingFromOtherBytes) {
     EXPECT_LT(patch->size(), 1000u);
     EXPECT_EQ(RecordPatch::Apply(base, *patch, target.size()), target);
     EXPECT_FALSE(RecordPatch::Apply(base, *patch, target.size() - 1)) << "past the size allowed";
-    EXPECT_FALSE(RecordPatch::Apply(Noise(50'000, 4), *patch, target.size())) << "another base";
+    EXPECT_FALSE(RecordPatch::Apply(UnpatchableText(50'000, 4), *patch, target.size())) << "another base";
     EXPECT_FALSE(RecordPatch::Apply(base, patch->substr(0, patch->size() - 1), target.size())) << "cut";
     EXPECT_FALSE(RecordPatch::Apply(base, *patch + "x", target.size())) << "bytes after it";
     std::string flipped = *patch;
     flipped[flipped.size() / 2] ^= 0x01;
     EXPECT_FALSE(RecordPatch::Apply(base, flipped, target.size()));
     // A record unlike its base gains nothing from a patch.
-    EXPECT_FALSE(RecordPatch::Make(base, Noise(50'000, 5)).has_value());
+    EXPECT_FALSE(RecordPatch::Make(base, UnpatchableText(50'000, 5)).has_value());
 }
 
 // Many saved days of a changing season, with compactions and a rewrite of the
@@ -91,12 +91,12 @@ TEST_F(PatchedJournalTest, SavedDaysReloadExactlyAsLastCommitted) {
     }
     // Days 31 to 40 since the last compaction: the first whole, the rest patched.
     saver.WaitForWrites();
-    EXPECT_LT(fs::file_size(Journal()), 2 * SEASON_SIZE + 10 * 20'000);
+    EXPECT_LT(fs::file_size(Journal()), 2 * CHANGING_SEASON_SIZE + 10 * 20'000);
 
     // Large new records push the journal past its size; its rewrite keeps the
     // season's patched versions whole, and later patches follow them.
     for (int i = 0; i < 9; ++i)
-        saver.Save("PREFS_GAMEDAY" + GAME_DAY_ID, Make(Noise(3 << 20, 100 + i)));
+        saver.Save("PREFS_GAMEDAY" + GAME_DAY_ID, Make(UnpatchableText(3 << 20, 100 + i)));
     for (int day = 41; day <= 45; ++day) {
         std::thread tidying([] { SaveManager::TidyJournal("Save_" + SLOT_A); });
         CommitDay(day, saver);
@@ -128,9 +128,9 @@ TEST_F(PatchedJournalTest, APatchThatDoesNotCheckEndsTheJournal) {
         frames.push_back(ReadBytes(Journal()).substr(before));
     }
     // The first day after the compaction is whole; the next two are patches.
-    ASSERT_GT(frames[0].size(), SEASON_SIZE);
-    ASSERT_LT(frames[1].size(), SEASON_SIZE / 4);
-    ASSERT_LT(frames[2].size(), SEASON_SIZE / 4);
+    ASSERT_GT(frames[0].size(), CHANGING_SEASON_SIZE);
+    ASSERT_LT(frames[1].size(), CHANGING_SEASON_SIZE / 4);
+    ASSERT_LT(frames[2].size(), CHANGING_SEASON_SIZE / 4);
     const auto flippedLast = [](std::string frame) {
         frame.back() ^= 0x01;
         return frame;
