@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache mold pkg-config
-  nlohmann-json3-dev libcereal-dev libpugixml-dev libcpp-httplib-dev libssl-dev libxxhash-dev
+  nlohmann-json3-dev libcereal-dev libpugixml-dev libcpp-httplib-dev libssl-dev libxxhash-dev libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev libjemalloc-dev
   qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-templates

@@ -2,6 +2,7 @@
 
 #include "store/DurableFiles.h"
 #include "store/RecordFile.h"
+#include "store/RecordPatch.h"
 #include "store/StorageKey.h"
 
 #include <map>
@@ -44,8 +45,10 @@ std::optional<std::uint64_t> LengthAt(std::string_view in, std::size_t offset) {
 struct Entry {
     std::string fileName;
     bool written = false;
+    bool patched = false;
     std::uint64_t length = 0;
     std::string headerHex;
+    std::string baseHeaderHex;
 };
 
 std::optional<std::vector<Entry>> ParseIndex(std::string_view text) {
@@ -56,9 +59,11 @@ std::optional<std::vector<Entry>> ParseIndex(std::string_view text) {
         Entry entry;
         in >> entry.fileName;
         if (!StorageKey::IsValid(entry.fileName)) return std::nullopt;
-        if (kind == "W") {
+        if (kind == "W" || kind == "P") {
             entry.written = true;
+            entry.patched = kind == "P";
             if (!(in >> entry.length >> entry.headerHex)) return std::nullopt;
+            if (entry.patched && !(in >> entry.baseHeaderHex)) return std::nullopt;
         } else if (kind != "D") {
             return std::nullopt;
         }
@@ -79,7 +84,23 @@ FrameRead ShortOf(Tail tail) {
     return {std::nullopt, 0, tail};
 }
 
-FrameRead ReadFrame(const DurableFiles::ReadableFile& file, std::uint64_t offset) {
+// The whole record of a key as the frames before the one being read left it;
+// null when they hold none.
+using BaseOf = std::function<std::shared_ptr<const std::string>(const std::string& fileName)>;
+
+// The record a patch entry yields, when its base and its result both check.
+std::shared_ptr<const std::string> Patched(const Entry& entry, std::string_view patch, const BaseOf& baseOf) {
+    const auto base = baseOf(entry.fileName);
+    if (!base || HexOf(std::string_view(*base).substr(0, RecordFile::HEADER_SIZE)) != entry.baseHeaderHex)
+        return nullptr;
+    auto record = RecordPatch::Apply(*base, patch, MAX_READ_BYTES);
+    if (!record || HexOf(std::string_view(*record).substr(0, RecordFile::HEADER_SIZE)) != entry.headerHex ||
+        !RecordFile::Unwrap(*record).valid)
+        return nullptr;
+    return std::make_shared<const std::string>(std::move(*record));
+}
+
+FrameRead ReadFrame(const DurableFiles::ReadableFile& file, std::uint64_t offset, const BaseOf& baseOf) {
     const std::uint64_t left = file.size - offset;
     const std::string start = DurableFiles::ReadAt(file, offset, FRAME_MAGIC.size() + LENGTH_SIZE);
     if (start.size() < FRAME_MAGIC.size())
@@ -109,10 +130,18 @@ FrameRead ReadFrame(const DurableFiles::ReadableFile& file, std::uint64_t offset
             continue;
         }
         if (const Tail shortfall = fallsShort(entry.length); shortfall != Tail::None) return ShortOf(shortfall);
-        const std::string record = DurableFiles::ReadAt(file, offset + at, static_cast<std::size_t>(entry.length));
-        const std::string_view header = std::string_view(record).substr(0, RecordFile::HEADER_SIZE);
-        if (HexOf(header) != entry.headerHex || !RecordFile::Unwrap(record).valid) return ShortOf(Tail::Damaged);
-        changes.push_back({entry.fileName, Span{offset + at, entry.length, std::string(header)}});
+        const std::string stored = DurableFiles::ReadAt(file, offset + at, static_cast<std::size_t>(entry.length));
+        if (entry.patched) {
+            auto record = Patched(entry, stored, baseOf);
+            if (!record) return ShortOf(Tail::Damaged);
+            std::string header = record->substr(0, RecordFile::HEADER_SIZE);
+            changes.push_back({entry.fileName, Span{offset + at, entry.length, std::move(header), std::move(record)}});
+            at += entry.length;
+            continue;
+        }
+        const std::string_view header = std::string_view(stored).substr(0, RecordFile::HEADER_SIZE);
+        if (HexOf(header) != entry.headerHex || !RecordFile::Unwrap(stored).valid) return ShortOf(Tail::Damaged);
+        changes.push_back({entry.fileName, Span{offset + at, entry.length, std::string(header), nullptr}});
         at += entry.length;
     }
     return {std::move(changes), offset + at, Tail::None};
@@ -147,7 +176,7 @@ std::size_t Frame::Size() const {
     return size;
 }
 
-Frame FrameOf(const Changes& changes) {
+Frame FrameOf(const Changes& changes, const Patches& patches) {
     std::string index;
     Frame frame;
     for (const Change& change : changes) {
@@ -159,8 +188,14 @@ Frame FrameOf(const Changes& changes) {
         const std::string& record = *change.recordFile;
         if (record.size() < RecordFile::HEADER_SIZE || !record.starts_with(RecordFile::MAGIC))
             throw std::invalid_argument("Not a record file: " + change.fileName);
-        index += "W " + change.fileName + " " + std::to_string(record.size()) + " " +
-                 HexOf(std::string_view(record).substr(0, RecordFile::HEADER_SIZE)) + "\n";
+        const std::string headerHex = HexOf(std::string_view(record).substr(0, RecordFile::HEADER_SIZE));
+        if (const auto patch = patches.find(change.fileName); patch != patches.end()) {
+            index += "P " + change.fileName + " " + std::to_string(patch->second.bytes.size()) + " " + headerHex +
+                     " " + HexOf(patch->second.baseHeader) + "\n";
+            frame.records.emplace_back(patch->second.bytes);
+            continue;
+        }
+        index += "W " + change.fileName + " " + std::to_string(record.size()) + " " + headerHex + "\n";
         frame.records.emplace_back(record);
     }
     const std::string wrappedIndex = RecordFile::Wrap(index);
@@ -181,9 +216,17 @@ std::optional<Contents> Read(const std::filesystem::path& journal) {
     Contents contents;
     contents.size = file.size;
     std::map<std::string, StoredChange> last;
+    const BaseOf baseOf = [&](const std::string& fileName) -> std::shared_ptr<const std::string> {
+        const auto found = last.find(fileName);
+        if (found == last.end() || !found->second.record) return nullptr;
+        const Span& span = *found->second.record;
+        if (span.bytes) return span.bytes;
+        return std::make_shared<const std::string>(
+            DurableFiles::ReadAt(file, span.offset, static_cast<std::size_t>(span.length)));
+    };
     try {
         while (contents.wholeSize < file.size) {
-            auto frame = ReadFrame(file, contents.wholeSize);
+            auto frame = ReadFrame(file, contents.wholeSize, baseOf);
             if (!frame.changes) {
                 contents.tail = frame.shortfall;
                 break;

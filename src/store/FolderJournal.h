@@ -7,6 +7,10 @@
 // A frame is the magic "XB21JRNL", the length of its index, the index (a
 // record file: it names each change with the header of its record, whose
 // digest stands for the record's bytes), then the records one after another.
+// A record replacing one of an earlier frame may be stored as a patch against
+// it (RecordPatch); its index line names the header of the record it yields
+// and of the record it is made against, and a replay that cannot make the one
+// from the other takes the frame for damaged.
 // A frame cut short, as a crash while appending leaves it, ends the journal:
 // that commit never happened. A damaged frame ends it too, and nothing after
 // it is taken: a later day without the damaged one would mix two saves.
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,11 +33,19 @@ namespace xb::FolderJournal {
 
 using Change = SlotCommit::Change;
 using Changes = std::vector<std::reference_wrapper<const Change>>;
+// A change's record stored as the patch that makes it from the key's record
+// of an earlier frame, whose header is `baseHeader`.
+struct Patch {
+    std::string bytes;
+    std::string baseHeader;
+};
+using Patches = std::map<std::string, Patch>;
 
 // The journal of `folder`: beside it, the folder's name + ".journal".
 std::filesystem::path PathOf(const std::filesystem::path& folder);
 // One frame of the changes, in pieces to be written one after another: its
-// head, then views of the records' files, which must outlive them. Throws
+// head, then views of the records' files, or of the patches of those keys
+// that `patches` names, which must outlive them. Throws
 // std::invalid_argument for a record that is not a whole record file.
 struct Frame {
     std::string head;
@@ -42,7 +55,7 @@ struct Frame {
     // Where each of `records` begins, from the frame's start.
     std::vector<std::uint64_t> RecordOffsets() const;
 };
-Frame FrameOf(const Changes& changes);
+Frame FrameOf(const Changes& changes, const Patches& patches = {});
 // Far above the journal any session writes, which is rewritten past 24 MiB:
 // frames beyond it are taken for damage rather than read into memory.
 constexpr std::uint64_t MAX_READ_BYTES = std::uint64_t{64} << 20;
@@ -61,6 +74,9 @@ struct Span {
     std::uint64_t offset = 0;
     std::uint64_t length = 0;
     std::string header;
+    // The whole record, when it is held in memory; always so for a record the
+    // journal holds as a patch, which the bytes at `offset` are then.
+    std::shared_ptr<const std::string> bytes;
 };
 // A change as the journal holds it: its record's place, or none for a removal.
 struct StoredChange {
@@ -87,7 +103,7 @@ public:
 };
 
 // Reads the journal a frame at a time, checking every record but keeping none
-// in memory, only where each lies. None
+// in memory, only where each lies, save the records it made from patches. None
 // when there is no journal. Throws Unreadable for anything but a regular file
 // (which is never followed or waited on) and for a file it cannot read.
 std::optional<Contents> Read(const std::filesystem::path& journal);

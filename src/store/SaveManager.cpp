@@ -4,6 +4,7 @@
 #include "store/DurableFiles.h"
 #include "store/FolderJournal.h"
 #include "store/RecordFile.h"
+#include "store/RecordPatch.h"
 #include "store/SlotCommit.h"
 #include "store/StorageKey.h"
 #include "store/StoredVersions.h"
@@ -186,6 +187,7 @@ DurableFiles::ReadableFile OpenJournalFile(const fs::path& folder) {
 
 // A record file that waits in the journal, as its commit wrote it.
 std::string ReadSpan(const DurableFiles::ReadableFile& journalFile, const FolderJournal::Span& span) {
+    if (span.bytes) return *span.bytes;
     std::string record = DurableFiles::ReadAt(journalFile, span.offset, static_cast<std::size_t>(span.length));
     if (record.size() != span.length || !std::string_view(record).starts_with(span.header))
         throw std::runtime_error("A record waiting in the journal is not where its commit left it");
@@ -522,15 +524,63 @@ void RecoverCommit(const fs::path& folder) {
     if (SlotCommit::Recover(folder, KeepSeasonVersion)) storedVersions.ForgetUnder(folder);
 }
 
+// The record each change replaces, where the writer still holds it and the
+// journal holds it too, so that a replay finds it before the patch.
+std::map<std::string, std::shared_ptr<const std::string>> PatchBases(const fs::path& folder,
+                                                                     const JournalState& journal,
+                                                                     const FolderJournal::Changes& changes) {
+    std::map<std::string, std::shared_ptr<const std::string>> bases;
+    for (const SlotCommit::Change& change : changes) {
+        if (!change.recordFile) continue;
+        const auto waiting = journal.waiting.find(RecordPath(folder, change.fileName).string());
+        if (waiting != journal.waiting.end() && waiting->second && waiting->second->bytes)
+            bases[change.fileName] = waiting->second->bytes;
+    }
+    return bases;
+}
+
+FolderJournal::Patches PatchesOf(const FolderJournal::Changes& changes,
+                                 const std::map<std::string, std::shared_ptr<const std::string>>& bases) {
+    FolderJournal::Patches patches;
+    for (const SlotCommit::Change& change : changes) {
+        const auto base = bases.find(change.fileName);
+        if (base == bases.end()) continue;
+        if (auto patch = RecordPatch::Make(*base->second, *change.recordFile))
+            patches[change.fileName] = {std::move(*patch), std::string(RecordHeader(*base->second))};
+    }
+    return patches;
+}
+
+// Whether every base the patches were made against is still the record that
+// waits in the journal: a compaction meanwhile put them in place and dropped them.
+bool BasesStillWait(const fs::path& folder, const JournalState& journal,
+                    const std::map<std::string, std::shared_ptr<const std::string>>& bases) {
+    for (const auto& [fileName, base] : bases) {
+        const auto waiting = journal.waiting.find(RecordPath(folder, fileName).string());
+        if (waiting == journal.waiting.end() || !waiting->second || waiting->second->bytes != base) return false;
+    }
+    return true;
+}
+
 // The one durable write of a change: its records staged, then its frame
 // appended to the folder's journal and synced, then the records put in place.
-// Throws with nothing changed before the frame is appended, or NotCarriedOut after it.
+// A record that replaces one the journal holds is written as a patch against
+// it when that is clearly smaller, and the writer keeps the bytes of every
+// replacing record for the next one; new records, such as a day's games, are
+// not kept. Throws with nothing changed before the frame is appended, or NotCarriedOut after it.
 void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& changes) {
-    const auto frame = FolderJournal::FrameOf(changes);
+    const auto journal = JournalOf(folder);
+    std::map<std::string, std::shared_ptr<const std::string>> bases;
+    {
+        std::lock_guard guard(journal->mutex);
+        bases = PatchBases(folder, *journal, changes);
+    }
+    const auto patches = PatchesOf(changes, bases);
+    auto frame = FolderJournal::FrameOf(changes, patches);
     // The folder lasts before any frame of it: a start drops the journal of a missing folder.
     DurableFiles::EnsureFolder(folder);
-    const auto journal = JournalOf(folder);
     std::lock_guard guard(journal->mutex);
+    if (!patches.empty() && !BasesStillWait(folder, *journal, bases)) frame = FolderJournal::FrameOf(changes);
     const fs::path journalPath = FolderJournal::PathOf(folder);
     const bool isNew = !journal->exists && !fs::exists(fs::symlink_status(journalPath));
     journal->size = DurableFiles::AppendDurably(journalPath, frame.Pieces());
@@ -545,11 +595,17 @@ void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& c
         for (const SlotCommit::Change& change : changes) {
             const fs::path target = RecordPath(folder, change.fileName);
             auto& waiting = journal->waiting[target.string()];
+            const bool replaces = waiting.has_value() || fs::exists(fs::symlink_status(target));
             if (change.recordFile && IsSeasonFile(target) && waiting) journal->seasonBefore = std::move(waiting);
             waiting.reset();
-            if (change.recordFile)
-                waiting = FolderJournal::Span{frameStart + offsets[index++], change.recordFile->size(),
-                                              std::string(RecordHeader(*change.recordFile))};
+            if (change.recordFile) {
+                const std::size_t at = index++;
+                const std::uint64_t stored = (at + 1 < offsets.size() ? offsets[at + 1] : frame.Size()) - offsets[at];
+                waiting = FolderJournal::Span{frameStart + offsets[at], stored,
+                                              std::string(RecordHeader(*change.recordFile)),
+                                              replaces ? std::make_shared<const std::string>(*change.recordFile)
+                                                       : nullptr};
+            }
             storedVersions.Forget(target);
         }
     } catch (const std::exception& e) {

@@ -78,6 +78,18 @@ std::string CraftedFrame(const std::string& index, const std::string& records) {
     return frame + wrapped + records;
 }
 
+// A 3 MB season of its own for each day: no version is a small change of
+// another, so each is journaled whole and the journal grows by its size.
+std::string BulkOf(int day) {
+    std::string bulk(3 << 20, '\0');
+    std::uint64_t state = 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(day + 1);
+    for (auto& byte : bulk) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        byte = static_cast<char>('a' + (state >> 59));
+    }
+    return bulk;
+}
+
 std::string HexHeaderOf(const std::string& record) {
     std::string hex;
     for (std::size_t i = 0; i < RecordFile::HEADER_SIZE; ++i) {
@@ -271,30 +283,30 @@ TEST_F(FolderJournalTest, RecordsWaitInTheJournalUntilTheSavesAreSettled) {
 // A long session's journal is rewritten with the last version of each record
 // rather than growing without end, and a start still finds every record.
 TEST_F(FolderJournalTest, ALongSessionsJournalKeepsOnlyTheLastVersions) {
-    const std::string bulk(3 << 20, 'x');
+    const std::size_t bulk = BulkOf(0).size();
     for (int day = 1; day <= 12; ++day) {
-        saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
+        saver.Save("PREFS_SEASON", Make<std::string>(BulkOf(day)));
         saver.Save("PREFS_INBOX", Make<std::string>("letters of day " + std::to_string(day)));
     }
     // Twelve seasons of 3 MB were written; once the rewrite the saves asked
     // for has run, the journal holds fewer than nine.
     saver.WaitForWrites();
-    EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
+    EXPECT_LT(fs::file_size(Journal()), 9u * bulk);
     const auto fresh = StartAgain();
-    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), bulk + "12");
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), BulkOf(12));
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 12");
 }
 
 // The rewrite runs beside the commits: what they stored while it ran is in
 // the new journal, and a start finds the last version of every record.
 TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
-    const std::string bulk(3 << 20, 'x');
+    const std::size_t bulk = BulkOf(0).size();
     for (int day = 1; day <= 9; ++day)
-        saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
+        saver.Save("PREFS_SEASON", Make<std::string>(BulkOf(day)));
     saver.WaitForWrites();
     for (int round = 0; round < 3; ++round) {
         for (int day = 1; day <= 8; ++day)
-            saver.Save("PREFS_SEASON", Make<std::string>(bulk + std::to_string(day)));
+            saver.Save("PREFS_SEASON", Make<std::string>(BulkOf(day)));
         std::thread tidying([] { SaveManager::TidyJournal("Save_" + SLOT_A); });
         for (int day = 1; day <= 30; ++day) {
             SlotChanges changes(saver);
@@ -305,12 +317,12 @@ TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
         tidying.join();
     }
     saver.WaitForWrites();
-    EXPECT_LT(fs::file_size(Journal()), 9u * bulk.size());
+    EXPECT_LT(fs::file_size(Journal()), 9u * bulk);
     // This process finds them where the rewrite moved them, and so does the next start.
-    EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), bulk + "8");
+    EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), BulkOf(8));
     EXPECT_EQ(*saver.Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
     const auto fresh = StartAgain();
-    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), bulk + "8");
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), BulkOf(8));
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 30");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
     for (const auto& name : FilesIn(SlotFolder().parent_path())) EXPECT_FALSE(name.ends_with(".tmp")) << name;

@@ -1,0 +1,78 @@
+#include "store/RecordPatch.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+namespace xb::RecordPatch {
+namespace {
+
+// The decoder's default limit: a window past it would need its setting raised
+// on every reader.
+constexpr int MAX_WINDOW_LOG = 27;
+// The smallest window the format allows.
+constexpr int MIN_WINDOW_LOG = 10;
+// Fast, and still finds every unchanged run of the base.
+constexpr int COMPRESSION_LEVEL = 3;
+
+struct CompressorFree {
+    void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
+};
+struct DecompressorFree {
+    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
+};
+
+// The window must reach from the end of the target back to the start of the
+// base, or the base's early bytes cannot be matched.
+std::optional<int> WindowLogFor(std::size_t span) {
+    const int log = std::max<int>(MIN_WINDOW_LOG, std::bit_width(std::max<std::size_t>(span, 1) - 1));
+    if (log > MAX_WINDOW_LOG) return std::nullopt;
+    return log;
+}
+
+// One context per writer thread: a fresh one costs a large allocation per patch.
+ZSTD_CCtx* ThreadCompressor() {
+    thread_local std::unique_ptr<ZSTD_CCtx, CompressorFree> context(ZSTD_createCCtx());
+    return context.get();
+}
+
+} // namespace
+
+std::optional<std::string> Make(std::string_view base, std::string_view target) {
+    const auto windowLog = WindowLogFor(base.size() + target.size());
+    ZSTD_CCtx* context = ThreadCompressor();
+    if (!windowLog || !context) return std::nullopt;
+    ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters);
+    if (ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, COMPRESSION_LEVEL)) ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1)) ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_windowLog, *windowLog)) ||
+        ZSTD_isError(ZSTD_CCtx_refPrefix(context, base.data(), base.size())))
+        return std::nullopt;
+    // Clearly smaller: at most half the whole record, or the patch is not worth its replay.
+    std::string patch(target.size() / 2, '\0');
+    const std::size_t size = ZSTD_compress2(context, patch.data(), patch.size(), target.data(), target.size());
+    if (ZSTD_isError(size)) return std::nullopt;
+    patch.resize(size);
+    return patch;
+}
+
+std::optional<std::string> Apply(std::string_view base, std::string_view patch, std::size_t maxSize) {
+    const unsigned long long size = ZSTD_getFrameContentSize(patch.data(), patch.size());
+    if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR || size > maxSize) return std::nullopt;
+    // One frame and nothing after it.
+    if (ZSTD_findFrameCompressedSize(patch.data(), patch.size()) != patch.size()) return std::nullopt;
+    const std::unique_ptr<ZSTD_DCtx, DecompressorFree> context(ZSTD_createDCtx());
+    if (!context || ZSTD_isError(ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, MAX_WINDOW_LOG)) ||
+        ZSTD_isError(ZSTD_DCtx_refPrefix(context.get(), base.data(), base.size())))
+        return std::nullopt;
+    std::string target(static_cast<std::size_t>(size), '\0');
+    const std::size_t written =
+        ZSTD_decompressDCtx(context.get(), target.data(), target.size(), patch.data(), patch.size());
+    if (ZSTD_isError(written) || written != target.size()) return std::nullopt;
+    return target;
+}
+
+} // namespace xb::RecordPatch
