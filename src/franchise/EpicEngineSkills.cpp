@@ -19,9 +19,8 @@ bool Owns(const std::vector<std::string>& owned, const std::string& id) {
 int WithRemoteFactor(int price, IFranchiseHost& host) {
     const char* setting = CurrentSportRules().skillsPriceFactorSetting;
     if (!setting) return price;
-    const auto factor = host.RemoteSetting(setting, 1);
-    if (!factor) return price;
-    return *factor > 0.1 && *factor < 2 ? static_cast<int>(price * *factor) : price;
+    const double factor = host.RemoteSetting(setting, 1);
+    return factor > 0.1 && factor < 2 ? static_cast<int>(price * factor) : price;
 }
 
 } // namespace
