@@ -447,7 +447,7 @@ RandomEvent* MyPlayerEngine::GetRandomEvent(const PlayerProfile& playerProfile, 
     shownEvent->SecondaryPlayer = RandomExtension::GetRandomElementOfList(teammates);
     // The events carry no catalogue of their own: the tokens come from the packaged names and universities.
     RandomEvents tokens;
-    tokens.PrepareRandomEvent(*shownEvent, playerProfile, nullptr);
+    tokens.PrepareRandomEvent(*shownEvent, playerProfile, nullptr, Host());
     return shownEvent.get();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What every engine that keeps records in a career's slot draws on: the slot's
-// saver and profile, the sport's names, words, feed, rules and remote tuning,
-// and the controller's save of the season. The hub implements it once; each
-// engine family's host extends it with what is its own.
+// saver and profile, the sport's names, words, universities, feed, rules and
+// remote tuning, and the controller's save of the season. The hub implements
+// it once; each engine family's host extends it with what is its own.
 
 #include "model/SportRules.h"
 
@@ -18,6 +18,7 @@ class IPersonaEngine;
 class IStringProvider;
 class PlayerProfile;
 class Season;
+class UniversityMetadatas;
 
 class ISlotServices {
 public:
@@ -37,6 +38,8 @@ public:
     virtual const IStringProvider* Strings() = 0;
     // Absent without text engines; std::logic_error when the sport has no feed.
     virtual IPersonaEngine* Feed() = 0;
+    // The packaged universities; null before they are read.
+    virtual const UniversityMetadatas* Universities() = 0;
     // The remote setting, or `fallback` without a remote configuration.
     virtual double RemoteSetting(const std::string& key, double fallback) = 0;
     // The rules of the sport played.

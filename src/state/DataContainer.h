@@ -281,6 +281,8 @@ public:
     IDataSaver& Saver() const;
     // What this hub gives the meta-game engines.
     IFranchiseHost& FranchiseHost() { return franchiseHost; }
+    // What this hub gives every engine that reads the slot's words.
+    ISlotServices& SlotServices() { return franchiseHost; }
     std::shared_ptr<IAnalyticsSender> AnalyticsSender;
     std::shared_ptr<ITextEngineFactory> TextEngineFactory;
     std::shared_ptr<BaseProceduralTextEngine> ProceduralTextEngine;

@@ -1,5 +1,6 @@
 #include "state/HubSlotServices.h"
 
+#include "careers/UniversityEngine.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "state/SportRegistry.h"
@@ -36,6 +37,10 @@ const IStringProvider* HubSlotServices::Strings() {
 IPersonaEngine* HubSlotServices::Feed() {
     // Without a factory the hub would throw; the engines then post nothing.
     return hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr;
+}
+
+const UniversityMetadatas* HubSlotServices::Universities() {
+    return UniversityEngine::GetInstance().UniversityMetadatas.get();
 }
 
 double HubSlotServices::RemoteSetting(const std::string& key, double fallback) {

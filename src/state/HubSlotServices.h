@@ -20,6 +20,7 @@ public:
     BaseProceduralTextEngine* ProceduralText() override;
     const IStringProvider* Strings() override;
     IPersonaEngine* Feed() override;
+    const UniversityMetadatas* Universities() override;
     double RemoteSetting(const std::string& key, double fallback) override;
     SportRules GetSportRules() override;
     void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season) override;

@@ -55,7 +55,8 @@ protected:
     }
 
     RandomEvent* Draw(int probability = 100) {
-        return catalogue.GetRandomEvent(profile, season, coachTeam, &farm, will, probability);
+        return catalogue.GetRandomEvent(profile, season, coachTeam, &farm, will, probability,
+                                        DataContainer::Instance().SlotServices());
     }
     // Whether the catalogue's only event can be drawn today.
     bool Drawable(RandomEvent event) {
@@ -271,7 +272,7 @@ TEST_F(RandomEventsTest, TheNicknameShownIsTheNicknameGiven) {
     const auto player = coachTeam.listBatters[0];
     std::set<std::string> shown;
     for (int showing = 0; showing < 12; ++showing) {
-        catalogue.PrepareRandomEvent(event, profile, player);
+        catalogue.PrepareRandomEvent(event, profile, player, DataContainer::Instance().SlotServices());
         const std::string label = event.GetRewardNickname(text, reward);
         player->Nickname.clear();
         RandomEventRewards::Apply(
