@@ -4,8 +4,8 @@
 // implements it and hands it to each engine at wiring; an engine made alone
 // gets one through its constructor.
 
+#include "model/GameType.h"
 #include "model/ISlotServices.h"
-#include "state/GameType.h"
 
 #include <stdexcept>
 

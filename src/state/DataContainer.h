@@ -9,8 +9,8 @@
 // encode the record on the caller's thread first. A record file that cannot be
 // read is never written over by a record the hub made up in its place.
 
+#include "model/GameType.h"
 #include "model/MinorTeamServices.h"
-#include "state/GameType.h"
 #include "state/HubFranchiseHost.h"
 #include "store/IDataSaver.h"
 
