@@ -13,6 +13,7 @@
 #include "sports/baseball/BaseballMinorTeam.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "stadium/Stadium.h"
+#include "state/FranchisePlayerRewards.h"
 #include "support/ControllerFakes.h"
 
 #include <gtest/gtest.h>
@@ -336,7 +337,8 @@ TEST_F(RandomEventsTest, ANicknameGoesToTheFranchisePlayerWhateverHeWasCalledAnd
         RandomEventRewards::Apply(choice, {.team = coachTeam,
                                            .player = eventPlayer.get(),
                                            .season = &season,
-                                           .text = DataContainer::Instance().ProceduralTextEngine.get()});
+                                           .text = DataContainer::Instance().ProceduralTextEngine.get(),
+                                           .franchisePlayer = FranchisePlayerRewards()});
     };
 
     answer();

@@ -276,8 +276,8 @@ TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
 // Within the row of the sport-neutral folders the hub and the controller
 // (state/) and the online clients stand above the engines: the text, mods,
 // stadium and career engines are handed what they need of them, the
-// franchise engines what they need of the online clients. The text engines
-// stand below the stadium and career engines too.
+// franchise engines what they need of the online clients and the career
+// engines. The text engines stand below the stadium and career engines too.
 struct FolderReach {
     std::string_view folder;
     std::vector<std::string_view> above;
@@ -289,7 +289,7 @@ const std::vector<FolderReach>& EnginesBelowTheHub() {
         {"mods/", {"state/", "online/", "stadium/", "careers/"}},
         {"stadium/", {"state/", "online/"}},
         {"careers/", {"state/", "online/"}},
-        {"franchise/", {"online/"}},
+        {"franchise/", {"online/", "careers/"}},
     };
     return rows;
 }
@@ -311,6 +311,8 @@ TEST(SourceLayers, TheEnginesBelowTheHubReachNeitherItNorTheOnlineClients) {
         {"stadium/ExpeditionArtefact.cpp", "online/MakerServer.h", true},
         {"franchise/ChallengesEngine.cpp", "online/GameBackendService.h", true},
         {"franchise/ChallengesEngine.cpp", "model/GameType.h", false},
+        {"franchise/RandomEventRewards.cpp", "careers/MyPlayerEngine.h", true},
+        {"careers/MyPlayerEngine.h", "franchise/IFranchisePlayerRewards.h", false},
         {"text/PostmanListLetters.cpp", "careers/UniversityEngine.h", true},
         {"stadium/StadiumEngine.cpp", "text/IPostmanEngine.h", false},
         {"careers/MyPlayerEngine.cpp", "model/SportRules.h", false},
