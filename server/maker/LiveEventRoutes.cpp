@@ -5,8 +5,8 @@
 // again in the next; the first side chosen in an event stays.
 
 #include "frame/HttpError.h"
-#include "franchise/MpEventPlayersCollections.h"
 #include "maker/Maker.h"
+#include "online/MpEventPlayersCollections.h"
 
 #include <unordered_map>
 

@@ -241,7 +241,7 @@ void MyPlayerEngine::ProlongateContract(SportsTeam& coachTeam, bool isExtension,
 
 double MyPlayerEngine::GetRemotePriceFactor() const {
     // A record priced with no career served has no remote configuration: the catalogue's prices hold.
-    return host ? host->GetRemoteConfigDouble(REMOTE_PRICE_FACTOR_KEY, 1) : 1;
+    return host ? host->RemoteSetting(REMOTE_PRICE_FACTOR_KEY, 1) : 1;
 }
 
 const MyPlayerItem* MyPlayerEngine::GetItemMeta(const std::string& id) const {
@@ -447,7 +447,7 @@ RandomEvent* MyPlayerEngine::GetRandomEvent(const PlayerProfile& playerProfile, 
     shownEvent->SecondaryPlayer = RandomExtension::GetRandomElementOfList(teammates);
     // The events carry no catalogue of their own: the tokens come from the packaged names and universities.
     RandomEvents tokens;
-    tokens.PrepareRandomEvent(*shownEvent, playerProfile, nullptr);
+    tokens.PrepareRandomEvent(*shownEvent, playerProfile, nullptr, Host());
     return shownEvent.get();
 }
 

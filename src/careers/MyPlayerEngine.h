@@ -12,6 +12,7 @@
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerBadge.h"
 #include "careers/PlayerGameLine.h"
+#include "franchise/IFranchisePlayerRewards.h"
 
 #include <memory>
 #include <optional>
@@ -36,7 +37,7 @@ class SportsPlayer;
 class SportsTeam;
 struct MyPlayerPower;
 
-class MyPlayerEngine {
+class MyPlayerEngine : public IFranchisePlayerRewards {
 public:
     static constexpr const char* PREFS_MY_FRANCHISE = "PREFS_MY_FRANCHISE";
     static constexpr const char* PREFS_MY_FRANCHISE_INBOX = "PREFS_MY_FRANCHISE_INBOX";
@@ -64,7 +65,7 @@ public:
     void ImportGameSave(std::shared_ptr<MyFranchisePlayer> player);
     void CreateFranchisePlayer(SportsPlayer& originalPlayer, bool isChallengeMode,
                                bool dontWantToManageStadium);
-    std::shared_ptr<SportsPlayer> GetPlayerFromSeason(Season& season);
+    std::shared_ptr<SportsPlayer> GetPlayerFromSeason(Season& season) override;
     std::shared_ptr<SportsPlayer> GetPlayerFromTeam(const SportsTeam& coachTeam);
 
     // After each game of the user's team; `gameStats` is the player's line, none when he has none.
@@ -75,7 +76,7 @@ public:
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam);
     void AddTrainingPoints(Season& season, int bonus);
     // The same for a caller without the season (a story event's reward).
-    void AddFranchisePoints(int bonus);
+    void AddFranchisePoints(int bonus) override;
     void TrainPlayer(int index, int quantity, SportsPlayer& player, bool isFree);
     void LevelUpToAllStat(Season& season, int bonus);
     bool TrainPower(Season& season, const MyPlayerPower& power);
@@ -112,7 +113,7 @@ public:
                                 PlayerGameLine gameStats) const;
     void SignWithSponsor(const MyPlayerSponsor& sponsor);
     // A catalogue friend joins the player's friends, and the record is saved.
-    void AddFriend(const std::string& friendId);
+    void AddFriend(const std::string& friendId) override;
 
     bool CheckRandomEventCondition(const MyFranchisePlayer& franchisePlayer,
                                    const RandomEventCondition& condition) const;

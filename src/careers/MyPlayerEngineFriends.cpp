@@ -91,7 +91,7 @@ void MyPlayerEngine::SaveInboxMessages() {
 }
 
 void MyPlayerEngine::SendFriendMessage(const std::string& senderId, const std::string& text) {
-    const auto textEngine = Host().GetProceduralTextEngine();
+    const auto textEngine = Host().ProceduralText();
     std::string body = textEngine ? textEngine->ReplaceAllProceduralText(text) : OutsideText::Unseal(text);
     GetInboxMessages().emplace_back(RandomExtension::GenerateShortId(), senderId, LETTER_SUBJECT,
                                     std::move(body), std::nullopt, senderId, std::nullopt, false);
@@ -285,10 +285,11 @@ void MyPlayerEngine::UnlockFamousFan(const SportsPlayer& originalPlayer) {
     const std::string text = ListExtensions::Sample(Metadata().ListFamousFanUnlockMessages);
     if (text.empty()) return;
     try {
-        Host().GetPersonaEngine()->AddGenericMessage(
-            fan->GetCompleteName(),
-            TemplateFill::Replace(text, {{"PLAYER", TemplateFill::Sealed(originalPlayer.Name)}}), false, 0,
-            std::nullopt);
+        if (auto* feed = Host().Feed())
+            feed->AddGenericMessage(
+                fan->GetCompleteName(),
+                TemplateFill::Replace(text, {{"PLAYER", TemplateFill::Sealed(originalPlayer.Name)}}), false, 0,
+                std::nullopt);
     } catch (const std::logic_error& e) {
         // A game type without a feed keeps the fan without a post.
         Logger::LogException(e);

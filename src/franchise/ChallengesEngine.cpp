@@ -8,7 +8,6 @@
 #include "model/SeasonConfig.h"
 #include "model/StringExtensions.h"
 #include "model/TimeUtils.h"
-#include "online/GameBackendService.h"
 #include "store/IDataSaver.h"
 
 #include <algorithm>
@@ -38,10 +37,10 @@ void ChallengesEngine::InitData(std::shared_ptr<const ChallengeModels> models,
     UpdateChallenges(false);
 }
 
-bool ChallengesEngine::IsMpDisabled(const Season& season) {
+bool ChallengesEngine::IsMpDisabled(const Season& season, bool backendLoggedIn) {
     // Without a backend login no online game can be played, whatever the save allows.
     return !season.SeasonConfig || !season.SeasonConfig->CanPlayMpMode ||
-           season.SeasonConfig->IsMyFranchisePlayerMode || !GameBackendService::IsLoggedIn();
+           season.SeasonConfig->IsMyFranchisePlayerMode || !backendLoggedIn;
 }
 
 bool ChallengesEngine::UpdateChallenges(bool isMpDisabled) {

@@ -67,7 +67,7 @@ public:
 
     // Online challenges are not drawn for a save without online play, in
     // franchise-player mode or while the game backend is not logged in.
-    static bool IsMpDisabled(const Season& season);
+    static bool IsMpDisabled(const Season& season, bool backendLoggedIn);
     // Drops expired challenges and draws the sets that are due; saves the
     // profile and the list when anything changed, and tells so. Nothing
     // happens before InitData or while the slot has no profile.

@@ -4,7 +4,6 @@
 #include "franchise/EpicEngine.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
-#include "state/SportRegistry.h"
 
 #include <algorithm>
 
@@ -17,11 +16,10 @@ bool Owns(const std::vector<std::string>& owned, const std::string& id) {
 
 // Where the sport names a remote factor, the prices follow it when it is a sane one.
 int WithRemoteFactor(int price, IFranchiseHost& host) {
-    const char* setting = CurrentSportRules().skillsPriceFactorSetting;
+    const char* setting = host.GetSportRules().skillsPriceFactorSetting;
     if (!setting) return price;
-    const auto factor = host.RemoteSetting(setting, 1);
-    if (!factor) return price;
-    return *factor > 0.1 && *factor < 2 ? static_cast<int>(price * *factor) : price;
+    const double factor = host.RemoteSetting(setting, 1);
+    return factor > 0.1 && factor < 2 ? static_cast<int>(price * factor) : price;
 }
 
 } // namespace

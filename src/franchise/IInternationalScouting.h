@@ -1,7 +1,7 @@
 #pragma once
 // International scouting as the league's late-season days reach it.
 
-#include "state/GameType.h"
+#include "model/GameType.h"
 
 namespace xb {
 

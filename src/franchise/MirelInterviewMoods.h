@@ -4,7 +4,7 @@
 // to -2 (an unhappy room) .. 2 (a happy one). A club whose players have no
 // personality yet reads as calm.
 
-#include "state/IInterviewMoods.h"
+#include "model/IInterviewMoods.h"
 
 namespace xb {
 

@@ -7,7 +7,7 @@
 #include "franchise/IFranchiseHost.h"
 #include "franchise/PlayerGoal.h"
 #include "franchise/PlayerGoalMetadata.h"
-#include "state/GameType.h"
+#include "model/GameType.h"
 
 #include <map>
 #include <memory>

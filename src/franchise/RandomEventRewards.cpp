@@ -1,6 +1,6 @@
 #include "franchise/RandomEventRewards.h"
 
-#include "careers/MyPlayerEngine.h"
+#include "franchise/IFranchisePlayerRewards.h"
 #include "franchise/RandomEvent.h"
 #include "franchise/WillEngine.h"
 #include "model/PlayerProfile.h"
@@ -9,7 +9,6 @@
 #include "model/SportsTeam.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
-#include "state/SportRegistry.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/OutsideText.h"
@@ -28,8 +27,8 @@ std::string Nickname(const RandomEventReward& reward, const RandomEventRewards::
 void GiveNickname(const RandomEventReward& reward, const RandomEventRewards::Targets& targets) {
     if (reward.RewardStringValue.empty() || !targets.text) return;
     if (targets.season && targets.season->IsFranchisePlayerMode()) {
-        if (!CurrentSportRules().franchisePlayerEventRewards) return;
-        if (const auto franchisePlayer = MyPlayerEngine::GetInstance().GetPlayerFromSeason(*targets.season))
+        if (!targets.franchisePlayer) return;
+        if (const auto franchisePlayer = targets.franchisePlayer->GetPlayerFromSeason(*targets.season))
             franchisePlayer->Nickname = Nickname(reward, targets);
         return;
     }
@@ -105,12 +104,11 @@ std::optional<std::string> RandomEventRewards::Apply(const std::vector<RandomEve
             break;
         // Without a franchise-player career in the slot the engine gives nothing.
         case Type::MY_PLAYER_TP:
-            if (CurrentSportRules().franchisePlayerEventRewards)
-                MyPlayerEngine::GetInstance().AddFranchisePoints(value);
+            if (targets.franchisePlayer) targets.franchisePlayer->AddFranchisePoints(value);
             break;
         case Type::MY_PLAYER_FRIEND:
-            if (CurrentSportRules().franchisePlayerEventRewards && !reward.RewardFriendValue.empty())
-                MyPlayerEngine::GetInstance().AddFriend(reward.RewardFriendValue);
+            if (targets.franchisePlayer && !reward.RewardFriendValue.empty())
+                targets.franchisePlayer->AddFriend(reward.RewardFriendValue);
             break;
         case Type::PERSONA_MESSAGE:
             // The post is stored with the feed's next save, as every post of the day is.

@@ -12,6 +12,7 @@
 namespace xb {
 
 class BaseProceduralTextEngine;
+class IFranchisePlayerRewards;
 class IPersonaEngine;
 class IStadiumEngine;
 class PlayerProfile;
@@ -38,6 +39,8 @@ public:
         const BaseProceduralTextEngine* text = nullptr;
         // The event shown, whose showing picked the nickname its label names.
         RandomEvent* event = nullptr;
+        // The franchise-player career, where the sport's rules give it event rewards.
+        IFranchisePlayerRewards* franchisePlayer = nullptr;
     };
 
     // The follow-up event the choice names, if any.

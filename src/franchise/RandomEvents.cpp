@@ -1,9 +1,9 @@
 #include "franchise/RandomEvents.h"
 
-#include "careers/UniversityEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillData.h"
 #include "franchise/WillEngine.h"
+#include "model/ISlotServices.h"
 #include "model/IStringProvider.h"
 #include "model/JsonConverter.h"
 #include "model/MinorTeam.h"
@@ -11,7 +11,6 @@
 #include "model/RandomExtension.h"
 #include "model/Season.h"
 #include "model/SportsTeamStats.h"
-#include "state/DataContainer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -153,7 +152,8 @@ std::shared_ptr<SportsPlayer> RandomEvents::ChoosePlayer(const RandomEvent& even
 
 RandomEvent* RandomEvents::GetRandomEvent(const PlayerProfile& playerProfile, Season& season,
                                           const SportsTeam& coachTeam, const MinorTeam* minorTeam,
-                                          WillEngine& willEngine, int eventProbability) {
+                                          WillEngine& willEngine, int eventProbability,
+                                          ISlotServices& slot) {
     if (season.IsInPlayoffs() || season.CurrentDay < FIRST_EVENT_DAY) return nullptr;
     const bool isWelcomeDay = season.CurrentDay == WELCOME_EVENT_DAY && playerProfile.SeasonsCount == 1;
     if (!isWelcomeDay && RandomExtension::RollD100() > eventProbability) return nullptr;
@@ -170,19 +170,18 @@ RandomEvent* RandomEvents::GetRandomEvent(const PlayerProfile& playerProfile, Se
     }
     if (event->IsRareEvent && RandomExtension::RollD100() > event->RareEventProbability) return nullptr;
     event->SelectedPlayer = std::move(player);
-    PrepareRandomEvent(*event, playerProfile, nullptr);
+    PrepareRandomEvent(*event, playerProfile, nullptr, slot);
     return event;
 }
 
 void RandomEvents::PrepareRandomEvent(RandomEvent& randomEvent, const PlayerProfile& playerProfile,
-                                      std::shared_ptr<SportsPlayer> player) {
+                                      std::shared_ptr<SportsPlayer> player, ISlotServices& slot) {
     if (player) randomEvent.SelectedPlayer = std::move(player);
-    auto& hub = DataContainer::Instance();
+    const auto* strings = slot.Strings();
     const std::vector<std::string> bands =
-        hub.StringProvider ? hub.StringProvider->GetStringArray(BANDS_ARRAY) : std::vector<std::string>{};
-    const auto universities =
-        UniversityMetadatas ? UniversityMetadatas : UniversityEngine::GetInstance().UniversityMetadatas;
-    randomEvent.GenerateTokens(playerProfile, hub.GetListLastNames(), bands, universities.get());
+        strings ? strings->GetStringArray(BANDS_ARRAY) : std::vector<std::string>{};
+    const auto* universities = UniversityMetadatas ? UniversityMetadatas.get() : slot.Universities();
+    randomEvent.GenerateTokens(playerProfile, slot.GetListLastNames(), bands, universities);
 }
 
 RandomEvent* RandomEvents::GetEventById(std::string_view id) {

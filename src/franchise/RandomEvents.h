@@ -14,6 +14,7 @@
 
 namespace xb {
 
+class ISlotServices;
 class MinorTeam;
 class PlayerProfile;
 class Season;
@@ -41,19 +42,18 @@ public:
     // throws std::invalid_argument.
     void BindTraits(const WillData& willData);
 
-    // The day's draw, prepared and ready to show; null for none.
+    // The day's draw, prepared with the slot's words and ready to show; null for none.
     RandomEvent* GetRandomEvent(const PlayerProfile& playerProfile, Season& season,
                                 const SportsTeam& coachTeam, const MinorTeam* minorTeam,
-                                WillEngine& willEngine, int eventProbability);
+                                WillEngine& willEngine, int eventProbability, ISlotServices& slot);
     // The player, when given, becomes the one the event is about; then the
-    // tokens are filled with the packaged names, bands and universities.
+    // tokens are filled with the slot's surnames, bands and universities.
     void PrepareRandomEvent(RandomEvent& randomEvent, const PlayerProfile& playerProfile,
-                            std::shared_ptr<SportsPlayer> player);
+                            std::shared_ptr<SportsPlayer> player, ISlotServices& slot);
     RandomEvent* GetEventById(std::string_view id);
 
     std::vector<RandomEvent> ListEvents;
-    // The universities the UNIVERSITY token names; the state hub's catalogue
-    // when none is set.
+    // The universities the UNIVERSITY token names; the slot's when none is set.
     std::shared_ptr<const ::xb::UniversityMetadatas> UniversityMetadatas;
 
 private:

@@ -18,10 +18,10 @@
 #include "franchise/IScoutedProspects.h"
 #include "franchise/IScoutingStaff.h"
 #include "model/DraftScouts.h"
+#include "model/GameType.h"
 #include "model/Scout.h"
 #include "model/ScoutingMetadata.h"
 #include "model/ScoutingReport.h"
-#include "state/GameType.h"
 
 #include <future>
 #include <memory>

@@ -34,7 +34,7 @@ public:
     static constexpr int MAX_PRICE_FREE_AGENT = 32;
     static constexpr int OFFSEASON_DAY_BEFORE_MAX_BUDGET = 20;
     static constexpr int LEGENDS_CONTEST_CITY_DAY = 22;
-    // Baseball reads its own, higher value (BaseballGameConsts).
+    // A sport may read its own, higher value from its own constants.
     static constexpr int TRADE_MAX_RATING_FOR_AUTO_TRADE = 85;
     static constexpr int TRAINING_MAX_LEVEL = 5;
     static constexpr int MORVATH_DAY = 13;

@@ -1,6 +1,6 @@
 #include "online/SessionMapOpponents.h"
 
-#include "franchise/SessionMapMetadata.h"
+#include "online/SessionMapMetadata.h"
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/BaseballPlayerGenerator.h"

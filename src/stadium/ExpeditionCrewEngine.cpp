@@ -74,7 +74,7 @@ void ExpeditionEngine::SaveAvailableArcheologists() {
 
 std::vector<ExpeditionArcheologist> ExpeditionEngine::GenerateArcheologists() const {
     const auto& data = RequireData();
-    const auto textEngine = Host().GetProceduralTextEngine();
+    const auto textEngine = Host().ProceduralText();
     const auto words = textEngine ? textEngine->GetProceduralTextMetadata() : nullptr;
     std::vector<std::string> bios;
     std::vector<ExpeditionArcheologist> candidates;

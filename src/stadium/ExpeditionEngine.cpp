@@ -50,7 +50,7 @@ std::shared_ptr<IExpeditionRecords> ExpeditionEngine::SharedRecords() {
 
 IStadiumHost& ExpeditionEngine::Host() const { return IStadiumHost::Require(host); }
 
-bool ExpeditionEngine::HasSlotToRead() const { return ExpeditionsData && host && host->HasSaver(); }
+bool ExpeditionEngine::HasSlotToRead() const { return ExpeditionsData && host && host->FindSaver(); }
 
 const ExpeditionsData& ExpeditionEngine::RequireData() const {
     if (!ExpeditionsData) throw std::logic_error("ExpeditionEngine: no catalogue");

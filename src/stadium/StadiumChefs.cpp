@@ -125,7 +125,7 @@ void StadiumEngine::RecruitChef(const std::shared_ptr<Season>& season, SportsTea
 }
 
 void StadiumEngine::RecruitAiChef(Stadium& stadium) const {
-    const auto textEngine = Host().GetProceduralTextEngine();
+    const auto textEngine = Host().ProceduralText();
     if (!textEngine) throw std::logic_error("The state hub has no template engine for a new chef");
     auto chef = std::make_shared<StadiumChef>(GenerateChef(*textEngine));
     chef->Bio.clear();

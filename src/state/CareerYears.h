@@ -9,7 +9,7 @@
 // the controller's tasks post back while it waits for them.
 
 #include "franchise/CollectableRings.h"
-#include "state/GameType.h"
+#include "model/GameType.h"
 #include "state/SportRegistry.h"
 
 #include <functional>

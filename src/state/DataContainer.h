@@ -9,8 +9,8 @@
 // encode the record on the caller's thread first. A record file that cannot be
 // read is never written over by a record the hub made up in its place.
 
+#include "model/GameType.h"
 #include "model/MinorTeamServices.h"
-#include "state/GameType.h"
 #include "state/HubFranchiseHost.h"
 #include "store/IDataSaver.h"
 
@@ -281,6 +281,8 @@ public:
     IDataSaver& Saver() const;
     // What this hub gives the meta-game engines.
     IFranchiseHost& FranchiseHost() { return franchiseHost; }
+    // What this hub gives every engine that reads the slot's words.
+    ISlotServices& SlotServices() { return franchiseHost; }
     std::shared_ptr<IAnalyticsSender> AnalyticsSender;
     std::shared_ptr<ITextEngineFactory> TextEngineFactory;
     std::shared_ptr<BaseProceduralTextEngine> ProceduralTextEngine;

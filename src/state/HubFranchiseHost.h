@@ -1,29 +1,18 @@
 #pragma once
-// The meta-game engines' host over a state hub: every answer is the hub's at
-// the moment it is asked, so a new slot or a new saver needs no rewiring.
+// The meta-game engines' host over a state hub: the slot's services, the
+// sport the hub plays and its profile's save.
 
 #include "franchise/IFranchiseHost.h"
+#include "state/HubSlotServices.h"
 
 namespace xb {
 
-class DataContainer;
-
-class HubFranchiseHost : public IFranchiseHost {
+class HubFranchiseHost : public IFranchiseHost, public HubSlotServices {
 public:
-    explicit HubFranchiseHost(DataContainer& hub) : hub(hub) {}
+    explicit HubFranchiseHost(DataContainer& hub) : HubSlotServices(hub) {}
 
-    IDataSaver& Saver() override;
     GameType Sport() const override;
-    std::shared_ptr<PlayerProfile> GetPlayer() override;
     void SavePlayer() override;
-    const std::vector<std::string>& GetListLastNames() override;
-    const BaseProceduralTextEngine* ProceduralText() override;
-    const IStringProvider* Strings() override;
-    IPersonaEngine* Feed() override;
-    std::optional<double> RemoteSetting(const char* key, double fallback) override;
-
-private:
-    DataContainer& hub;
 };
 
 } // namespace xb

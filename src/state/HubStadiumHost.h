@@ -1,29 +1,18 @@
 #pragma once
-// The state hub as the stadium engines' host: the slot's saver, profile,
-// templates and catalogue from the hub, the rules from the sport it plays,
-// and the controller's training points and saves.
+// The state hub as the stadium engines' host: the slot's services, the
+// catalogue of the sport it plays and the controller's training points.
 
 #include "stadium/IStadiumHost.h"
+#include "state/HubSlotServices.h"
 
 namespace xb {
 
-class DataContainer;
-
-class HubStadiumHost : public IStadiumHost {
+class HubStadiumHost : public IStadiumHost, public HubSlotServices {
 public:
-    explicit HubStadiumHost(DataContainer& hub) : hub(hub) {}
+    explicit HubStadiumHost(DataContainer& hub) : HubSlotServices(hub) {}
 
-    IDataSaver& Saver() override;
-    bool HasSaver() override;
-    std::shared_ptr<PlayerProfile> GetPlayer() override;
-    std::shared_ptr<BaseProceduralTextEngine> GetProceduralTextEngine() override;
     std::shared_ptr<const TeamData> GetTeamData() override;
-    SportRules GetSportRules() override;
     void AddTrainingPoints(SportsTeam& team, int amount, const std::string& source) override;
-    void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season) override;
-
-private:
-    DataContainer& hub;
 };
 
 } // namespace xb

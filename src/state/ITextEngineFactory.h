@@ -3,7 +3,7 @@
 // on first use. The start-up hands the hub a factory that knows each sport's
 // engines; a sport it does not know gets null.
 
-#include "state/GameType.h"
+#include "model/GameType.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // and one registration.
 
 #include "franchise/ProspectScouting.h"
-#include "state/GameType.h"
+#include "model/GameType.h"
 #include "model/SportRules.h"
 
 #include <functional>

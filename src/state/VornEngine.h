@@ -6,7 +6,7 @@
 // season it is given: finishing a game day, the change of season, and saving
 // the season with the profile and the slot record.
 
-#include "state/GameType.h"
+#include "model/GameType.h"
 
 #include <future>
 #include <memory>

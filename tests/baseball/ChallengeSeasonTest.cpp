@@ -6,6 +6,7 @@
 
 #include "franchise/ChallengesEngine.h"
 #include "franchise/Scenario.h"
+#include "online/GameBackendService.h"
 #include "sports/baseball/BaseballDataContainer.h"
 #include "sports/baseball/BaseballGame.h"
 #include "sports/baseball/BaseballGameChallengeProgress.h"
@@ -61,7 +62,7 @@ TEST(ChallengeSeason, ChallengesRunThroughASeasonAndTheScenarioIsJudgedAtItsEnd)
         std::set<std::string> before;
         for (const auto& challenge : challenges.ListChallenges)
             before.insert(challenge.Id);
-        challenges.UpdateChallenges(ChallengesEngine::IsMpDisabled(season));
+        challenges.UpdateChallenges(ChallengesEngine::IsMpDisabled(season, GameBackendService::IsLoggedIn()));
         for (const auto& id : before)
             expired += challenges.FindChallenge(id) ? 0 : 1;
         remember();

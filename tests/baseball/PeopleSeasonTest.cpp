@@ -72,7 +72,7 @@ protected:
         auto& hub = DataContainer::Instance();
         const auto profile = hub.GetPlayer();
         RandomEvent* event = events.GetRandomEvent(*profile, *season, UserTeam(), farm.GetMinorTeam(), will,
-                                                   kEventProbability);
+                                                   kEventProbability, hub.SlotServices());
         while (event) {
             ++eventsAnswered;
             const auto player = event->SelectedPlayer;
@@ -81,7 +81,7 @@ protected:
             EXPECT_EQ(text.find("PLAYER"), std::string::npos) << text;
             const auto followUp = BaseballVornEngine::ApplyRandomEventRewards(*event, 0, season);
             event = followUp ? events.GetEventById(*followUp) : nullptr;
-            if (event) events.PrepareRandomEvent(*event, *profile, player);
+            if (event) events.PrepareRandomEvent(*event, *profile, player, hub.SlotServices());
         }
         for (const auto& [id, traits] : will.GetMapPlayerIdAndTraits())
             for (const auto& trait : traits)

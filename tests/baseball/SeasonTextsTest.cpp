@@ -57,7 +57,7 @@ TEST_F(SeasonTextsTest, NoTemplateMarkupIsLeftInTheSeasonsLettersArticlesAndEven
     auto& hub = DataContainer::Instance();
     const auto& team = *season->ListTeams.front();
     for (auto& event : events.ListEvents) {
-        events.PrepareRandomEvent(event, *hub.GetPlayer(), team.listBatters.front());
+        events.PrepareRandomEvent(event, *hub.GetPlayer(), team.listBatters.front(), hub.SlotServices());
         const auto expand = [&](const std::string& text) {
             return event.GetTransformedText(*hub.ProceduralTextEngine, text, team, nullptr);
         };

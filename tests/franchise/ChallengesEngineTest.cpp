@@ -116,7 +116,7 @@ TEST_F(ChallengesEngineTest, OnlineChallengesGiveWayInASaveWithoutOnlinePlay) {
 
 TEST(ChallengesOnlinePlay, OnlineChallengesAreNotDrawnWhileOnlinePlayCannotBeReached) {
     BaseballSeason season;
-    EXPECT_TRUE(ChallengesEngine::IsMpDisabled(season)) << "no league options";
+    EXPECT_TRUE(ChallengesEngine::IsMpDisabled(season, true)) << "no league options";
     season.SeasonConfig = std::make_shared<SeasonConfig>();
     const struct {
         bool canPlayMp;
@@ -131,7 +131,7 @@ TEST(ChallengesOnlinePlay, OnlineChallengesAreNotDrawnWhileOnlinePlayCannotBeRea
         season.SeasonConfig->CanPlayMpMode = c.canPlayMp;
         season.SeasonConfig->IsMyFranchisePlayerMode = c.isMyPlayer;
         GameBackendService::SetLoggedIn(c.loggedIn);
-        EXPECT_EQ(ChallengesEngine::IsMpDisabled(season), c.disabled)
+        EXPECT_EQ(ChallengesEngine::IsMpDisabled(season, GameBackendService::IsLoggedIn()), c.disabled)
             << c.canPlayMp << c.isMyPlayer << c.loggedIn;
     }
     GameBackendService::SetLoggedIn(false);

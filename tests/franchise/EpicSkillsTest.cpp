@@ -4,8 +4,8 @@
 #include "baseball/BaseballFixtures.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/SlotFixture.h"
+#include "model/GameType.h"
 #include "sports/baseball/BaseballTeam.h"
-#include "state/GameType.h"
 #include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>

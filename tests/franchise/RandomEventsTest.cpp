@@ -13,6 +13,7 @@
 #include "sports/baseball/BaseballMinorTeam.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "stadium/Stadium.h"
+#include "state/FranchisePlayerRewards.h"
 #include "support/ControllerFakes.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ protected:
     }
 
     RandomEvent* Draw(int probability = 100) {
-        return catalogue.GetRandomEvent(profile, season, coachTeam, &farm, will, probability);
+        return catalogue.GetRandomEvent(profile, season, coachTeam, &farm, will, probability,
+                                        DataContainer::Instance().SlotServices());
     }
     // Whether the catalogue's only event can be drawn today.
     bool Drawable(RandomEvent event) {
@@ -271,7 +273,7 @@ TEST_F(RandomEventsTest, TheNicknameShownIsTheNicknameGiven) {
     const auto player = coachTeam.listBatters[0];
     std::set<std::string> shown;
     for (int showing = 0; showing < 12; ++showing) {
-        catalogue.PrepareRandomEvent(event, profile, player);
+        catalogue.PrepareRandomEvent(event, profile, player, DataContainer::Instance().SlotServices());
         const std::string label = event.GetRewardNickname(text, reward);
         player->Nickname.clear();
         RandomEventRewards::Apply(
@@ -335,7 +337,8 @@ TEST_F(RandomEventsTest, ANicknameGoesToTheFranchisePlayerWhateverHeWasCalledAnd
         RandomEventRewards::Apply(choice, {.team = coachTeam,
                                            .player = eventPlayer.get(),
                                            .season = &season,
-                                           .text = DataContainer::Instance().ProceduralTextEngine.get()});
+                                           .text = DataContainer::Instance().ProceduralTextEngine.get(),
+                                           .franchisePlayer = FranchisePlayerRewards()});
     };
 
     answer();

@@ -1,9 +1,9 @@
 // Session maps generated from their templates: the shape of the rows, where
 // heal nodes may fall, how rows are linked, and the shipped templates.
 
-#include "franchise/SessionMapMetadatas.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "online/SessionMapMetadatas.h"
 #include "sports/baseball/BaseballTeam.h"
 #include "support/CerealRoundTrip.h"
 #include "support/TestEnvironment.h"

@@ -2,14 +2,14 @@
 // difficulty, the opponent a node gets when it is opened with the modifiers
 // drawn for it, and the stars that rate that opponent.
 
+#include "online/SessionLevelStars.h"
+#include "online/SessionMapMetadata.h"
+#include "online/SessionMapOpponents.h"
+#include "online/SessionMapProgress.h"
 #include "sports/baseball/BaseballBatter.h"
 #include "sports/baseball/BaseballPitcher.h"
 #include "sports/baseball/IPlayerCatalogue.h"
 #include "sports/baseball/PlayerNames.h"
-#include "franchise/SessionMapMetadata.h"
-#include "online/SessionLevelStars.h"
-#include "online/SessionMapProgress.h"
-#include "online/SessionMapOpponents.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the caller's own view and other coaches' public one, the inbox.
 
 #include "MakerFixture.h"
-#include "franchise/MpEventPlayersCollections.h"
+#include "online/MpEventPlayersCollections.h"
 
 namespace xb::server::test {
 namespace {

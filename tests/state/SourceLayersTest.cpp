@@ -275,8 +275,9 @@ TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
 
 // Within the row of the sport-neutral folders the hub and the controller
 // (state/) and the online clients stand above the engines: the text, mods,
-// stadium and career engines are handed what they need of them. The text
-// engines stand below the stadium and career engines too.
+// stadium and career engines are handed what they need of them, the
+// franchise engines what they need of the online clients and the career
+// engines. The text engines stand below the stadium and career engines too.
 struct FolderReach {
     std::string_view folder;
     std::vector<std::string_view> above;
@@ -288,6 +289,7 @@ const std::vector<FolderReach>& EnginesBelowTheHub() {
         {"mods/", {"state/", "online/", "stadium/", "careers/"}},
         {"stadium/", {"state/", "online/"}},
         {"careers/", {"state/", "online/"}},
+        {"franchise/", {"online/", "careers/"}},
     };
     return rows;
 }
@@ -307,6 +309,10 @@ TEST(SourceLayers, TheEnginesBelowTheHubReachNeitherItNorTheOnlineClients) {
     } cases[] = {
         {"careers/MyPlayerEngine.cpp", "state/DataContainer.h", true},
         {"stadium/ExpeditionArtefact.cpp", "online/MakerServer.h", true},
+        {"franchise/ChallengesEngine.cpp", "online/GameBackendService.h", true},
+        {"franchise/ChallengesEngine.cpp", "model/GameType.h", false},
+        {"franchise/RandomEventRewards.cpp", "careers/MyPlayerEngine.h", true},
+        {"careers/MyPlayerEngine.h", "franchise/IFranchisePlayerRewards.h", false},
         {"text/PostmanListLetters.cpp", "careers/UniversityEngine.h", true},
         {"stadium/StadiumEngine.cpp", "text/IPostmanEngine.h", false},
         {"careers/MyPlayerEngine.cpp", "model/SportRules.h", false},

@@ -2,7 +2,7 @@
 // A test that registers a stand-in sport puts back what the game type had, a
 // registration or none, so the stand-in never outlives the test in its process.
 
-#include "state/GameType.h"
+#include "model/GameType.h"
 #include "state/SportRegistry.h"
 
 #include <optional>

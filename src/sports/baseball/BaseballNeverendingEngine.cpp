@@ -261,9 +261,10 @@ RandomEvent* BaseballNeverendingEngine::GetRandomEvent(const PlayerProfile& play
                                                       WillEngine& willEngine) {
     if (!CanOfferDuzevuridiChallenge(playerProfile, season.CurrentDay)) return nullptr;
     const int probability = Content().DuzevuridiChallengeProbability;
-    const auto minorTeam = DataContainer::Instance().FindMinorTeam();
+    auto& hub = DataContainer::Instance();
+    const auto minorTeam = hub.FindMinorTeam();
     return challengeEvents_.GetRandomEvent(playerProfile, season, coachTeam, minorTeam.get(), willEngine,
-                                           probability);
+                                           probability, hub.SlotServices());
 }
 
 std::string BaseballNeverendingEngine::GetDuzevuridiFirstDialog(const SportsTeam& coachTeam) const {

@@ -1,6 +1,7 @@
 #include "sports/baseball/PressInterviewFacts.h"
 
 #include "model/DotNetFormat.h"
+#include "model/IInterviewMoods.h"
 #include "model/ListExtensions.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
@@ -11,7 +12,6 @@
 #include "sports/baseball/BaseballGameHelper.h"
 #include "sports/baseball/BaseballGameScore.h"
 #include "sports/baseball/BaseballSeason.h"
-#include "state/IInterviewMoods.h"
 
 #include <algorithm>
 #include <mutex>

@@ -11,6 +11,7 @@
 #include "sports/baseball/BaseballVornEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/FranchisePlayerRewards.h"
 #include "state/VornEngine.h"
 #include "text/IPersonaEngine.h"
 
@@ -53,6 +54,7 @@ std::optional<std::string> AnswerRandomEvent(RandomEvent& randomEvent, int choic
         .feed = hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr,
         .text = hub.ProceduralTextEngine.get(),
         .event = &randomEvent,
+        .franchisePlayer = FranchisePlayerRewards(),
     };
     const auto followUp =
         RandomEventRewards::Apply(randomEvent.ListChoices[static_cast<std::size_t>(choiceIndex)], targets);

@@ -9,6 +9,7 @@
 #include "sports/baseball/WorldEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/FranchisePlayerRewards.h"
 #include "text/IPersonaEngine.h"
 
 namespace xb {
@@ -59,7 +60,8 @@ void ApplyWorldRewards(BaseballSeason& season, SportsTeam& team, SportsPlayer& p
                                         .traits = &WillEngine::GetInstance(),
                                         .stadiums = stadiums.get(),
                                         .feed = feed.get(),
-                                        .text = hub.ProceduralTextEngine.get()});
+                                        .text = hub.ProceduralTextEngine.get(),
+                                        .franchisePlayer = FranchisePlayerRewards()});
 }
 
 } // namespace xb

@@ -9,7 +9,7 @@
 // A sport's own screens are added by its folder with AddForSport; in a save of
 // that sport they take their routes before the shared table.
 
-#include "state/GameType.h"
+#include "model/GameType.h"
 
 #include <QString>
 #include <QUrl>

@@ -3,7 +3,7 @@
 // its own and the session its career's screens read. Every sport of the build
 // hands its screens over in one list (see SportScreenRegistrations.cpp).
 
-#include "state/GameType.h"
+#include "model/GameType.h"
 
 #include <map>
 #include <memory>

@@ -10,6 +10,7 @@
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
+#include "online/GameBackendService.h"
 #include "sports/baseball/BaseballGameScore.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/SeasonHubRules.h"
@@ -191,7 +192,7 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     try {
         const bool hasNewChallenges =
             ChallengesEngine::GetInstance().UpdateChallenges(!CanPlayMp(Season().get(), true) ||
-                                                             ChallengesEngine::IsMpDisabled(*Season()));
+                                                             ChallengesEngine::IsMpDisabled(*Season(), GameBackendService::IsLoggedIn()));
         // The next set follows a day later: the player hears of it then.
         if (hasNewChallenges)
             if (const auto settings = GetGameSettings())

@@ -266,7 +266,8 @@ bool NextGameScreen::GenerateEventIfNeeded() {
     const auto catalogue = RandomEvents::Current();
     if (!current || !catalogue || !coachTeam || !playerProfile || !randomEventPopup) return false;
     try {
-        const auto minorTeam = DataContainer::Instance().FindMinorTeam();
+        auto& hub = DataContainer::Instance();
+        const auto minorTeam = hub.FindMinorTeam();
         auto& career = MyPlayerEngine::GetInstance();
         if (RandomEvent* careerEvent = career.GetRandomEvent(*playerProfile, *current, *coachTeam)) {
             ShowEvent(careerEvent, minorTeam, nullptr);
@@ -274,7 +275,8 @@ bool NextGameScreen::GenerateEventIfNeeded() {
         }
         RandomEvent* event =
             catalogue->GetRandomEvent(*playerProfile, *current, *coachTeam, minorTeam.get(),
-                                      WillEngine::GetInstance(), RandomEvents::HUB_EVENT_PROBABILITY);
+                                      WillEngine::GetInstance(), RandomEvents::HUB_EVENT_PROBABILITY,
+                                      hub.SlotServices());
         if (!event) return false;
         ShowEvent(event, minorTeam, catalogue);
         return true;

@@ -3,7 +3,7 @@
 // its heading with how many of its players the device has obtained, secret
 // players still a mystery until then, and the count over all of them.
 
-#include "franchise/MpEventPlayersCollections.h"
+#include "online/MpEventPlayersCollections.h"
 #include "ui/online/AbstractMpScreen.h"
 
 #include <QVariantList>

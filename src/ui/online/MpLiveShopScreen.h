@@ -4,7 +4,7 @@
 // the save's team, and one the save could not take is created on the next
 // opening.
 
-#include "franchise/MpEventPlayersCollections.h"
+#include "online/MpEventPlayersCollections.h"
 #include "online/MpWeeklyLiveEvent.h"
 #include "ui/online/AbstractMpScreen.h"
 

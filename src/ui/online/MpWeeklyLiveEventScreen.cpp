@@ -1,8 +1,8 @@
 #include "ui/online/MpWeeklyLiveEventScreen.h"
 #include "ui/online/MpWeeklyLiveEventPopup.h"
 
-#include "franchise/MpEventPlayersCollections.h"
 #include "online/LiveOpsManager.h"
+#include "online/MpEventPlayersCollections.h"
 #include "online/PellumService.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"

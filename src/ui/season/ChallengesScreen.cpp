@@ -4,6 +4,7 @@
 #include "model/Logger.h"
 #include "model/SeasonConfig.h"
 #include "model/StringExtensions.h"
+#include "online/GameBackendService.h"
 #include "sports/baseball/BaseballDataContainer.h"
 #include "sports/baseball/BaseballGame.h"
 #include "sports/baseball/BaseballSeason.h"
@@ -59,7 +60,7 @@ void ChallengesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
     }
     try {
         auto& challenges = ChallengesEngine::GetInstance();
-        const bool isMpDisabled = !CanPlayMp(season.get(), true) || ChallengesEngine::IsMpDisabled(*season);
+        const bool isMpDisabled = !CanPlayMp(season.get(), true) || ChallengesEngine::IsMpDisabled(*season, GameBackendService::IsLoggedIn());
         challenges.UpdateChallenges(isMpDisabled);
         if (isMpDisabled) challenges.ReplaceMpChallengesIfNeeded(season.get());
         if (season && season->IsCollegeMode()) SetVisible(StarterTabButton, false);

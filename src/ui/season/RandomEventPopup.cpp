@@ -162,7 +162,8 @@ void RandomEventPopup::ShowFollowUp() {
         Hide();
         return;
     }
-    catalogue->PrepareRandomEvent(*followUp, *profile, nextRandomEventPlayer);
+    catalogue->PrepareRandomEvent(*followUp, *profile, nextRandomEventPlayer,
+                                  DataContainer::Instance().SlotServices());
     Show(coachTeam, minorTeam, followUp);
 }
 

@@ -5,7 +5,7 @@
 // season and the profile its team. The inbox stays quiet: a new league's
 // welcome letters are not what these screens show.
 
-#include "state/GameType.h"
+#include "model/GameType.h"
 #include "state/ITextEngineFactory.h"
 #include "ui/GameFixtures.h"
 #include "ui/framework/IGameSession.h"

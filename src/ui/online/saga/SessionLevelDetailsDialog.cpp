@@ -1,7 +1,7 @@
 #include "ui/online/saga/SessionLevelDetailsDialog.h"
 
-#include "franchise/SessionMapMetadata.h"
 #include "online/SessionLevelStars.h"
+#include "online/SessionMapMetadata.h"
 #include "state/DataContainer.h"
 #include "ui/framework/ItemProperties.h"
 

@@ -2,7 +2,7 @@
 // The session-map templates one at a time, their entry price in training
 // points, and the way into a new run; a run already stored opens at once.
 
-#include "franchise/SessionMapMetadatas.h"
+#include "online/SessionMapMetadatas.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 namespace xb {

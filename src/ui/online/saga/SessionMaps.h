@@ -2,7 +2,7 @@
 // What both session-map screens read: the packaged templates, as the state
 // hub holds them, or read once from the package when it holds none.
 
-#include "franchise/SessionMapMetadatas.h"
+#include "online/SessionMapMetadatas.h"
 
 namespace xb {
 

@@ -3,11 +3,11 @@
 // rows that widen from one start node towards a boss, with the odd heal node
 // and a generated opponent on every other node.
 
-#include "franchise/SessionBiome.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/TeamData.h"
+#include "online/SessionBiome.h"
 #include "online/SessionMap.h"
 
 #include <memory>

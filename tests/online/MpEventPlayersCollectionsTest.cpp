@@ -1,7 +1,7 @@
 // Looking up live-event players over the packaged collections and those the
 // live-operations content sends, and refusing a remote list that breaks the rules.
 
-#include "franchise/MpEventPlayersCollections.h"
+#include "online/MpEventPlayersCollections.h"
 
 #include "model/Resources.h"
 #include "online/LiveOpsManager.h"

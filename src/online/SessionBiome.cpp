@@ -1,4 +1,4 @@
-#include "franchise/SessionBiome.h"
+#include "online/SessionBiome.h"
 
 #include "model/JsonConverter.h"
 

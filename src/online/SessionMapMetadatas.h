@@ -1,7 +1,7 @@
 #pragma once
 // The packaged catalogue of session-map templates and the price of a run.
 
-#include "franchise/SessionMapMetadata.h"
+#include "online/SessionMapMetadata.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -1,4 +1,4 @@
-#include "franchise/SessionMapMetadatas.h"
+#include "online/SessionMapMetadatas.h"
 
 #include "model/JsonConverter.h"
 

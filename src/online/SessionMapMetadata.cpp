@@ -1,4 +1,4 @@
-#include "franchise/SessionMapMetadata.h"
+#include "online/SessionMapMetadata.h"
 
 #include "model/JsonConverter.h"
 

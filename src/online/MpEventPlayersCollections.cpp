@@ -1,4 +1,4 @@
-#include "franchise/MpEventPlayersCollections.h"
+#include "online/MpEventPlayersCollections.h"
 
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
