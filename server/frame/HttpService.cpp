@@ -62,7 +62,9 @@ bool IsMultipart(const HttpRequest& request) {
 // The text every path of `pattern` starts with, and whether that is all of
 // it: most routes are plain paths, told apart without running a regular expression.
 std::pair<std::string, bool> LiteralStart(const std::string& pattern) {
-    const std::size_t special = pattern.find_first_of("\\^$.|?*+()[]{}");
+    // An alternative anywhere may match paths that start otherwise.
+    if (pattern.find('|') != std::string::npos) return {"", false};
+    const std::size_t special = pattern.find_first_of("\\^$.?*+()[]{}");
     if (special == std::string::npos) return {pattern, true};
     // A quantifier makes the character before it optional.
     const bool quantified = std::string_view("?*+{").find(pattern[special]) != std::string_view::npos;

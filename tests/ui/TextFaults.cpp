@@ -166,7 +166,10 @@ std::vector<std::string> StrayStrokes(const QImage& frame, double scale, const P
     const QColor ground = ColourBehind(frame, text.shown, scale);
     const auto inLink = [&](QRgb pixel) { return Near(pixel, linkColour, 60); };
     // Any mix of the link colour and the ground, a soft edge included.
-    const auto tinted = [&](QRgb pixel) { return !Near(pixel, ground, 60) && !Near(pixel, text.item->property("color").value<QColor>(), 60) && Near(pixel, linkColour, 300); };
+    const auto textColour = text.item->property("color").value<QColor>();
+    const auto tinted = [&](QRgb pixel) {
+        return !Near(pixel, ground, 60) && !Near(pixel, textColour, 60) && Near(pixel, linkColour, 300);
+    };
     std::vector<std::string> faults;
     // Of a band's columns, how many show the link's words in the rows above it.
     const auto wordsAbove = [&](int y, int from, int to) {
