@@ -297,14 +297,19 @@ TEST_F(InboxScreenTest, NewsCardsFollowTheirOrderMarkEverythingReadAndOpenArticl
 }
 
 TEST_F(InboxScreenTest, AnArticleTakesEightyUnitsALineAndClosesWhenMissing) {
+    // The engines break lines with either mark.
     std::string tenLines;
-    for (int i = 1; i <= 10; ++i)
-        tenLines += (i > 1 ? "<br/>" : "") + std::string("Short line ") + std::to_string(i) + ".";
+    std::string tenLinesByNewline;
+    for (int i = 1; i <= 10; ++i) {
+        const std::string line = "Short line " + std::to_string(i) + ".";
+        tenLines += (i > 1 ? "<br/>" : "") + line;
+        tenLinesByNewline += (i > 1 ? "\n" : "") + line;
+    }
     const struct {
         const char* name;
         std::string content;
         int height;
-    } cases[] = {{"ten lines", tenLines, 1520}, {"no line", "", 720}};
+    } cases[] = {{"ten lines", tenLines, 1520}, {"ten lines by newline", tenLinesByNewline, 1520}, {"no line", "", 720}};
     auto hub = OpenHub();
     HubScene& scene = *hub;
     for (const auto& c : cases) {
@@ -314,7 +319,7 @@ TEST_F(InboxScreenTest, AnArticleTakesEightyUnitsALineAndClosesWhenMissing) {
         ASSERT_TRUE(page) << c.name;
         EXPECT_EQ(page->Content->height(), c.height) << c.name;
         EXPECT_EQ(scene.Text("ArticleAuthor"), QString::fromStdString(page->GetString("quillo_written_by", "Mara Lind")));
-        if (c.height == 1520) scene.ScreenshotsInPlace("article");
+        if (c.content == tenLines) scene.ScreenshotsInPlace("article");
         scene.Click("BackButton");
         scene.Advance(400);
     }

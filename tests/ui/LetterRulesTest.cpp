@@ -58,6 +58,7 @@ TEST(LetterRules, TextsKeepTheEnginesMarksAndShowEverythingElseAsWritten) {
     EXPECT_EQ(ArticleText::ToRichText("<img src=x> & <a href=\"https://x\">y</a> 3 < 4"),
               "&lt;img src=x&gt; &amp; &lt;a href=&quot;https://x&quot;&gt;y&lt;/a&gt; 3 &lt; 4");
     EXPECT_EQ(ArticleText::ToRichText("<link=\"><b>x</link>"), "&lt;link=&quot;&gt;<b>x</a>");
+    EXPECT_EQ(ArticleText::ToRichText("First.\n\nSecond:\n1. Ada"), "First.<br><br>Second:<br>1. Ada");
 }
 
 TEST(LetterRules, LinksLeadOnlyToPlayersTheGamesScreensAndHttps) {

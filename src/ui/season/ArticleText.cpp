@@ -32,6 +32,11 @@ void AppendEscaped(std::string& out, char c) {
     case '"':
         out += "&quot;";
         break;
+    // The engines break lines and paragraphs with newlines, which the label's
+    // markup would fold into spaces.
+    case '\n':
+        out += "<br>";
+        break;
     default:
         out += c;
     }

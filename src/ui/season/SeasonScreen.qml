@@ -173,7 +173,7 @@ ScreenLayout {
                     font.weight: Font.Bold
                 }
                 Connections {
-                    target: standingsList.model
+                    target: standingsList.model ?? null
                     function onModelReset() { standingsList.measureTeamNames() }
                 }
                 delegate: Item {
