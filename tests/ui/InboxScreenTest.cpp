@@ -14,6 +14,7 @@
 #include "ui/season/InboxScreen.h"
 #include "ui/season/QuilloScreen.h"
 
+#include <QColor>
 #include <QDesktopServices>
 #include <QFont>
 #include <QQuickItem>
@@ -294,6 +295,28 @@ TEST_F(InboxScreenTest, NewsCardsFollowTheirOrderMarkEverythingReadAndOpenArticl
     scene.Advance(400);
     scene.Click("NewsCell_1");
     EXPECT_EQ(TopName(scene), "SCREEN_NEWS") << "a card without an article does nothing";
+}
+
+TEST_F(InboxScreenTest, AnArticlesLinksTakeTheColourOfTheLookShown) {
+    auto hub = OpenHub();
+    HubScene& scene = *hub;
+    scene.Hub()->DisplayQuilloArticle(Article("Read about <link=player/p-7>Ada</link>."));
+    scene.Advance(400);
+    auto& ui = UiEnvironment::Instance();
+    QStringList shown;
+    for (const bool dark : {false, true}) {
+        ui.SetDarkModeEnabled(dark);
+        scene.Advance(50);
+        const QObject* content = scene.Find("ArticleContent");
+        ASSERT_TRUE(content);
+        const QString colour = content->property("linkColor").value<QColor>().name();
+        EXPECT_TRUE(scene.Text("ArticleContent").contains("a { color: " + colour)) << dark;
+        shown << colour;
+    }
+    ui.SetDarkModeEnabled(false);
+    EXPECT_NE(shown[0], shown[1]);
+    scene.Click("BackButton");
+    scene.Advance(400);
 }
 
 TEST_F(InboxScreenTest, AnArticleTakesEightyUnitsALineAndClosesWhenMissing) {

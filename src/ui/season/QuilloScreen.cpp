@@ -9,8 +9,6 @@
 #include "ui/season/ArticleLinkOpener.h"
 #include "ui/season/ArticleText.h"
 
-#include <QColor>
-
 namespace xb {
 
 QuilloScreen::QuilloScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
@@ -53,12 +51,7 @@ void QuilloScreen::UpdateUi() {
     if (ArticleAuthor)
         ArticleAuthor->setProperty("text", QString::fromStdString(GetString("quillo_written_by", selectedArticle->Author)));
     if (!ArticleContent || !Content) return;
-    // Links in the label's link colour and weight, without the underline the
-    // label would draw twice.
-    const QString linkStyle = QStringLiteral("<style>a { color: %1; text-decoration: none; }</style>")
-                                  .arg(ArticleContent->property("linkColor").value<QColor>().name());
-    ArticleContent->setProperty("text",
-                                linkStyle + QString::fromStdString(ArticleText::ToRichText(selectedArticle->Content)));
+    ArticleContent->setProperty("markup", QString::fromStdString(ArticleText::ToRichText(selectedArticle->Content)));
     // The label lays its text out as soon as it is read.
     QMetaObject::invokeMethod(ArticleContent, "forceLayout");
     // A rich label counts no lines of its own: its lines are of a fixed

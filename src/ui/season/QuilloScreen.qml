@@ -77,10 +77,13 @@ ScreenLayout {
                 width: parent.width - 120
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
-                // Rich text, its links styled by the screen: a styled label draws
-                // a link's underline again as a stray stroke over a later line.
+                // Rich text, its links styled here: a styled label draws a
+                // link's underline again as a stray stroke over a later line.
+                // Bound, so that a change of theme recolours the links.
+                property string markup
                 textFormat: Text.RichText
                 linkColor: Theme.primary
+                text: "<style>a { color: " + linkColor + "; text-decoration: none; }</style>" + markup
                 font.pixelSize: 42
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 80
