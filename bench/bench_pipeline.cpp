@@ -155,6 +155,10 @@ public:
         return awards;
     }
 
+    // What the day writes from here waits for the scope's one commit, as the
+    // hub's day end holds it.
+    xb::SlotChanges HoldDay() { return xb::SlotChanges(*saver_); }
+
     // The controller's stadium work first, as the day end runs it.
     void PlayDay() {
         if (stadiums_) xb::BaseballVornEngine::ManageStadiums(*season, nullptr);
@@ -282,8 +286,9 @@ void BM_PatchMidSeasonRecord(benchmark::State& state) {
 BENCHMARK(BM_PatchMidSeasonRecord)->Unit(benchmark::kMillisecond);
 
 // The season, the day's games and the profile saved at the end of a day, each
-// after a day played in mid-season, and the bytes a saved day writes, the
-// day's own records included: into the journal (journal_bytes_per_day), and in
+// after a day played in mid-season, in one commit with what the day's texts
+// stored, as the hub's day end commits it; and the bytes a saved day writes,
+// the day's own records included: into the journal (journal_bytes_per_day), and in
 // all with the compaction that puts the timed days' records in place once
 // (written_bytes_per_day). A fixed count of days keeps the season short of
 // its end.
@@ -300,9 +305,11 @@ void BM_SaveDayMidSeason(benchmark::State& state) {
     const auto writtenBefore = xb::bench::BytesWrittenByProcess();
     for (auto _ : state) {
         state.PauseTiming();
+        xb::SlotChanges day = league.HoldDay();
         league.PlayDay();
         state.ResumeTiming();
         xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
+        day.Commit();
     }
     const auto perDay = [&](std::uint64_t before, std::uint64_t after) {
         return static_cast<double>(after - before) / static_cast<double>(state.iterations());
