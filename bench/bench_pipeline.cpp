@@ -9,7 +9,8 @@
 // game settled before the day's pipeline, the stadiums saved with the day.
 // Target in a release build: under 0.4 s with the per-day saves. Beside them,
 // encoding the season's record in mid-season, which every per-day save does,
-// and that per-day save alone.
+// the patch against the day before that its commit journals, and that
+// per-day save alone.
 
 #include "BenchLeagueFixture.h"
 #include "ProcessWrites.h"
@@ -37,6 +38,7 @@
 #include "state/ITextEngineFactory.h"
 #include "state/VornEngine.h"
 #include "store/RecordCodec.h"
+#include "store/RecordPatch.h"
 #include "store/SlotChanges.h"
 #include "text/ChroniclerEngine.h"
 #include "text/PersonaFlavorData.h"
@@ -153,6 +155,10 @@ public:
         return awards;
     }
 
+    // What the day writes from here waits for the scope's one commit, as the
+    // hub's day end holds it.
+    xb::SlotChanges HoldDay() { return xb::SlotChanges(*saver_); }
+
     // The controller's stadium work first, as the day end runs it.
     void PlayDay() {
         if (stadiums_) xb::BaseballVornEngine::ManageStadiums(*season, nullptr);
@@ -255,9 +261,34 @@ void BM_EncodeMidSeasonRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeMidSeasonRecord)->Unit(benchmark::kMillisecond);
 
+// The patch a saved day journals for the season in mid-season: the record
+// after one more day against the record the day before (patch_bytes).
+void BM_PatchMidSeasonRecord(benchmark::State& state) {
+    BenchLeague league(BenchLeague::Store::InMemory);
+    league.NewLeague();
+    for (int day = 0; day < MID_SEASON_DAYS; ++day)
+        league.PlayDay();
+    const std::string before = xb::RecordCodec::Encode(league.season);
+    league.PlayDay();
+    const std::string after = xb::RecordCodec::Encode(league.season);
+    std::size_t patchBytes = 0;
+    for (auto _ : state) {
+        const auto patch = xb::RecordPatch::Make(before, after);
+        if (!patch) {
+            state.SkipWithError("The day's season made no patch");
+            return;
+        }
+        patchBytes = patch->size();
+        benchmark::DoNotOptimize(patch->data());
+    }
+    state.counters["patch_bytes"] = static_cast<double>(patchBytes);
+}
+BENCHMARK(BM_PatchMidSeasonRecord)->Unit(benchmark::kMillisecond);
+
 // The season, the day's games and the profile saved at the end of a day, each
-// after a day played in mid-season, and the bytes a saved day writes, the
-// day's own records included: into the journal (journal_bytes_per_day), and in
+// after a day played in mid-season, in one commit with what the day's texts
+// stored, as the hub's day end commits it; and the bytes a saved day writes,
+// the day's own records included: into the journal (journal_bytes_per_day), and in
 // all with the compaction that puts the timed days' records in place once
 // (written_bytes_per_day). A fixed count of days keeps the season short of
 // its end.
@@ -274,9 +305,11 @@ void BM_SaveDayMidSeason(benchmark::State& state) {
     const auto writtenBefore = xb::bench::BytesWrittenByProcess();
     for (auto _ : state) {
         state.PauseTiming();
+        xb::SlotChanges day = league.HoldDay();
         league.PlayDay();
         state.ResumeTiming();
         xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
+        day.Commit();
     }
     const auto perDay = [&](std::uint64_t before, std::uint64_t after) {
         return static_cast<double>(after - before) / static_cast<double>(state.iterations());

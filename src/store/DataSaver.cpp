@@ -58,8 +58,9 @@ void CommitTryingTwice(const std::string& folder, const std::vector<SaveManager:
 std::function<void()> WriteJob(const std::string& key, const std::string& folder,
                                std::optional<std::string> recordFile) {
     if (!recordFile) return [key, folder] { SaveManager::Delete(key, folder); };
-    auto bytes = std::make_shared<const std::string>(std::move(*recordFile));
-    return [key, folder, bytes] { TryTwice([&] { SaveManager::Save(*bytes, key, folder); }); };
+    const std::vector<SaveManager::RecordChange> write{
+        {key, std::make_shared<const std::string>(std::move(*recordFile))}};
+    return [folder, write] { TryTwice([&] { SaveManager::Commit(folder, write); }); };
 }
 
 } // namespace
@@ -268,7 +269,7 @@ bool DataSaver::Hold(const std::string& folder, const std::string& key, std::opt
     if (held_.depth == 0 || held_.folder != folder) return false;
     auto& record = held_.records[key];
     record.fileName = key;
-    record.recordFile = std::move(recordFile);
+    record.recordFile = recordFile ? std::make_shared<const std::string>(std::move(*recordFile)) : nullptr;
     return true;
 }
 
@@ -297,7 +298,7 @@ void DataSaver::BeginSlotChanges() {
     if (!folder) throw std::logic_error("Cannot hold the slot's changes: no save slot is current");
     std::lock_guard lock(heldMutex_);
     if (held_.depth == 0) {
-        held_ = HeldChanges{1, false, *folder, {}};
+        held_ = HeldChanges{1, false, *folder, {}, {}};
         return;
     }
     if (held_.folder != *folder) throw std::logic_error("Slot changes of another slot are open");

@@ -15,8 +15,16 @@ namespace {
 constexpr int MAX_WINDOW_LOG = 27;
 // The smallest window the format allows.
 constexpr int MIN_WINDOW_LOG = 10;
-// Fast, and still finds every unchanged run of the base.
-constexpr int COMPRESSION_LEVEL = 3;
+// zstd's fastest strategy, skipping ahead a little faster than level 1: a day's
+// record differs from the day before in short scattered runs, which a deeper
+// search finds no better. With a larger hash table than zstd picks for the
+// level the patch stays as small as level 3 made it, in two thirds of the time.
+constexpr int COMPRESSION_LEVEL = -1;
+// The hash table has a sixteenth of the window in entries, within these
+// bounds: enough to find the unchanged runs of a season, and for a small
+// record little to clear.
+constexpr int MAX_HASH_LOG = 16;
+constexpr int MIN_HASH_LOG = 10;
 
 struct CompressorFree {
     void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
@@ -39,6 +47,15 @@ ZSTD_CCtx* ThreadCompressor() {
     return context.get();
 }
 
+// Room for a patch of `size` bytes on the writer's thread, kept from one patch
+// to the next: filling a fresh half of a large record with zeros first cost
+// more than copying out the few kilobytes a patch takes.
+char* ThreadPatchRoom(std::size_t size) {
+    thread_local std::string room;
+    if (room.size() < size) room.resize(size);
+    return room.data();
+}
+
 } // namespace
 
 std::optional<std::string> Make(std::string_view base, std::string_view target) {
@@ -46,17 +63,21 @@ std::optional<std::string> Make(std::string_view base, std::string_view target) 
     ZSTD_CCtx* context = ThreadCompressor();
     if (!windowLog || !context) return std::nullopt;
     ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters);
+    const int hashLog = std::clamp(*windowLog - 4, MIN_HASH_LOG, MAX_HASH_LOG);
+    // No checksum of zstd's own: the record a patch yields carries its digest,
+    // which the reader checks anyway.
     if (ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, COMPRESSION_LEVEL)) ||
-        ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1)) ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 0)) ||
         ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_windowLog, *windowLog)) ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(context, ZSTD_c_hashLog, hashLog)) ||
         ZSTD_isError(ZSTD_CCtx_refPrefix(context, base.data(), base.size())))
         return std::nullopt;
     // Clearly smaller: at most half the whole record, or the patch is not worth its replay.
-    std::string patch(target.size() / 2, '\0');
-    const std::size_t size = ZSTD_compress2(context, patch.data(), patch.size(), target.data(), target.size());
+    const std::size_t room = target.size() / 2;
+    char* out = ThreadPatchRoom(room);
+    const std::size_t size = ZSTD_compress2(context, out, room, target.data(), target.size());
     if (ZSTD_isError(size)) return std::nullopt;
-    patch.resize(size);
-    return patch;
+    return std::string(out, size);
 }
 
 std::optional<std::string> Apply(std::string_view base, std::string_view patch, std::size_t maxSize) {

@@ -270,8 +270,9 @@ std::vector<LiveChange> LiveChanges(const fs::path& folder, const JournalState& 
     std::optional<DurableFiles::ReadableFile> journalFile;
     if (journal.seasonBefore || !journal.waiting.empty()) journalFile.emplace(OpenJournalFile(folder));
     const auto fromJournal = [&](std::string key, const std::optional<FolderJournal::Span>& span) {
-        if (!span) return LiveChange{{std::move(key), std::nullopt}, std::nullopt};
-        return LiveChange{{std::move(key), ReadSpan(*journalFile, *span)}, span->offset};
+        if (!span) return LiveChange{{std::move(key), nullptr}, std::nullopt};
+        return LiveChange{{std::move(key), std::make_shared<const std::string>(ReadSpan(*journalFile, *span))},
+                          span->offset};
     };
     if (journal.seasonBefore) live.push_back(fromJournal("PREFS_SEASON", journal.seasonBefore));
     for (const auto& [path, span] : journal.waiting)
@@ -281,7 +282,8 @@ std::vector<LiveChange> LiveChanges(const fs::path& folder, const JournalState& 
         if (file.extension() != SaveManager::RECORD_EXTENSION || journal.waiting.contains(path)) continue;
         StoredPayload whole = DurableFiles::ReadWhole(file);
         if (whole.status != LoadStatus::Ok) continue;
-        live.push_back({{file.stem().string(), std::move(whole.payload)}, std::nullopt});
+        live.push_back(
+            {{file.stem().string(), std::make_shared<const std::string>(std::move(whole.payload))}, std::nullopt});
     }
     return live;
 }
@@ -603,8 +605,7 @@ void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& c
                 const std::uint64_t stored = (at + 1 < offsets.size() ? offsets[at + 1] : frame.Size()) - offsets[at];
                 waiting = FolderJournal::Span{frameStart + offsets[at], stored,
                                               std::string(RecordHeader(*change.recordFile)),
-                                              replaces ? std::make_shared<const std::string>(*change.recordFile)
-                                                       : nullptr};
+                                              replaces ? change.recordFile : nullptr};
             }
             storedVersions.Forget(target);
         }
@@ -865,7 +866,7 @@ std::string SaveManager::DetermineSavePath(const std::string& folderName) {
 
 void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
                        const std::string& folderName) {
-    Commit(folderName, {RecordChange{fileName, std::string(recordFile)}});
+    Commit(folderName, {RecordChange{fileName, std::make_shared<const std::string>(recordFile)}});
 }
 
 void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
@@ -930,7 +931,7 @@ StoredPayload SaveManager::Load(const std::string& fileName, const std::string& 
 }
 
 void SaveManager::Delete(const std::string& fileName, const std::string& folderName) {
-    Commit(folderName, {RecordChange{fileName, std::nullopt}});
+    Commit(folderName, {RecordChange{fileName, nullptr}});
 }
 
 void SaveManager::DeleteAll(const std::string& folderName) {
@@ -953,7 +954,7 @@ std::size_t SaveManager::DeleteAllStartingWith(const std::string& folderName, st
     CommitInFolder(folder, [&] {
         std::vector<RecordChange> removals;
         for (auto& key : RecordsStartingWith(folder, prefix))
-            removals.push_back({std::move(key), std::nullopt});
+            removals.push_back({std::move(key), nullptr});
         removed = removals.size();
         RemoveLeftoversStartingWith(folder, prefix);
         return removals;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,10 @@ public:
     struct Change {
         // A storage key: the file is the key + ".binary".
         std::string fileName;
-        // The whole record file, or none to remove the record.
-        std::optional<std::string> recordFile;
+        // The whole record file, or null to remove the record. Shared, so that
+        // the journal's writer keeps a replaced record for its next patch
+        // without a copy of it.
+        std::shared_ptr<const std::string> recordFile;
     };
     // Called with a record's real path just before its new file replaces it.
     using BeforeReplace = std::function<void(const std::filesystem::path& target)>;

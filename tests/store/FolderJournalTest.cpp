@@ -118,7 +118,8 @@ TEST_F(FolderJournalTest, AStartOpensTheSlotAtTheLastWholeFrameOrRefusesIt) {
     ASSERT_GT(endOfDay3, endOfDay2 + 100);
     const std::string dayThreeFrame = journal.substr(endOfDay2);
     const std::string season = RecordCodec::Encode(std::make_shared<std::string>("season of day 9"));
-    const SlotCommit::Change number{"PREFS_SEASON", RecordCodec::Encode(std::make_shared<int>(9))};
+    const SlotCommit::Change number{
+        "PREFS_SEASON", std::make_shared<const std::string>(RecordCodec::Encode(std::make_shared<int>(9)))};
     const auto wrongKindFrame = FolderJournal::FrameOf({std::cref(number)});
     std::string wrongKind;
     for (const auto piece : wrongKindFrame.Pieces())

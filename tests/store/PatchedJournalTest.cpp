@@ -69,12 +69,14 @@ TEST(RecordPatch, YieldsTheTargetFromItsBaseAndNothingFromOtherBytes) {
     EXPECT_LT(patch->size(), 1000u);
     EXPECT_EQ(RecordPatch::Apply(base, *patch, target.size()), target);
     EXPECT_FALSE(RecordPatch::Apply(base, *patch, target.size() - 1)) << "past the size allowed";
-    EXPECT_FALSE(RecordPatch::Apply(UnpatchableText(50'000, 4), *patch, target.size())) << "another base";
+    // Another base of the same length, or damage inside, yields other bytes or
+    // none; the record's digest tells them apart.
+    EXPECT_NE(RecordPatch::Apply(UnpatchableText(50'000, 4), *patch, target.size()), target) << "another base";
     EXPECT_FALSE(RecordPatch::Apply(base, patch->substr(0, patch->size() - 1), target.size())) << "cut";
     EXPECT_FALSE(RecordPatch::Apply(base, *patch + "x", target.size())) << "bytes after it";
     std::string flipped = *patch;
     flipped[flipped.size() / 2] ^= 0x01;
-    EXPECT_FALSE(RecordPatch::Apply(base, flipped, target.size()));
+    EXPECT_NE(RecordPatch::Apply(base, flipped, target.size()), target);
     // A record unlike its base gains nothing from a patch.
     EXPECT_FALSE(RecordPatch::Make(base, UnpatchableText(50'000, 5)).has_value());
 }
@@ -173,6 +175,14 @@ TEST_F(PatchedJournalTest, APatchThatDoesNotCheckEndsTheJournal) {
     }
 }
 
+// The season of the checked patches' fixture: a few bytes of each day changed.
+std::string SmallSeason(int day) {
+    std::string season = UnpatchableText(4000, 11);
+    for (int d = 1; d <= day; ++d)
+        season[static_cast<std::size_t>(d) * 97] = static_cast<char>('A' + d);
+    return season + " day " + std::to_string(day);
+}
+
 // A journal written before records were patched, whole records only, opens
 // as it did.
 TEST_F(PatchedJournalTest, AJournalOfWholeRecordsOpens) {
@@ -187,6 +197,21 @@ TEST_F(PatchedJournalTest, AJournalOfWholeRecordsOpens) {
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_PLAYER"), "profile of day 1");
     fresh->WaitForPendingSaves();
     EXPECT_EQ(*StartAgain()->Load<std::string>("PREFS_SEASON"), "season of day 2");
+}
+
+// A journal whose patches carry zstd's own checksum, as they were first
+// written, opens with the records they were made from.
+TEST_F(PatchedJournalTest, AJournalOfCheckedPatchesOpens) {
+    const fs::path fixture = fs::path(XB_TEST_SOURCE_DIR) / "store" / "fixtures" / "checked-patches.journal";
+    ASSERT_TRUE(fs::exists(fixture));
+    fs::create_directories(SlotFolder());
+    fs::copy_file(fixture, Journal());
+    const auto fresh = StartAgain();
+    EXPECT_FALSE(fresh->CheckSlot(SLOT_A).lostDamagedDays);
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), SmallSeason(3));
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 3");
+    fresh->WaitForPendingSaves();
+    EXPECT_EQ(*StartAgain()->Load<std::string>("PREFS_SEASON"), SmallSeason(3));
 }
 
 } // namespace

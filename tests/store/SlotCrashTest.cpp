@@ -1,6 +1,7 @@
 // A child process plays a slot's saves as the game makes them (day ends, the end
-// of spring training, season changes with their backup, hard restores) and is
-// killed at random moments; after each kill a new store opens the slot as the
+// of spring training, season changes with their backup, hard restores, or day
+// ends large enough to have the journal rewritten) and is killed at random
+// moments; after each kill a new store opens the slot as the
 // next start would and must find it whole: season, game days, profile and
 // history all from one save, no day missing and none left over, and a record
 // saved alone either old or new.
@@ -13,6 +14,7 @@
 #include "store/SlotChanges.h"
 #include "support/TestEnvironment.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +60,9 @@ struct Slot {
     int seasonsPlayed = 0;
     // Where the commits are announced; none in the parent.
     int progress = -1;
+    // When set, the season holds this many ratings of noise, new each save,
+    // so that no save of it is journaled as a patch.
+    std::size_t noise = 0;
 
     static Prospect Record(long long version, std::size_t size) {
         Prospect record;
@@ -83,6 +88,16 @@ struct Slot {
     void SaveRecords(DataSaver& saver, long long version, bool async) {
         season.level = static_cast<int>(version);
         season.ratings.assign(4000, static_cast<int>(version));
+        if (noise > 0) {
+            // A plain congruential sequence: quick to make, so that the next
+            // commits come while the journal is still being rewritten.
+            auto value = static_cast<std::uint32_t>(version);
+            season.ratings.resize(noise);
+            for (auto& rating : season.ratings) {
+                value = value * 1664525u + 1013904223u;
+                rating = static_cast<int>(value);
+            }
+        }
         auto history = Record(version, 0);
         history.ratings.assign(static_cast<std::size_t>(seasonsPlayed), static_cast<int>(version));
         if (async) {
@@ -166,6 +181,27 @@ struct Slot {
                 break;
             default: slot.DayEnd(saver, version);
             }
+            if (::write(progress, "s", 1) != 1) _exit(3);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "The saving child failed: %s\n", e.what());
+        _exit(2);
+    }
+    _exit(0);
+}
+
+// Day ends only, each with a season of 3 MB of noise: the journal passes its
+// rewrite size every few days and is rewritten beside the commits that follow.
+[[noreturn]] void SaveNoisyDaysForever(const fs::path& dataFolder, long long firstVersion, int progress) {
+    try {
+        DataSaver saver(dataFolder, std::make_shared<WorkerPool>(2));
+        saver.Init();
+        saver.SetCurrentGameId(SLOT);
+        Slot slot = Slot::Load(saver);
+        slot.progress = progress;
+        slot.noise = 750'000;
+        for (long long version = firstVersion; version < firstVersion + 100000; ++version) {
+            slot.DayEnd(saver, version);
             if (::write(progress, "s", 1) != 1) _exit(3);
         }
     } catch (const std::exception& e) {
@@ -285,6 +321,70 @@ TEST(SlotCrash, EveryKillLeavesTheSlotAsOneWholeSave) {
     }
     // The kills fell at many different saves, not always before the first.
     EXPECT_GT(versionsSeen, kills / 2);
+}
+
+// Kills while the long journal is being rewritten, or right beside it: the
+// slot is whole after each and keeps every save that returned, and some kills
+// fall inside a rewrite, which leaves its new journal half written beside the
+// old one.
+TEST(SlotCrash, KillsAroundTheLongJournalRewriteLeaveTheSlotWhole) {
+    TempDir temp;
+    RandomExtension::Seed(5521);
+    const fs::path slotFolder = temp.Path() / "XB21" / ("Save_" + SLOT);
+    const fs::path rewrite = FolderJournal::PathOf(slotFolder).string() + ".tmp";
+    {
+        DataSaver saver(temp.Path(), std::make_shared<WorkerPool>(1));
+        saver.Init();
+        saver.SetCurrentGameId(SLOT);
+        Slot slot;
+        slot.DayEnd(saver, 1);
+    }
+    const int kills = std::max(10, KillCount() / 10);
+    int insideRewrite = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(progress[0]);
+            SaveNoisyDaysForever(temp.Path(), (round + 1) * 1000000LL, progress[1]);
+        }
+        close(progress[1]);
+        // The journal carries on from the last round, so it passes its size
+        // again within the first few days.
+        const int savesBefore = RandomExtension::NextInt(1, 8);
+        char byte = 0;
+        int saved = 0;
+        while (saved < savesBefore && read(progress[0], &byte, 1) == 1)
+            if (byte == 's') ++saved;
+        // Every other round once the rewrite has begun, at a random point of it.
+        if (round % 2 == 1) {
+            for (int wait = 0; wait < 20000 && !fs::exists(rewrite); ++wait)
+                usleep(100);
+        }
+        usleep(static_cast<useconds_t>(RandomExtension::NextInt(0, 20000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saving child ended by itself with " << status;
+        if (fs::exists(rewrite)) ++insideRewrite;
+        // Every save the child saw return, told before the kill.
+        while (read(progress[0], &byte, 1) == 1)
+            if (byte == 's') ++saved;
+        close(progress[0]);
+
+        DataSaver(temp.Path(), std::make_shared<WorkerPool>(1)).Init();
+        EXPECT_FALSE(fs::exists(rewrite)) << "a start leaves no half-written rewrite";
+        ASSERT_EQ(CheckWhole(temp.Path(), SLOT, slotFolder), "");
+        DataSaver reader(temp.Path(), std::make_shared<WorkerPool>(1));
+        reader.SetCurrentGameId(SLOT);
+        const long long lastReturned = (round + 1) * 1000000LL + saved - 1;
+        ASSERT_GE(reader.Load<Prospect>(SEASON)->level, lastReturned) << "a save that returned was lost";
+    }
+    EXPECT_GT(insideRewrite, 0) << "no kill fell inside a rewrite";
 }
 
 } // namespace
