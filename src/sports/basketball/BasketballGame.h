@@ -154,6 +154,9 @@ public:
             rosterLines_ = {};
             ranksFresh_ = {};
             benchRestOwed_ = 0;
+            lineBlock_.reset();
+            lineBlockSize_ = 0;
+            lineBlockUsed_ = 0;
         }
     }
 
@@ -295,10 +298,12 @@ private:
     std::array<FloorRanks, SIDES> floorRanks_;
     std::array<bool, SIDES> ranksFresh_{};
     mutable std::array<std::vector<std::pair<const BasketballPlayer*, int>>, SIDES> ratings_;
-    // A rotation's bench candidates, with their ratings.
+    // A rotation's bench candidates, each with his rank key and position read once.
     struct BenchPlayer {
         const std::shared_ptr<BasketballPlayer>* player;
-        int rating;
+        // Energy, then rating: one comparison orders two players as the two in turn do.
+        std::int64_t key;
+        int position;
     };
     mutable std::vector<BenchPlayer> benchBuffer_;
     mutable std::vector<const std::shared_ptr<BasketballPlayer>*> nextFloor_;
@@ -306,6 +311,11 @@ private:
     std::array<std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>>, SIDES> rosterLines_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
+    // A new line, from one block made for both rosters: one allocation a game rather than one a line.
+    std::shared_ptr<BasketGameStats> NewLine();
+    std::shared_ptr<BasketGameStats[]> lineBlock_;
+    std::size_t lineBlockSize_ = 0;
+    std::size_t lineBlockUsed_ = 0;
 };
 
 } // namespace xb
