@@ -548,6 +548,17 @@ TEST_F(BasketballGameTest, AFinishedGameLeavesEveryRosterPlayerOneLineThatOutliv
     EXPECT_EQ(std::adjacent_find(distinct.begin(), distinct.end()), distinct.end()) << "two players share a line";
 }
 
+TEST_F(BasketballGameTest, AGameAndItsCopyGiveTwoNewLinesTwoRecords) {
+    // The bench has no lines yet: each game makes one for another of its players.
+    auto game = NewGame();
+    auto copy = game;
+    auto& first = game.GetGameStats(*home->ListPlayers[10]);
+    auto& second = copy.GetGameStats(*home->ListPlayers[11]);
+    EXPECT_NE(&first, &second);
+    first.IncreaseBlocks();
+    EXPECT_EQ(second.blocks, 0);
+}
+
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {
     EXPECT_THROW(BasketballGame(GameTeam("S", 4), visitor, false, false, catalogue), std::invalid_argument);
 }

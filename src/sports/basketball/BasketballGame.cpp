@@ -58,8 +58,8 @@ BasketballGame::BasketballGame(std::shared_ptr<BasketballTeam> homeTeam,
         for (const auto& player : team->ListPlayers)
             player->ResetGameEnergy();
     // Every roster player gets a line by the close: made room for at once.
-    lineBlockSize_ = HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size();
-    linesByPlayer_.reserve(lineBlockSize_);
+    linesByPlayer_.reserve(HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size());
+    lineBlock_ = std::make_shared<LineBlock>();
     HomePlayersOnFloor = StartersOf(*HomeTeam);
     VisitorPlayersOnFloor = StartersOf(*VisitorTeam);
     for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
@@ -115,10 +115,9 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
 }
 
 std::shared_ptr<BasketGameStats> BasketballGame::NewLine() {
-    // A player from neither roster, or a game loaded from a save, has his line made alone.
-    if (lineBlockUsed_ == lineBlockSize_) return std::make_shared<BasketGameStats>();
-    if (!lineBlock_) lineBlock_ = std::make_shared<BasketGameStats[]>(lineBlockSize_);
-    return {lineBlock_, &lineBlock_[lineBlockUsed_++]};
+    // Past the block, or in a game loaded from a save, a line is made alone.
+    if (!lineBlock_ || lineBlock_->used == lineBlock_->lines.size()) return std::make_shared<BasketGameStats>();
+    return {lineBlock_, &lineBlock_->lines[lineBlock_->used++]};
 }
 
 BasketGameStats& BasketballGame::FloorLine(bool home, std::size_t slot) {

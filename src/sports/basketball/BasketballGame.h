@@ -155,8 +155,6 @@ public:
             ranksFresh_ = {};
             benchRestOwed_ = 0;
             lineBlock_.reset();
-            lineBlockSize_ = 0;
-            lineBlockUsed_ = 0;
         }
     }
 
@@ -313,9 +311,13 @@ private:
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
     // A new line, from one block made for both rosters: one allocation a game rather than one a line.
     std::shared_ptr<BasketGameStats> NewLine();
-    std::shared_ptr<BasketGameStats[]> lineBlock_;
-    std::size_t lineBlockSize_ = 0;
-    std::size_t lineBlockUsed_ = 0;
+    // The block with the count of lines handed out, shared by every copy of the game, so that no
+    // copy hands out a line another already has. Room for two full rosters and some to spare.
+    struct LineBlock {
+        std::size_t used = 0;
+        std::array<BasketGameStats, 32> lines;
+    };
+    std::shared_ptr<LineBlock> lineBlock_;
 };
 
 } // namespace xb
