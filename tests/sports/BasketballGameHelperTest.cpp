@@ -152,6 +152,25 @@ std::size_t WalkedPlace(const std::vector<double>& values, double draw, std::siz
     return order[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(order.size()) - 1))];
 }
 
+TEST(BasketballGameHelperTest, AShotOpensOnItsBaseChanceAndABigManOffThePaintOnTwoThirdsOfIt) {
+    struct Case {
+        int position;
+        bool three;
+        bool paint;
+        double opening;
+    };
+    const std::vector<Case> cases = {
+        {P::POSITION_PG, false, false, 0.6},       {P::POSITION_SF, true, false, 0.4},
+        {P::POSITION_PF, false, true, 0.6},        {P::POSITION_PF, false, false, 0.6 / 1.5},
+        {P::POSITION_CENTER, true, false, 0.4 / 1.5}, {P::POSITION_CENTER, true, true, 0.4},
+    };
+    for (const auto& c : cases) {
+        const auto terms = Helper::ShotTermsOf(*Plain(c.position, "shooter"));
+        EXPECT_EQ(terms.opening[c.three][c.paint], c.opening)
+            << "position " << c.position << (c.three ? " three" : " two") << (c.paint ? " in the paint" : "");
+    }
+}
+
 TEST(BasketballGameHelperTest, ARankedFloorPicksAsAPlainWalkForEveryDrawAndLeftOutPlace) {
     const std::vector<std::vector<double>> floors = {
         {6, 2, 0.5, 4, 1},

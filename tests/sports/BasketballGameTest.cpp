@@ -514,6 +514,51 @@ TEST_F(BasketballGameTest, ARotationOfSeveralSlotsPlaysOnAsTheSameGameLoadedFrom
     EXPECT_EQ(RecordCodec::Encode(loaded), RecordCodec::Encode(RecordCodec::Copy(game)));
 }
 
+TEST_F(BasketballGameTest, AFinishedGameLeavesEveryRosterPlayerOneLineThatOutlivesTheGame) {
+    BasketballGame::StatsMap homeLines;
+    BasketballGame::StatsMap visitorLines;
+    int homeScore = 0;
+    int visitorScore = 0;
+    {
+        RandomExtension::Seed(41);
+        BasketballGame game(GeneratedTeam("L1"), GeneratedTeam("L2"), false, false, catalogue);
+        while (!game.IsFinished)
+            game.playNextAction(nullptr);
+        homeLines = game.homeTeamStats;
+        visitorLines = game.visitorTeamStats;
+        homeScore = game.HomeTeamScore;
+        visitorScore = game.VisitorTeamScore;
+        ASSERT_EQ(homeLines.size(), game.HomeTeam->ListPlayers.size());
+        ASSERT_EQ(visitorLines.size(), game.VisitorTeam->ListPlayers.size());
+    }
+    // Read after the game is gone: the lines are the copies' as much as they were the game's.
+    const auto pointsOf = [](const BasketballGame::StatsMap& lines) {
+        int points = 0;
+        for (const auto& [id, line] : lines)
+            points += line->PointsMade();
+        return points;
+    };
+    EXPECT_EQ(pointsOf(homeLines), homeScore);
+    EXPECT_EQ(pointsOf(visitorLines), visitorScore);
+    std::vector<const BasketGameStats*> distinct;
+    for (const auto* lines : {&homeLines, &visitorLines})
+        for (const auto& [id, line] : *lines)
+            distinct.push_back(line.get());
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::adjacent_find(distinct.begin(), distinct.end()), distinct.end()) << "two players share a line";
+}
+
+TEST_F(BasketballGameTest, AGameAndItsCopyGiveTwoNewLinesTwoRecords) {
+    // The bench has no lines yet: each game makes one for another of its players.
+    auto game = NewGame();
+    auto copy = game;
+    auto& first = game.GetGameStats(*home->ListPlayers[10]);
+    auto& second = copy.GetGameStats(*home->ListPlayers[11]);
+    EXPECT_NE(&first, &second);
+    first.IncreaseBlocks();
+    EXPECT_EQ(second.blocks, 0);
+}
+
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {
     EXPECT_THROW(BasketballGame(GameTeam("S", 4), visitor, false, false, catalogue), std::invalid_argument);
 }

@@ -59,6 +59,7 @@ BasketballGame::BasketballGame(std::shared_ptr<BasketballTeam> homeTeam,
             player->ResetGameEnergy();
     // Every roster player gets a line by the close: made room for at once.
     linesByPlayer_.reserve(HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size());
+    lineBlock_ = std::make_shared<LineBlock>();
     HomePlayersOnFloor = StartersOf(*HomeTeam);
     VisitorPlayersOnFloor = StartersOf(*VisitorTeam);
     for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
@@ -103,7 +104,7 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
     if (!line) {
         const bool isHome = ofHome || (!ofVisitor && HomeTeam->getBasketballPlayerById(player.Id));
-        auto made = std::make_shared<BasketGameStats>();
+        auto made = NewLine();
         made->IsBlacktopMode = IsBlacktopGame;
         line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
                        : visitorTeamStats.emplace_hint(visitorAt, player.Id, std::move(made)))
@@ -111,6 +112,12 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     }
     linesByPlayer_.emplace_back(&player, line);
     return *line;
+}
+
+std::shared_ptr<BasketGameStats> BasketballGame::NewLine() {
+    // Past the block, or in a game loaded from a save, a line is made alone.
+    if (!lineBlock_ || lineBlock_->used == lineBlock_->lines.size()) return std::make_shared<BasketGameStats>();
+    return {lineBlock_, &lineBlock_->lines[lineBlock_->used++]};
 }
 
 BasketGameStats& BasketballGame::FloorLine(bool home, std::size_t slot) {
@@ -447,7 +454,7 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     if (GameConfig.IsRookieFriday && shooter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) line.ShotBonus += 20;
 
     const bool isIn = BasketballGameHelper::ShootBall(
-        shooter, defender, isThree, isPaint, floorShotTerms_[SideOf(true)][shooterSlot].potential,
+        shooter, defender, isThree, isPaint, floorShotTerms_[SideOf(true)][shooterSlot],
         floorShotTerms_[SideOf(false)][defenderSlot].defense, &line, rng);
     if (isThree) line.IncreaseThreePointsFGAttempts();
     else line.IncreaseTwoPointsFGAttempts();

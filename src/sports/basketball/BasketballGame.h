@@ -154,6 +154,7 @@ public:
             rosterLines_ = {};
             ranksFresh_ = {};
             benchRestOwed_ = 0;
+            lineBlock_.reset();
         }
     }
 
@@ -295,10 +296,12 @@ private:
     std::array<FloorRanks, SIDES> floorRanks_;
     std::array<bool, SIDES> ranksFresh_{};
     mutable std::array<std::vector<std::pair<const BasketballPlayer*, int>>, SIDES> ratings_;
-    // A rotation's bench candidates, with their ratings.
+    // A rotation's bench candidates, each with his rank key and position read once.
     struct BenchPlayer {
         const std::shared_ptr<BasketballPlayer>* player;
-        int rating;
+        // Energy, then rating: one comparison orders two players as the two in turn do.
+        std::int64_t key;
+        int position;
     };
     mutable std::vector<BenchPlayer> benchBuffer_;
     mutable std::vector<const std::shared_ptr<BasketballPlayer>*> nextFloor_;
@@ -306,6 +309,15 @@ private:
     std::array<std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>>, SIDES> rosterLines_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
+    // A new line, from one block made for both rosters: one allocation a game rather than one a line.
+    std::shared_ptr<BasketGameStats> NewLine();
+    // The block with the count of lines handed out, shared by every copy of the game, so that no
+    // copy hands out a line another already has. Room for two full rosters and some to spare.
+    struct LineBlock {
+        std::size_t used = 0;
+        std::array<BasketGameStats, 32> lines;
+    };
+    std::shared_ptr<LineBlock> lineBlock_;
 };
 
 } // namespace xb

@@ -83,14 +83,21 @@ void RankedFloor::Rank(const Players& players, double BasketballPlayer::*value) 
 }
 
 BasketballGameHelper::ShotTerms BasketballGameHelper::ShotTermsOf(const BasketballPlayer& player) {
-    return {player.PotentialBonus / 100.0 + std::abs(player.Potential()) / 100.0,
-            (player.DefenseRating + player.PotentialBonus - std::abs(player.Potential()) - 50) / 500.0};
+    ShotTerms terms{player.PotentialBonus / 100.0 + std::abs(player.Potential()) / 100.0,
+                    (player.DefenseRating + player.PotentialBonus - std::abs(player.Potential()) - 50) / 500.0};
+    const bool isBigMan = basketball_chances::IsBigMan(player);
+    for (const bool isThree : {false, true})
+        for (const bool isPaint : {false, true}) {
+            const double chance = isThree ? player.Base3FieldGoalPercentage : player.BaseFieldGoalPercentage;
+            terms.opening[isThree][isPaint] = !isPaint && isBigMan ? chance / 1.5 : chance;
+        }
+    return terms;
 }
 
 bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                      bool isThreePointer, bool isPaintShot, int /*offenseStrategy*/,
                                      int /*defenseStrategy*/, BasketGameStats* shooterGameStats) {
-    return ShootBall(shooter, defender, isThreePointer, isPaintShot, ShotTermsOf(shooter).potential,
+    return ShootBall(shooter, defender, isThreePointer, isPaintShot, ShotTermsOf(shooter),
                      ShotTermsOf(defender).defense, shooterGameStats, RandomExtension::Engine());
 }
 

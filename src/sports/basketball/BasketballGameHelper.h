@@ -94,11 +94,14 @@ public:
     struct ShotTerms {
         double potential = 0;
         double defense = 0;
+        // His opening chance by [three][paint], a big man's off-paint divisor applied: the division
+        // would otherwise open the chain of operations that the shot's hard-to-predict outcome waits on.
+        std::array<std::array<double, 2>, 2> opening{};
     };
     static ShotTerms ShotTermsOf(const BasketballPlayer& player);
     // The same shot with both players' terms worked out before, so that a game spares their divisions.
     static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
-                          bool isThreePointer, bool isPaintShot, double shooterPotential,
+                          bool isThreePointer, bool isPaintShot, const ShotTerms& shooterTerms,
                           double defenderDefense, BasketGameStats* shooterGameStats, MersenneTwister64& engine);
     // The chance lies in 0..50 %.
     static bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender,
@@ -206,15 +209,11 @@ inline bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter,
 }
 
 inline bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
-                                            bool isThreePointer, bool isPaintShot, double shooterPotential,
+                                            bool isThreePointer, bool isPaintShot, const ShotTerms& shooterTerms,
                                             double defenderDefense, BasketGameStats* shooterGameStats,
                                             MersenneTwister64& engine) {
-    double chance = isThreePointer ? shooter.Base3FieldGoalPercentage : shooter.BaseFieldGoalPercentage;
-    // Divisors and terms chosen by arithmetic, not tests that a random shooter mispredicts: dividing
-    // by 1 or adding 0 leaves the chance as it was.
-    static constexpr std::array<double, 2> OFF_PAINT_DIVISOR{1.0, 1.5};
-    chance /= OFF_PAINT_DIVISOR[!isPaintShot && basketball_chances::IsBigMan(shooter)];
-    chance += shooterPotential;
+    double chance = shooterTerms.opening[isThreePointer][isPaintShot];
+    chance += shooterTerms.potential;
     if (shooterGameStats) {
         chance += shooterGameStats->ShotBonus / 100.0;
         shooterGameStats->ShotBonus = 0;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -136,10 +138,10 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     // in roster order, as a stable sort does. The buffer is the game's, kept between rotations.
     auto& bench = benchBuffer_;
     bench.clear();
-    const auto before = [](const BenchPlayer& a, const BenchPlayer& b) {
-        if ((*a.player)->GameEnergy != (*b.player)->GameEnergy)
-            return (*a.player)->GameEnergy > (*b.player)->GameEnergy;
-        return a.rating > b.rating;
+    // Energy in the high half and the rating offset to 0..2^32 - 1 in the low half.
+    const auto keyOf = [](int energy, int rating) {
+        return static_cast<std::int64_t>(energy) * (std::int64_t{1} << 32) +
+               (static_cast<std::int64_t>(rating) - std::numeric_limits<std::int32_t>::min());
     };
     const std::size_t side = IsHome(team) ? 0 : 1;
     // Sized once for the roster rather than grown slot by slot.
@@ -161,8 +163,8 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
         const auto& player = team.ListPlayers[slot];
         if (usualFloor ? isOnFloor(player.get()) : std::find(floor.begin(), floor.end(), player) != floor.end())
             continue;
-        bench.push_back({&player, RatingOf(side, slot, *player)});
-        for (std::size_t j = bench.size() - 1; j > 0 && before(bench[j], bench[j - 1]); --j)
+        bench.push_back({&player, keyOf(player->GameEnergy, RatingOf(side, slot, *player)), player->Position});
+        for (std::size_t j = bench.size() - 1; j > 0 && bench[j].key > bench[j - 1].key; --j)
             std::swap(bench[j], bench[j - 1]);
     }
 
@@ -173,7 +175,7 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
         }
         if (bench.empty()) continue;
         auto replacement = std::find_if(bench.begin(), bench.end(), [slot](const BenchPlayer& candidate) {
-            return (*candidate.player)->Position == static_cast<int>(slot);
+            return candidate.position == static_cast<int>(slot);
         });
         if (replacement == bench.end()) replacement = bench.begin();
         next.push_back(replacement->player);

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 
 namespace xb {
 namespace {
@@ -178,7 +177,10 @@ int BasketballPlayer::GetPlayerRating() const {
     using Helper = BasketballRatingHelper;
     std::array<int, 4> skills{Helper::GetShootingRating(*this), Helper::Get3PtsShootingRating(*this),
                               Helper::GetPassingRating(*this), Helper::GetReboundsRating(*this)};
-    std::sort(skills.begin(), skills.end(), std::greater<>());
+    // Four values, highest first, sorted in place: a library sort of four calls out and moves them with memmove.
+    for (std::size_t i = 1; i < skills.size(); ++i)
+        for (std::size_t j = i; j > 0 && skills[j - 1] < skills[j]; --j)
+            std::swap(skills[j - 1], skills[j]);
     const int defense = Helper::GetDefenseRating(*this);
     int rating = static_cast<int>(
         std::floor(55 + 0.4 * (0.5 * skills[0] + 0.25 * skills[1] + 0.15 * skills[2] + 0.1 * defense)));
