@@ -299,8 +299,10 @@ TEST_F(MpDashboardScreenTest, AnEndedTowerContestIsToldOnceAndTheAccountUnlocksI
     Click("SaveTeamButton");
     Settle();
     // Climbs the tower until a win, a day at a time, then the contest ends.
+    // Games are not seeded: room for a long cold streak before the first win,
+    // within the contest's week.
     bool climbed = false;
-    for (int i = 0; i < 15 && !climbed; ++i) {
+    for (int i = 0; i < 30 && !climbed; ++i) {
         if (i > 0 && i % 5 == 0) AdvanceMakerClock(kDayMs);
         const auto game = VelkornApiHelper::PlayTowerGame(Ticket()).get();
         climbed = game && game->IsPlayerWin();
