@@ -14,25 +14,20 @@
 #include "sports/hockey/HockeySeason.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "state/SportRegistry.h"
-#include "store/FolderJournal.h"
 #include "store/RecordCodec.h"
+#include "support/JournaledRecord.h"
 #include "support/KeptRegistration.h"
 #include "support/SportCareerSlot.h"
 #include "support/TestEnvironment.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
 
 namespace xb {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct MarkedSportCase {
     const char* name;
@@ -54,29 +49,6 @@ const MarkedSportCase MARKED_SPORTS[] = {
     {"soccer", GameType::Soccer, EncodeAs<SoccerSeason>},
 };
 
-std::string BytesAt(const fs::path& path, std::uint64_t offset, std::uint64_t length) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(length, '\0');
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(bytes.data(), static_cast<std::streamsize>(length));
-    return in ? bytes : std::string();
-}
-
-// The slot's season as a start would read it: its last version in the
-// journal, made whole from its patch, else the record in place.
-std::string StoredSeasonFile(const fs::path& slotFolder) {
-    const auto journal = FolderJournal::PathOf(slotFolder);
-    if (const auto contents = FolderJournal::Read(journal))
-        for (const auto& change : contents->changes)
-            if (change.fileName == "PREFS_SEASON") {
-                if (!change.record) return {};
-                if (change.record->bytes) return *change.record->bytes;
-                return BytesAt(journal, change.record->offset, change.record->length);
-            }
-    std::ifstream in(slotFolder / "PREFS_SEASON.binary", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class MarkedSeasonSaves : public ::testing::TestWithParam<MarkedSportCase> {
 protected:
     // The kept bytes stand for the season wherever nothing is marked.
@@ -88,7 +60,7 @@ protected:
     }
     void ExpectSavedAndUnmarkedIsCommitted(const std::string& where) {
         ExpectUnmarkedIsCommitted(where);
-        EXPECT_TRUE(StoredSeasonFile(slot->WrittenSlotFolder()) == GetParam().encode(slot->season))
+        EXPECT_TRUE(test::JournaledRecordFile(slot->WrittenSlotFolder(), "PREFS_SEASON") == GetParam().encode(slot->season))
             << where << ": the slot's season is not the season";
     }
 
