@@ -12,6 +12,7 @@
 // std::shared_ptr<Season>.
 
 #include "model/IdFormat.h"
+#include "model/SeasonChangeMarks.h"
 #include "model/SeasonConfig.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
@@ -93,7 +94,22 @@ public:
     void SetHasDraftedPlayers(bool hasDraftedPlayers) { HasDraftedPlayers = hasDraftedPlayers; }
     void SetConfig(std::shared_ptr<::xb::SeasonConfig> config) { SeasonConfig = std::move(config); }
     void SetCoachYearForHistory(const SportsTeam& team) { CoachYearTeamId = team.Id; }
-    void PrepareToFinishDay() { HasToFinishDay = true; }
+    void PrepareToFinishDay() {
+        HasToFinishDay = true;
+        TouchRest();
+    }
+
+    // Every entry point that changes the season (a day, a screen's action, an
+    // engine's step) marks what it changes first; one that cannot name the
+    // part marks the whole. An encode for a commit clears the marks.
+    void Touch() { changeMarks.MarkAll(); }
+    void TouchTeam(const std::string& teamId) { changeMarks.MarkTeam(teamId); }
+    void TouchStandings() { changeMarks.MarkStandings(); }
+    void TouchCalendar() { changeMarks.MarkCalendar(); }
+    void TouchRest() { changeMarks.MarkRest(); }
+    const SeasonChangeMarks& ChangeMarks() const { return changeMarks; }
+    // The season was encoded into `recordFile` for a commit.
+    void MarkCommitted(std::shared_ptr<const std::string> recordFile) { changeMarks.Committed(std::move(recordFile)); }
 
     bool IsInPlayoffs() const { return seasonType == SEASON_TYPE_PLAYOFFS; }
     bool IsDraftOpen() const;
@@ -187,6 +203,9 @@ public:
 
 protected:
     Season() = default;
+
+private:
+    SeasonChangeMarks changeMarks;
 };
 
 } // namespace xb

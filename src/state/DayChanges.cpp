@@ -16,6 +16,8 @@ DayChanges::DayChanges(IDataSaver& saver, std::shared_ptr<Season> season, std::s
 
 void DayChanges::TakeSnapshots() {
     dayBefore_ = sport_->SnapshotDay(*season_);
+    // A day changes every team, the standings and the calendar.
+    season_->Touch();
     if (profile_) profileBefore_ = InPlaceSnapshot::Of(*profile_);
 }
 

@@ -10,6 +10,7 @@
 #include "state/DataContainer.h"
 #include "state/ISportDataContainer.h"
 #include "state/YearlySnapshots.h"
+#include "state/SeasonRecordFile.h"
 #include "store/IDataSaver.h"
 #include "store/SettledTasks.h"
 #include "store/SlotChanges.h"
@@ -60,7 +61,7 @@ public:
             season = seasonToSave;
         }
         SlotChanges changes(Saver());
-        Saver().Save(PREFS_SEASON, seasonToSave);
+        Saver().SaveRecordFile(PREFS_SEASON, SeasonRecordFileForCommit(seasonToSave));
         if (saveGameDays) seasonToSave->SaveGamedays();
         changes.Commit();
     }
@@ -94,7 +95,7 @@ public:
             return DoneTask();
         }
         SlotChanges changes(Saver());
-        Saver().SaveAsync(PREFS_SEASON, current);
+        Saver().SaveRecordFileAsync(PREFS_SEASON, SeasonRecordFileForCommit(current));
         if (saveGameDays) current->SaveGamedaysAsync(Saver());
         return changes.CommitAsync();
     }

@@ -25,6 +25,8 @@ public:
         auto& hub = DataContainer::Instance();
         const auto profile = VornEngine::RequireProfile();
         const auto seasonBefore = InPlaceSnapshot::Of(season);
+        // The change of season changes all of it.
+        season.Touch();
         const auto profileBefore = InPlaceSnapshot::Of(*profile);
         try {
             SlotChanges changes(hub.Saver());

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace xb {
 
@@ -40,6 +41,16 @@ public:
     std::shared_future<void> SaveAsync(const std::string& key, const std::shared_ptr<T>& data,
                                        bool useGameId = true) {
         return WriteRecordAsync(key, Encode(data), useGameId);
+    }
+
+    // The same saves of a record the caller has encoded with RecordCodec::Encode,
+    // for a caller that keeps the bytes it stored.
+    void SaveRecordFile(const std::string& key, std::string recordFile, bool useGameId = true) {
+        WriteRecord(key, std::move(recordFile), useGameId);
+    }
+    std::shared_future<void> SaveRecordFileAsync(const std::string& key, std::string recordFile,
+                                                 bool useGameId = true) {
+        return WriteRecordAsync(key, std::move(recordFile), useGameId);
     }
 
     // Null when the key holds nothing or its file cannot be read (logged).

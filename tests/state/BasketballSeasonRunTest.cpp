@@ -236,6 +236,7 @@ TEST_F(BasketballSeasonRunTest, TheMarginThatMakesARivalShrinksAsTheSeasonGoesOn
 }
 
 TEST_F(BasketballSeasonRunTest, ADayWithoutItsGameDayFailsAndStaysWhereItWas) {
+    basketball->Touch();
     basketball->ListGamedaysIds.resize(10);
     basketball->CurrentDay = 10;
     EXPECT_THROW(FinishBasketballDay(), std::runtime_error);

@@ -14,6 +14,9 @@
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
+#include <functional>
+#include <utility>
+
 namespace xb::test {
 namespace {
 
@@ -142,6 +145,63 @@ TEST_F(DayChangesTest, AFailedSaveLeavesTheSlotAndTheDayAsBeforeAndTheDayPlaysAg
     failing->WaitForPendingSaves();
     store->RestartGame();
     EXPECT_EQ(store->GetSeason()->CurrentDay, 1);
+    store->DataSaver = saver;
+    hub.DataSaver = saver;
+    hub.TextEngineFactory = textEngines;
+    hub.RestartGame();
+}
+
+// A screen's edit made after the last commit, saved or only marked, is part of
+// what a failed day puts back, and so is the slot's state after a day that
+// failed at its save, which the next failed day must not take for the season.
+TEST_F(DayChangesTest, AFailedDayPutsBackTheScreensEditsSinceTheLastCommit) {
+    auto failing = std::make_shared<FailingCommitSaver>(temp.Path(), pool);
+    failing->Init();
+    failing->SetCurrentGameId(slotId);
+    hub.DataSaver = failing;
+    store->DataSaver = failing;
+    hub.TextEngineFactory = std::make_shared<FakeTextEngines>(log, failing, hub.ProceduralTextEngine);
+    hub.RestartGame();
+    store->LoadGameSave(season);
+    store->SaveSeason(season, false);
+
+    struct Edit {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const std::string rivalId = season->ListTeams.back()->Id;
+    const Edit edits[] = {
+        {"nothing since the commit", [] {}},
+        {"a saved lineup edit",
+         [&] {
+             std::swap(UserTeam().listBatters.front(), UserTeam().listBatters.back());
+             store->SaveSeason(season, false);
+         }},
+        {"a marked rival pick, not saved",
+         [&] {
+             season->TouchTeam(UserTeam().Id);
+             UserTeam().createNewRival(rivalId);
+         }},
+        {"a marked rename, not saved",
+         [&] {
+             season->Touch();
+             UserTeam().Name = "Tacoma Comets II";
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        edit();
+        const std::string seasonBefore = SeasonRecord();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            failing->failNextCommit = true;
+            EXPECT_THROW(FinishDay(), std::runtime_error) << name;
+            EXPECT_TRUE(SeasonRecord() == seasonBefore) << name << ", failed day " << attempt;
+        }
+    }
+    FinishDay();
+    EXPECT_EQ(season->CurrentDay, 1);
+    EXPECT_EQ(UserTeam().RivalTeamId, rivalId);
+    EXPECT_EQ(UserTeam().Name, "Tacoma Comets II");
+    failing->WaitForPendingSaves();
     store->DataSaver = saver;
     hub.DataSaver = saver;
     hub.TextEngineFactory = textEngines;

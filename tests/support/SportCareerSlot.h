@@ -79,6 +79,12 @@ public:
     SportCareerSlot& operator=(const SportCareerSlot&) = delete;
 
     CareerYears& Years() { return *years_; }
+    // The current slot's folder once every write asked for has run, its
+    // journal left as the writes left it.
+    std::filesystem::path WrittenSlotFolder() const {
+        saver_->WaitForWrites();
+        return path_ / "XB21" / saver_->GetFolderName(true);
+    }
     // Every stored file once the pending saves are written, by its path under the save folder.
     std::map<std::string, std::string> StoredFiles() const {
         saver_->WaitForPendingSaves();

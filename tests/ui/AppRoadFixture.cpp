@@ -93,6 +93,7 @@ void AppRoad::Click(const char* name) const {
     if (!widget) throw std::runtime_error(std::string("No widget ") + name + " on " + CurrentRoute());
     Scene::Click(widget);
     TestClock::Instance().Advance(400);
+    if (afterAction) afterAction();
 }
 
 bool AppRoad::IsShown(const char* name) const {
@@ -108,6 +109,7 @@ void AppRoad::Type(const char* name, const QString& text) const {
     QObject* input = Find(name);
     if (!input) throw std::runtime_error(std::string("No input ") + name);
     input->setProperty("text", text);
+    if (afterAction) afterAction();
 }
 
 bool AppRoad::WaitForScreen(const std::string& route, int ms) const {

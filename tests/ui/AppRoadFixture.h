@@ -8,6 +8,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,9 @@ public:
     // The toast on show, empty when none.
     QString ShownToast() const;
     void Screenshot(const std::string& fileName) const;
+
+    // When set, runs after every tap and every text typed.
+    std::function<void()> afterAction;
 
     TempDir data;
     std::unique_ptr<QQmlApplicationEngine> engine;

@@ -6,15 +6,20 @@
 // is closed, started again and the career goes on. The season's figures are
 // what its box scores add up to. The road is played twice with the same seed
 // and the same taps, the second time in dark mode, each in a process of its
-// own, and both leave the same save, byte for byte.
+// own, and both leave the same save, byte for byte. After every tap on the
+// way, a season left with no change mark is what its last commit stored.
 #include "model/RandomExtension.h"
 #include "model/TimeUtils.h"
+#include "sports/baseball/BaseballDataContainer.h"
 #include "sports/baseball/BaseballSeason.h"
 #include "sports/baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "state/GameSaveCatalogue.h"
 #include "state/SettingsService.h"
+#include "store/DataSaver.h"
+#include "store/RecordCodec.h"
 #include "store/SlotCommit.h"
+#include "support/JournaledRecord.h"
 #include "support/SlotFilePath.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/SeasonRoad.h"
@@ -61,11 +66,32 @@ std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folde
     return files;
 }
 
+// After a screen action, while no day runs on the pool: a season that holds
+// no change mark is the bytes of its last commit, and the slot's season, read
+// back through the journal once the writes asked for have run, is it too.
+// An edit that reaches the season unmarked and unsaved fails here. Whether
+// the season was checked.
+bool ExpectUnmarkedSeasonIsCommitted(const test::AppRoad& app, const SeasonRoad& road) {
+    if (const NextGameScreen* hub = road.Hub(); hub && hub->IsBusy()) return false;
+    const auto season = BaseballDataContainer::Instance()->GetSeason();
+    const auto kept = season ? season->ChangeMarks().UnchangedRecordFile() : nullptr;
+    if (!kept) return false;
+    const std::string record = RecordCodec::Encode(season);
+    EXPECT_TRUE(*kept == record) << "the season changed without a mark on " << app.CurrentRoute();
+    const auto& saver = DataContainer::Instance().DataSaver;
+    if (const auto store = std::dynamic_pointer_cast<DataSaver>(saver)) store->WaitForWrites();
+    const auto folder = app.data.Path() / "XB21" / ("Save_" + saver->GetCurrentGameId());
+    EXPECT_TRUE(test::JournaledRecordFile(folder, "PREFS_SEASON") == record)
+        << "the slot's season is not the season on " << app.CurrentRoute();
+    return true;
+}
+
 struct Road {
     std::map<std::string, std::string> files;
     std::vector<std::string> statsDifferences;
     int talliedGames = 0;
     int gamesOnScreen = 0;
+    int unmarkedChecks = 0;
 };
 
 class SeasonRoadTest : public ::testing::Test {
@@ -99,6 +125,8 @@ protected:
             throw std::runtime_error("No hub for the new career: " + app.ShownToast().toStdString());
 
         SeasonRoad road(app, look);
+        int unmarkedChecks = 0;
+        app.afterAction = [&] { unmarkedChecks += ExpectUnmarkedSeasonIsCommitted(app, road); };
         road.Settle();
         // The welcome of the new career, answered before the first game.
         road.DismissHubPopups();
@@ -143,6 +171,7 @@ protected:
         const int dayBeforeQuit = season->CurrentDay;
         const bool preseasonBeforeQuit = season->IsPreseason;
         result.gamesOnScreen = road.gamesOnScreen;
+        app.afterAction = nullptr;
         app.Quit();
 
         // Started again: the menu continues the career where it was.
@@ -152,6 +181,7 @@ protected:
         app.Click("ContinueButton");
         if (!app.WaitForScreen(SceneStart::HUB_ROUTE)) throw std::runtime_error("The career did not continue");
         test::SeasonRoad again(app, look);
+        app.afterAction = [&] { unmarkedChecks += ExpectUnmarkedSeasonIsCommitted(app, again); };
         again.Settle();
         app.Screenshot(shot("hub_after_restart") + ".png");
         const auto reloaded = again.Season();
@@ -160,6 +190,8 @@ protected:
         again.PlayDay({Watch::Skip, {}});
         again.DismissHubPopups();
         result.gamesOnScreen += again.gamesOnScreen;
+        result.unmarkedChecks = unmarkedChecks;
+        app.afterAction = nullptr;
         app.Quit();
         result.files = SavedFiles(app.data.Path());
         return result;
@@ -182,6 +214,7 @@ TEST_F(SeasonRoadTest, OneRoad) {
         << road.statsDifferences.size() << " batters differ, first: " << road.statsDifferences.front();
     EXPECT_GE(road.talliedGames, 15 * 80) << "every game of the season was added";
     EXPECT_GE(road.gamesOnScreen, 80);
+    EXPECT_GT(road.unmarkedChecks, 0);
     for (const auto& [name, bytes] : road.files) {
         const auto path = std::filesystem::path(out.toStdString()) / name;
         std::filesystem::create_directories(path.parent_path());

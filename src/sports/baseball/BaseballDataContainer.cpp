@@ -2,6 +2,7 @@
 
 #include "model/Logger.h"
 #include "sports/baseball/BaseballMinorTeam.h"
+#include "state/SeasonRecordFile.h"
 #include "store/IDataSaver.h"
 #include "store/SettledTasks.h"
 #include "store/SlotChanges.h"
@@ -47,7 +48,7 @@ void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& se
     // it, in the same commit.
     SlotChanges changes(Saver());
     if (saveGameDays) seasonToSave->SaveGamedays();
-    Saver().Save(PREFS_SEASON, seasonToSave);
+    Saver().SaveRecordFile(PREFS_SEASON, SeasonRecordFileForCommit(seasonToSave));
     seasonToSave->DeleteDroppedGameDays();
     changes.Commit();
 }
@@ -59,7 +60,7 @@ std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDay
         return DoneTask();
     }
     SlotChanges changes(Saver());
-    Saver().SaveAsync(PREFS_SEASON, current);
+    Saver().SaveRecordFileAsync(PREFS_SEASON, SeasonRecordFileForCommit(current));
     if (saveGameDays) current->SaveGamedaysAsync();
     current->DeleteDroppedGameDays();
     return changes.CommitAsync();
@@ -75,6 +76,13 @@ std::shared_ptr<BaseballGame> BaseballDataContainer::GetCurrentGame() {
 }
 
 void BaseballDataContainer::SaveCurrentGame(const std::shared_ptr<BaseballGame>& game) {
+    // A game under way changes its teams' players, who are the season's.
+    if (game) {
+        std::lock_guard lock(mutex);
+        if (season)
+            for (const auto& team : {game->HomeTeam, game->VisitorTeam})
+                if (team) season->TouchTeam(team->Id);
+    }
     currentGame.Save(Saver(), game);
 }
 

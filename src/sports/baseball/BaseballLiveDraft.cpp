@@ -85,6 +85,8 @@ std::shared_ptr<BaseballPlayer> BaseballLiveDraft::ChoosePick() {
 int BaseballLiveDraft::DraftPlayer(const std::shared_ptr<BaseballPlayer>& player) {
     const auto team = PickingTeam();
     if (!team) throw std::logic_error("No team picks: the draft is over");
+    // The pick joins the team and leaves the class.
+    season->Touch();
     auto picks = std::find_if(mapTeamIdDraftedPlayers.begin(), mapTeamIdDraftedPlayers.end(),
                               [&](const auto& entry) { return entry.Item1 == team->Id; });
     if (picks == mapTeamIdDraftedPlayers.end()) {
@@ -129,6 +131,7 @@ std::vector<BaseballLiveDraft::TeamGrade> BaseballLiveDraft::Ranking() const {
 void BaseballLiveDraft::Finish(const Engines& engines, PlayerProfile* profile) {
     if (isFinished) return;
     isFinished = true;
+    season->Touch();
     // One commit for the whole end: the drafted season, the closed class, the
     // universities, the profile's reward and the letters about it.
     std::optional<SlotChanges> changes;

@@ -55,6 +55,9 @@ bool BaseballLiveGame::IsGameOf(const BaseballGame& game, const BaseballGameScor
 std::shared_ptr<BaseballGame> BaseballLiveGame::StartOrResume(const GameDayContext& day,
                                                               const BaseballGameScore& gameScore,
                                                               std::shared_ptr<BaseballGame> stored) {
+    // The game plays with the season's own teams.
+    BaseballSeasonOf(day).TouchTeam(gameScore.homeTeamId);
+    BaseballSeasonOf(day).TouchTeam(gameScore.visitorTeamId);
     std::shared_ptr<BaseballGame> game = std::move(stored);
     if (!game || !IsGameOf(*game, gameScore)) {
         const auto home = BaseballSeasonOf(day).GetBaseballTeamById(gameScore.homeTeamId);

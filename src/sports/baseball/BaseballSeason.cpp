@@ -361,6 +361,7 @@ bool BaseballSeason::IsInternationalPickDay() const {
 void BaseballSeason::OnInternationalPickDone(BaseballTeam& coachTeam,
                                              const std::shared_ptr<BaseballPlayer>& prospect,
                                              const ScoutingMetadata& metadata) {
+    Touch();
     BaseballOffseason(*this).OnInternationalPickDone(coachTeam, prospect, metadata);
 }
 

@@ -211,7 +211,7 @@ void BaseballSportController::Init(const VornEngine& controller) {
 std::vector<InPlaceSnapshot> BaseballSportController::SnapshotDay(Season& season) {
     auto& baseball = BaseballSeasonOf(season);
     std::vector<InPlaceSnapshot> snapshots;
-    snapshots.push_back(InPlaceSnapshot::Of(baseball));
+    snapshots.push_back(InPlaceSnapshot::OfMarked(baseball));
     if (const auto today = baseball.CurrentGameDay()) snapshots.push_back(InPlaceSnapshot::Of(*today));
     return snapshots;
 }

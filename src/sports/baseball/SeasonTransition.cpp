@@ -195,6 +195,8 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
 
     const Transition change{season, day, *season, *BaseballUserTeamOf(day), *day.profile, collectableRings};
     const auto seasonBefore = InPlaceSnapshot::Of(*season);
+    // The change of season changes all of it.
+    season->Touch();
     const auto profileBefore = InPlaceSnapshot::Of(*day.profile);
     DataContainer::Instance().Saver().CopySaveFolder();
     try {

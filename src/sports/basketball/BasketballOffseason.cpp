@@ -69,6 +69,8 @@ void BasketballSeason::AdvanceOffseason(const std::string& playerTeamId, Basketb
 }
 
 void BasketballSeason::TakeComputerOffseasonTurns(const std::string& teamId) {
+    // Signings change the club and the free agents.
+    Touch();
     if (const auto team = getTeamById(teamId))
         OffseasonShopping::TakeComputerTurns(*team, GetFreeAgentsTeam()->ListPlayers, FREE_AGENT_SEEKER_MAX_PLAYERS,
                                              OffseasonDay);

@@ -70,7 +70,7 @@ void BasketballSportController::Init(const VornEngine& controller) {
 std::vector<InPlaceSnapshot> BasketballSportController::SnapshotDay(Season& season) {
     auto& basketball = BasketballSeasonOf(season);
     std::vector<InPlaceSnapshot> snapshots;
-    snapshots.push_back(InPlaceSnapshot::Of(basketball));
+    snapshots.push_back(InPlaceSnapshot::OfMarked(basketball));
     if (const auto today = basketball.CurrentGameDay()) snapshots.push_back(InPlaceSnapshot::Of(*today));
     return snapshots;
 }

@@ -5,6 +5,7 @@
 #include "model/RandomExtension.h"
 #include "sports/football/FootballPlayerJson.h"
 #include "sports/football/FootballFieldPersonaEngine.h"
+#include "state/SeasonRecordFile.h"
 #include "store/IDataSaver.h"
 #include "store/SettledTasks.h"
 #include "store/SlotChanges.h"
@@ -48,7 +49,7 @@ void FootballDataContainer::SaveSeason(const std::shared_ptr<FootballSeason>& se
     // The game days are written beside the record, in the same commit.
     SlotChanges changes(Saver());
     if (saveGameDays) seasonToSave->SaveGamedays();
-    Saver().Save(PREFS_SEASON, seasonToSave);
+    Saver().SaveRecordFile(PREFS_SEASON, SeasonRecordFileForCommit(seasonToSave));
     changes.Commit();
 }
 
@@ -60,7 +61,7 @@ std::shared_future<void> FootballDataContainer::SaveSeasonAsync(bool saveGameDay
     }
     SlotChanges changes(Saver());
     if (saveGameDays) current->SaveGamedays();
-    Saver().SaveAsync(PREFS_SEASON, current);
+    Saver().SaveRecordFileAsync(PREFS_SEASON, SeasonRecordFileForCommit(current));
     return changes.CommitAsync();
 }
 

@@ -114,6 +114,8 @@ void FootballOffseason::TakeComputerOffseasonTurns(const FootballDay& day) {
     FootballSeason& season = day.season;
     const auto team = season.getTeamById(day.userTeamId);
     if (!team || !IsRunByUser(season, *team, day.userTeamId)) return;
+    // Extensions and signings change the club and the free agents.
+    season.Touch();
     if (season.OffseasonDay == 0) team->offersExtensionToBestPlayers();
     CourtFootballFreeAgentsIfShort(season, *team);
 }

@@ -47,7 +47,10 @@ void AdvanceFootballOffseason(Season& season) {
 // players do not keep a stale lineup on the field.
 void TakeFootballUserTurns(const std::shared_ptr<Season>& season) {
     auto& football = OffseasonStepRun::SeasonOf<FootballSeason>(*season);
-    if (const auto team = football.getTeamById(VornEngine::RequireProfile()->TeamId)) team->OrganizePositions();
+    if (const auto team = football.getTeamById(VornEngine::RequireProfile()->TeamId)) {
+        football.TouchTeam(team->Id);
+        team->OrganizePositions();
+    }
 }
 
 void TakeFootballUserOffseasonTurns(Season& season) {

@@ -45,7 +45,7 @@ void FootballSportController::Init(const VornEngine& controller) {
 std::vector<InPlaceSnapshot> FootballSportController::SnapshotDay(Season& season) {
     auto& football = FootballSeasonOf(season);
     std::vector<InPlaceSnapshot> snapshots;
-    snapshots.push_back(InPlaceSnapshot::Of(football));
+    snapshots.push_back(InPlaceSnapshot::OfMarked(football));
     if (const auto today = football.GetCurrentGameDay()) snapshots.push_back(InPlaceSnapshot::Of(*today));
     return snapshots;
 }

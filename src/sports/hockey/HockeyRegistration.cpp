@@ -31,8 +31,10 @@ void AdvanceHockeyOffseason(Season& season) {
 // its clubs take after each game.
 void TakeHockeyUserTurns(const std::shared_ptr<Season>& season) {
     auto& hockey = OffseasonStepRun::SeasonOf<HockeySeason>(*season);
-    if (const auto team = hockey.getTeamById(VornEngine::RequireProfile()->TeamId))
+    if (const auto team = hockey.getTeamById(VornEngine::RequireProfile()->TeamId)) {
+        hockey.TouchTeam(team->Id);
         team->OrganizePositions(true, false);
+    }
 }
 
 void TakeHockeyUserOffseasonTurns(Season& season) {

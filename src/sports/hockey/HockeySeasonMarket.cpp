@@ -71,6 +71,8 @@ void HockeySeason::GenerateTradeOffers(const HockeyDayEngines& day) {
 }
 
 void HockeySeason::TakeComputerOffseasonTurns(const std::string& teamId) {
+    // Signings change the club and the free agents.
+    Touch();
     if (const auto team = getTeamById(teamId))
         OffseasonShopping::TakeComputerTurns(*team, GetFreeAgentsTeam()->ListPlayers, FREE_AGENT_SEEKER_MAX_PLAYERS,
                                              OffseasonDay);

@@ -72,7 +72,7 @@ void HockeySportController::Init(const VornEngine& controller) {
 std::vector<InPlaceSnapshot> HockeySportController::SnapshotDay(Season& season) {
     auto& hockey = HockeySeasonOf(season);
     std::vector<InPlaceSnapshot> snapshots;
-    snapshots.push_back(InPlaceSnapshot::Of(hockey));
+    snapshots.push_back(InPlaceSnapshot::OfMarked(hockey));
     if (const auto today = hockey.GetCurrentGameDay()) snapshots.push_back(InPlaceSnapshot::Of(*today));
     return snapshots;
 }

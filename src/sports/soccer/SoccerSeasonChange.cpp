@@ -71,6 +71,8 @@ void SoccerSeasonChange::StartNextSeason(const std::shared_ptr<SoccerSeason>& se
     auto& hub = DataContainer::Instance();
     const auto profile = VornEngine::RequireProfile();
     const auto seasonBefore = InPlaceSnapshot::Of(*season);
+    // The change of season changes all of it.
+    season->Touch();
     const auto profileBefore = InPlaceSnapshot::Of(*profile);
     try {
         SlotChanges changes(hub.Saver());

@@ -86,6 +86,8 @@ void SoccerSeason::GenerateTradeOffers(const SoccerDayEngines& day) {
 void SoccerSeason::TakeComputerOffseasonTurns(const std::string& teamId) {
     const auto team = getTeamById(teamId);
     if (!team || IsFranchisePlayerMode()) return;
+    // Signings change the club and the free agents.
+    Touch();
     OffseasonShopping::TakeComputerTurns(*team, GetFreeAgentsTeam()->ListPlayers, FREE_AGENT_SEEKER_MAX_PLAYERS,
                                          OffseasonDay);
 }

@@ -203,7 +203,7 @@ void SoccerVornEngine::Init(const VornEngine& controller) {
 std::vector<InPlaceSnapshot> SoccerVornEngine::SnapshotDay(Season& season) {
     auto& soccer = SoccerSeasonOf(season);
     std::vector<InPlaceSnapshot> snapshots;
-    snapshots.push_back(InPlaceSnapshot::Of(soccer));
+    snapshots.push_back(InPlaceSnapshot::OfMarked(soccer));
     if (const auto today = soccer.GetCurrentGameDay()) snapshots.push_back(InPlaceSnapshot::Of(*today));
     return snapshots;
 }

@@ -51,7 +51,10 @@ bool NextGameScreen::CheckCustomLogos(bool shouldUpdateUi, int currentIndex, int
             this, QString::fromStdString(next->CustomLogoUrl),
             [this, teamId, currentIndex, totalImages](std::optional<std::string> cachedId) {
                 if (const auto season = Season())
-                    if (const auto team = season->GetBaseballTeamById(teamId)) team->CustomLogoUrl = cachedId.value_or("");
+                    if (const auto team = season->GetBaseballTeamById(teamId)) {
+                        season->TouchTeam(teamId);
+                        team->CustomLogoUrl = cachedId.value_or("");
+                    }
                 CheckCustomLogos(true, currentIndex + 1, totalImages);
             });
         return true;

@@ -133,7 +133,11 @@ void MyPlayerPitcherTrainingDialog::OnTrainingOptionPicked(int optionIndex) {
         Hide();
         return;
     case SKILL_POINTS_OPTION:
-        if (coachTeam) coachTeam->AddSkillPoints(GetSkillPointsBonus());
+        if (coachTeam) {
+            // The club's points wait for the next save of the season.
+            if (season) season->TouchTeam(coachTeam->Id);
+            coachTeam->AddSkillPoints(GetSkillPointsBonus());
+        }
         engine.SaveFranchisePlayer();
         ToastWithTranslation("my_player_pitcher_training_success");
         Hide();

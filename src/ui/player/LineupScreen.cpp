@@ -491,6 +491,8 @@ void LineupScreen::OnItemDropped(int fromRow, int toRow, bool isPitchers) {
 }
 
 void LineupScreen::AfterEdit(bool isPitchers) {
+    // Marked now: the delayed save never runs once the screen has closed.
+    if (season && selectedTeam) season->TouchTeam(selectedTeam->Id);
     UiTasks::Delay(this, REDRAW_AFTER_EDIT_MS, [this, isPitchers] {
         if (isPitchers) {
             UpdatePitchersCells();
@@ -517,6 +519,7 @@ void LineupScreen::OnSwapPlayerClick(const std::shared_ptr<BaseballBatter>& play
                 ToastWithTranslation(result.RefusalKey);
                 return;
             }
+            if (season) season->TouchTeam(selectedTeam->Id);
             UpdateBatterCells();
             SaveSeason(false);
         });
@@ -531,7 +534,9 @@ void LineupScreen::OnShareLineupClick() {
 }
 
 void LineupScreen::MakeTeamRival() {
-    if (coachTeam && selectedTeam) coachTeam->createNewRival(selectedTeam->Id);
+    if (!coachTeam || !selectedTeam) return;
+    if (season) season->TouchTeam(coachTeam->Id);
+    coachTeam->createNewRival(selectedTeam->Id);
 }
 
 void LineupScreen::TakeControlOfTeam() {
