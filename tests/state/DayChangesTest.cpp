@@ -61,6 +61,27 @@ protected:
         saver->WaitForPendingSaves();
     }
 
+    // The slot's saver, the hub's and the engines', one whose next commit can be made to fail.
+    std::shared_ptr<FailingCommitSaver> UseFailingSaver() {
+        auto failing = std::make_shared<FailingCommitSaver>(temp.Path(), pool);
+        failing->Init();
+        failing->SetCurrentGameId(slotId);
+        hub.DataSaver = failing;
+        store->DataSaver = failing;
+        // The engines of the slot store through the one save adapter.
+        hub.TextEngineFactory = std::make_shared<FakeTextEngines>(log, failing, hub.ProceduralTextEngine);
+        hub.RestartGame();
+        store->LoadGameSave(season);
+        return failing;
+    }
+
+    void UseWorkingSaver() {
+        store->DataSaver = saver;
+        hub.DataSaver = saver;
+        hub.TextEngineFactory = textEngines;
+        hub.RestartGame();
+    }
+
     // What the slot's self-saving engines hold in memory.
     std::string EngineState() {
         std::string state;
@@ -116,15 +137,7 @@ TEST_F(DayChangesTest, AFailedStepDropsWhatTheEnginesStoredOnTheirOwn) {
 }
 
 TEST_F(DayChangesTest, AFailedSaveLeavesTheSlotAndTheDayAsBeforeAndTheDayPlaysAgain) {
-    auto failing = std::make_shared<FailingCommitSaver>(temp.Path(), pool);
-    failing->Init();
-    failing->SetCurrentGameId(slotId);
-    hub.DataSaver = failing;
-    store->DataSaver = failing;
-    // The engines of the slot store through the one save adapter.
-    hub.TextEngineFactory = std::make_shared<FakeTextEngines>(log, failing, hub.ProceduralTextEngine);
-    hub.RestartGame();
-    store->LoadGameSave(season);
+    const auto failing = UseFailingSaver();
     const std::string seasonBefore = SeasonRecord();
     const std::string enginesBefore = EngineState();
     const auto slotBefore = SlotDigest();
@@ -145,24 +158,14 @@ TEST_F(DayChangesTest, AFailedSaveLeavesTheSlotAndTheDayAsBeforeAndTheDayPlaysAg
     failing->WaitForPendingSaves();
     store->RestartGame();
     EXPECT_EQ(store->GetSeason()->CurrentDay, 1);
-    store->DataSaver = saver;
-    hub.DataSaver = saver;
-    hub.TextEngineFactory = textEngines;
-    hub.RestartGame();
+    UseWorkingSaver();
 }
 
 // A screen's edit made after the last commit, saved or only marked, is part of
 // what a failed day puts back, and so is the slot's state after a day that
 // failed at its save, which the next failed day must not take for the season.
 TEST_F(DayChangesTest, AFailedDayPutsBackTheScreensEditsSinceTheLastCommit) {
-    auto failing = std::make_shared<FailingCommitSaver>(temp.Path(), pool);
-    failing->Init();
-    failing->SetCurrentGameId(slotId);
-    hub.DataSaver = failing;
-    store->DataSaver = failing;
-    hub.TextEngineFactory = std::make_shared<FakeTextEngines>(log, failing, hub.ProceduralTextEngine);
-    hub.RestartGame();
-    store->LoadGameSave(season);
+    const auto failing = UseFailingSaver();
     store->SaveSeason(season, false);
 
     struct Edit {
@@ -202,10 +205,7 @@ TEST_F(DayChangesTest, AFailedDayPutsBackTheScreensEditsSinceTheLastCommit) {
     EXPECT_EQ(UserTeam().RivalTeamId, rivalId);
     EXPECT_EQ(UserTeam().Name, "Tacoma Comets II");
     failing->WaitForPendingSaves();
-    store->DataSaver = saver;
-    hub.DataSaver = saver;
-    hub.TextEngineFactory = textEngines;
-    hub.RestartGame();
+    UseWorkingSaver();
 }
 
 } // namespace

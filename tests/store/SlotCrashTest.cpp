@@ -160,17 +160,23 @@ struct Slot {
     }
 };
 
+// What a saving child saves: the game's mix of saves, or day ends only, each
+// with a season of 3 MB of noise, so that the journal passes its rewrite size
+// every few days and is rewritten beside the commits that follow.
+enum class Saves { Mixed, NoisyDays };
+
 // Writes a byte to `progress` after each save, so that the parent can let a few
 // saves pass before it kills whatever runs then.
-[[noreturn]] void SaveForever(const fs::path& dataFolder, long long firstVersion, int progress) {
+[[noreturn]] void SaveForever(const fs::path& dataFolder, long long firstVersion, int progress, Saves saves) {
     try {
         DataSaver saver(dataFolder, std::make_shared<WorkerPool>(2));
         saver.Init();
         saver.SetCurrentGameId(SLOT);
         Slot slot = Slot::Load(saver);
         slot.progress = progress;
+        if (saves == Saves::NoisyDays) slot.noise = 750'000;
         for (long long version = firstVersion; version < firstVersion + 100000; ++version) {
-            switch (version % 17) {
+            switch (saves == Saves::Mixed ? version % 17 : 0) {
             case 5: slot.EndSpringTraining(saver, version); break;
             case 8: Slot::ReadLetter(saver, version); break;
             case 11: slot.ChangeSeason(saver, version); break;
@@ -190,25 +196,26 @@ struct Slot {
     _exit(0);
 }
 
-// Day ends only, each with a season of 3 MB of noise: the journal passes its
-// rewrite size every few days and is rewritten beside the commits that follow.
-[[noreturn]] void SaveNoisyDaysForever(const fs::path& dataFolder, long long firstVersion, int progress) {
-    try {
-        DataSaver saver(dataFolder, std::make_shared<WorkerPool>(2));
-        saver.Init();
-        saver.SetCurrentGameId(SLOT);
-        Slot slot = Slot::Load(saver);
-        slot.progress = progress;
-        slot.noise = 750'000;
-        for (long long version = firstVersion; version < firstVersion + 100000; ++version) {
-            slot.DayEnd(saver, version);
-            if (::write(progress, "s", 1) != 1) _exit(3);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "The saving child failed: %s\n", e.what());
-        _exit(2);
+// A child saving from `firstVersion` on; `progress` is the end its saves are told on.
+pid_t StartSavingChild(const fs::path& dataFolder, long long firstVersion, Saves saves, int& progress) {
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        SaveForever(dataFolder, firstVersion, ends[1], saves);
     }
-    _exit(0);
+    close(ends[1]);
+    progress = ends[0];
+    return child;
+}
+
+void KillSavingChild(pid_t child) {
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the saving child ended by itself with " << status;
 }
 
 // Empty when the folder holds one whole save; otherwise what is wrong with it.
@@ -261,35 +268,25 @@ TEST(SlotCrash, EveryKillLeavesTheSlotAsOneWholeSave) {
     int versionsSeen = 0;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
-        int progress[2];
-        ASSERT_EQ(pipe(progress), 0);
-        const pid_t child = fork();
+        int progress = -1;
+        const pid_t child = StartSavingChild(temp.Path(), (round + 1) * 1000000LL, Saves::Mixed, progress);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(progress[0]);
-            SaveForever(temp.Path(), (round + 1) * 1000000LL, progress[1]);
-        }
-        close(progress[1]);
         // A few whole saves, then a kill at a random moment of the next ones;
         // every other round right inside a day's commit, as it is appended to
         // the journal or its records are put in place.
         const int savesBefore = RandomExtension::NextInt(0, 2);
         char byte = 0;
-        for (int save = 0; save < savesBefore && read(progress[0], &byte, 1) == 1;)
+        for (int save = 0; save < savesBefore && read(progress, &byte, 1) == 1;)
             if (byte == 's') ++save;
         if (round % 2 == 1) {
-            while (read(progress[0], &byte, 1) == 1 && byte != 'c') {
+            while (read(progress, &byte, 1) == 1 && byte != 'c') {
             }
             usleep(static_cast<useconds_t>(RandomExtension::NextInt(0, 1500)));
         } else {
             usleep(static_cast<useconds_t>(RandomExtension::NextInt(0, 6000)));
         }
-        kill(child, SIGKILL);
-        close(progress[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving child ended by itself with " << status;
+        ASSERT_NO_FATAL_FAILURE(KillSavingChild(child));
+        close(progress);
 
         // What the next start does first: finish or drop an interrupted commit.
         DataSaver(temp.Path(), std::make_shared<WorkerPool>(1)).Init();
@@ -343,21 +340,15 @@ TEST(SlotCrash, KillsAroundTheLongJournalRewriteLeaveTheSlotWhole) {
     int insideRewrite = 0;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
-        int progress[2];
-        ASSERT_EQ(pipe(progress), 0);
-        const pid_t child = fork();
+        int progress = -1;
+        const pid_t child = StartSavingChild(temp.Path(), (round + 1) * 1000000LL, Saves::NoisyDays, progress);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(progress[0]);
-            SaveNoisyDaysForever(temp.Path(), (round + 1) * 1000000LL, progress[1]);
-        }
-        close(progress[1]);
         // The journal carries on from the last round, so it passes its size
         // again within the first few days.
         const int savesBefore = RandomExtension::NextInt(1, 8);
         char byte = 0;
         int saved = 0;
-        while (saved < savesBefore && read(progress[0], &byte, 1) == 1)
+        while (saved < savesBefore && read(progress, &byte, 1) == 1)
             if (byte == 's') ++saved;
         // Every other round once the rewrite has begun, at a random point of it.
         if (round % 2 == 1) {
@@ -365,16 +356,12 @@ TEST(SlotCrash, KillsAroundTheLongJournalRewriteLeaveTheSlotWhole) {
                 usleep(100);
         }
         usleep(static_cast<useconds_t>(RandomExtension::NextInt(0, 20000)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving child ended by itself with " << status;
+        ASSERT_NO_FATAL_FAILURE(KillSavingChild(child));
         if (fs::exists(rewrite)) ++insideRewrite;
         // Every save the child saw return, told before the kill.
-        while (read(progress[0], &byte, 1) == 1)
+        while (read(progress, &byte, 1) == 1)
             if (byte == 's') ++saved;
-        close(progress[0]);
+        close(progress);
 
         DataSaver(temp.Path(), std::make_shared<WorkerPool>(1)).Init();
         EXPECT_FALSE(fs::exists(rewrite)) << "a start leaves no half-written rewrite";
