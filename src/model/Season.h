@@ -12,7 +12,7 @@
 // std::shared_ptr<Season>.
 
 #include "model/IdFormat.h"
-#include "model/SeasonChangeMarks.h"
+#include "model/SeasonChangeMark.h"
 #include "model/SeasonConfig.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
@@ -96,20 +96,15 @@ public:
     void SetCoachYearForHistory(const SportsTeam& team) { CoachYearTeamId = team.Id; }
     void PrepareToFinishDay() {
         HasToFinishDay = true;
-        TouchRest();
+        Touch();
     }
 
     // Every entry point that changes the season (a day, a screen's action, an
-    // engine's step) marks what it changes first; one that cannot name the
-    // part marks the whole. An encode for a commit clears the marks.
-    void Touch() { changeMarks.MarkAll(); }
-    void TouchTeam(const std::string& teamId) { changeMarks.MarkTeam(teamId); }
-    void TouchStandings() { changeMarks.MarkStandings(); }
-    void TouchCalendar() { changeMarks.MarkCalendar(); }
-    void TouchRest() { changeMarks.MarkRest(); }
-    const SeasonChangeMarks& ChangeMarks() const { return changeMarks; }
+    // engine's step) marks it first. An encode for a commit clears the mark.
+    void Touch() { changeMark.Mark(); }
+    const SeasonChangeMark& ChangeMark() const { return changeMark; }
     // The season was encoded into `recordFile` for a commit.
-    void MarkCommitted(std::shared_ptr<const std::string> recordFile) { changeMarks.Committed(std::move(recordFile)); }
+    void MarkCommitted(std::shared_ptr<const std::string> recordFile) { changeMark.Committed(std::move(recordFile)); }
 
     bool IsInPlayoffs() const { return seasonType == SEASON_TYPE_PLAYOFFS; }
     bool IsDraftOpen() const;
@@ -205,7 +200,7 @@ protected:
     Season() = default;
 
 private:
-    SeasonChangeMarks changeMarks;
+    SeasonChangeMark changeMark;
 };
 
 } // namespace xb

@@ -2,8 +2,8 @@
 // A copy of an object's saved fields, taken before work that may fail and read
 // back into the same object when it does. The object keeps its identity, so
 // every holder of it still sees it, and what its record leaves out (the caches)
-// stays as the work left it. An object that keeps change marks (a season) is
-// marked whole once put back, since it then differs from its last commit.
+// stays as the work left it. An object that keeps a change mark (a season) is
+// marked once put back, since it then differs from its last commit.
 
 #include "store/RecordCodec.h"
 #include "store/RecordFile.h"
@@ -50,10 +50,10 @@ public:
         return snapshot;
     }
 
-    // An object that keeps change marks (a season): the record file of its
+    // An object that keeps a change mark (a season): the record file of its
     // last commit while nothing is marked since, else a fresh encode.
     template <class T> static InPlaceSnapshot OfMarked(T& object) {
-        if (auto recordFile = object.ChangeMarks().UnchangedRecordFile())
+        if (auto recordFile = object.ChangeMark().UnchangedRecordFile())
             return OfRecordFile(object, std::move(recordFile));
         return Of(object);
     }

@@ -53,7 +53,7 @@ class MarkedSeasonSaves : public ::testing::TestWithParam<MarkedSportCase> {
 protected:
     // The kept bytes stand for the season wherever nothing is marked.
     void ExpectUnmarkedIsCommitted(const std::string& where) {
-        const auto kept = slot->season->ChangeMarks().UnchangedRecordFile();
+        const auto kept = slot->season->ChangeMark().UnchangedRecordFile();
         if (!kept) return;
         ++unmarkedChecks;
         EXPECT_TRUE(*kept == GetParam().encode(slot->season)) << where << ": changed without a mark";

@@ -182,7 +182,7 @@ TEST_F(DayChangesTest, AFailedDayPutsBackTheScreensEditsSinceTheLastCommit) {
          }},
         {"a marked rival pick, not saved",
          [&] {
-             season->TouchTeam(UserTeam().Id);
+             season->Touch();
              UserTeam().createNewRival(rivalId);
          }},
         {"a marked rename, not saved",

@@ -74,7 +74,7 @@ std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folde
 bool ExpectUnmarkedSeasonIsCommitted(const test::AppRoad& app, const SeasonRoad& road) {
     if (const NextGameScreen* hub = road.Hub(); hub && hub->IsBusy()) return false;
     const auto season = BaseballDataContainer::Instance()->GetSeason();
-    const auto kept = season ? season->ChangeMarks().UnchangedRecordFile() : nullptr;
+    const auto kept = season ? season->ChangeMark().UnchangedRecordFile() : nullptr;
     if (!kept) return false;
     const std::string record = RecordCodec::Encode(season);
     EXPECT_TRUE(*kept == record) << "the season changed without a mark on " << app.CurrentRoute();

@@ -79,9 +79,7 @@ void BaseballDataContainer::SaveCurrentGame(const std::shared_ptr<BaseballGame>&
     // A game under way changes its teams' players, who are the season's.
     if (game) {
         std::lock_guard lock(mutex);
-        if (season)
-            for (const auto& team : {game->HomeTeam, game->VisitorTeam})
-                if (team) season->TouchTeam(team->Id);
+        if (season) season->Touch();
     }
     currentGame.Save(Saver(), game);
 }

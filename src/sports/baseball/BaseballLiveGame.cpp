@@ -56,8 +56,7 @@ std::shared_ptr<BaseballGame> BaseballLiveGame::StartOrResume(const GameDayConte
                                                               const BaseballGameScore& gameScore,
                                                               std::shared_ptr<BaseballGame> stored) {
     // The game plays with the season's own teams.
-    BaseballSeasonOf(day).TouchTeam(gameScore.homeTeamId);
-    BaseballSeasonOf(day).TouchTeam(gameScore.visitorTeamId);
+    BaseballSeasonOf(day).Touch();
     std::shared_ptr<BaseballGame> game = std::move(stored);
     if (!game || !IsGameOf(*game, gameScore)) {
         const auto home = BaseballSeasonOf(day).GetBaseballTeamById(gameScore.homeTeamId);

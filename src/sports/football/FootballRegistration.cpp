@@ -48,7 +48,7 @@ void AdvanceFootballOffseason(Season& season) {
 void TakeFootballUserTurns(const std::shared_ptr<Season>& season) {
     auto& football = OffseasonStepRun::SeasonOf<FootballSeason>(*season);
     if (const auto team = football.getTeamById(VornEngine::RequireProfile()->TeamId)) {
-        football.TouchTeam(team->Id);
+        football.Touch();
         team->OrganizePositions();
     }
 }

@@ -32,7 +32,7 @@ void AdvanceHockeyOffseason(Season& season) {
 void TakeHockeyUserTurns(const std::shared_ptr<Season>& season) {
     auto& hockey = OffseasonStepRun::SeasonOf<HockeySeason>(*season);
     if (const auto team = hockey.getTeamById(VornEngine::RequireProfile()->TeamId)) {
-        hockey.TouchTeam(team->Id);
+        hockey.Touch();
         team->OrganizePositions(true, false);
     }
 }

@@ -139,7 +139,7 @@ void EditTeamSheet::OnValidateClick() {
         return;
     }
     // Marked first: a failed logo download leaves the edits unsaved.
-    MarkTeamEdited(*EditedTeam);
+    MarkSeasonEdited();
     EditedTeam->Name = name.toStdString();
     EditedTeam->City = city.toStdString();
     const bool isRival = coachTeam && EditedTeam->Id == coachTeam->RivalTeamId;
@@ -195,7 +195,7 @@ void EditTeamSheet::OnDeleteCustomLogoClick() {
     if (EditedTeam->CustomLogoUrl == TeamUiUtils::TEAM_CUSTOM_LOGO_AVATAR_TAG)
         TeamUiUtils::ClearAvatarCache(EditedTeam->Id);
     SetText(CustomLogoInput, std::string());
-    MarkTeamEdited(*EditedTeam);
+    MarkSeasonEdited();
     EditedTeam->CustomLogoUrl.clear();
     SetVisible(DeleteCustomLogoButton, false);
     ShowLogo(EditedTeam->Logo);
@@ -212,15 +212,15 @@ void EditTeamSheet::OnEditTeamBackgroundClick() {
     const auto team = EditedTeam;
     TeamBackgroundPicker->Show(GetString("team_background"), cities, -1).then([self, team, cities](int picked) {
         if (!self || picked < 0 || picked >= static_cast<int>(cities.size())) return;
-        MarkTeamEdited(*team);
+        MarkSeasonEdited();
         team->CustomBackgroundUrl = cities[static_cast<std::size_t>(picked)];
         self->SendEvent("EVENT_COACHING_TEAM_EDIT_BACKGROUND");
     });
 }
 
-void EditTeamSheet::MarkTeamEdited(const SportsTeam& team) {
+void EditTeamSheet::MarkSeasonEdited() {
     if (const auto store = BaseballDataContainer::Instance())
-        if (const auto season = store->GetSeason()) season->TouchTeam(team.Id);
+        if (const auto season = store->GetSeason()) season->Touch();
 }
 
 void EditTeamSheet::SaveSeason() {

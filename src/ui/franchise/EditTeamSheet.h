@@ -54,8 +54,8 @@ public:
 private:
     void ShowLogo(const std::string& logo);
     void FillColors();
-    // Marks the team changed in the season, for an edit that is not saved at once.
-    static void MarkTeamEdited(const SportsTeam& team);
+    // Marks the season changed, for an edit of a team that is not saved at once.
+    static void MarkSeasonEdited();
     void SaveSeason();
     void DownloadCustomLogo(const std::string& address);
 

@@ -52,7 +52,7 @@ bool NextGameScreen::CheckCustomLogos(bool shouldUpdateUi, int currentIndex, int
             [this, teamId, currentIndex, totalImages](std::optional<std::string> cachedId) {
                 if (const auto season = Season())
                     if (const auto team = season->GetBaseballTeamById(teamId)) {
-                        season->TouchTeam(teamId);
+                        season->Touch();
                         team->CustomLogoUrl = cachedId.value_or("");
                     }
                 CheckCustomLogos(true, currentIndex + 1, totalImages);

@@ -135,7 +135,7 @@ void MyPlayerPitcherTrainingDialog::OnTrainingOptionPicked(int optionIndex) {
     case SKILL_POINTS_OPTION:
         if (coachTeam) {
             // The club's points wait for the next save of the season.
-            if (season) season->TouchTeam(coachTeam->Id);
+            if (season) season->Touch();
             coachTeam->AddSkillPoints(GetSkillPointsBonus());
         }
         engine.SaveFranchisePlayer();

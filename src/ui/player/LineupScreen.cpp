@@ -492,7 +492,7 @@ void LineupScreen::OnItemDropped(int fromRow, int toRow, bool isPitchers) {
 
 void LineupScreen::AfterEdit(bool isPitchers) {
     // Marked now: the delayed save never runs once the screen has closed.
-    if (season && selectedTeam) season->TouchTeam(selectedTeam->Id);
+    if (season) season->Touch();
     UiTasks::Delay(this, REDRAW_AFTER_EDIT_MS, [this, isPitchers] {
         if (isPitchers) {
             UpdatePitchersCells();
@@ -519,7 +519,7 @@ void LineupScreen::OnSwapPlayerClick(const std::shared_ptr<BaseballBatter>& play
                 ToastWithTranslation(result.RefusalKey);
                 return;
             }
-            if (season) season->TouchTeam(selectedTeam->Id);
+            if (season) season->Touch();
             UpdateBatterCells();
             SaveSeason(false);
         });
@@ -535,7 +535,7 @@ void LineupScreen::OnShareLineupClick() {
 
 void LineupScreen::MakeTeamRival() {
     if (!coachTeam || !selectedTeam) return;
-    if (season) season->TouchTeam(coachTeam->Id);
+    if (season) season->Touch();
     coachTeam->createNewRival(selectedTeam->Id);
 }
 
