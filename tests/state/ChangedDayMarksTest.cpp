@@ -51,7 +51,9 @@ TEST_F(ChangedDayMarksTest, AMarkGoesOnlyOnceTheWriteAfterItIsStored) {
         if (c.held != Held::No) changes.emplace(saver);
         Store(c.id);
         if (c.markedAgainAfterTheWrite) marks.Mark(c.id);
-        if (changes) EXPECT_TRUE(marks.IsMarked(c.id)) << "only held so far";
+        if (changes) {
+            EXPECT_TRUE(marks.IsMarked(c.id)) << "only held so far";
+        }
         if (c.held == Held::Committed) changes->Commit();
         changes.reset();
         EXPECT_EQ(marks.IsMarked(c.id), c.markedAfter);

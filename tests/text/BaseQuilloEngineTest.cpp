@@ -207,14 +207,14 @@ TEST(QuilloSamplePicker, APhraseIsNotToldTwiceWhereAnotherSampleFits) {
     const QuilloSamplePicker::Facts none;
     for (int draw = 0; draw < 20; ++draw) {
         const auto* picked = QuilloSamplePicker::PickTrue(
-            labels, [](const QuilloSample&) { return true; }, none, {"OTEAM drew first blood."}, "labels");
+            labels, [](const QuilloSample&) { return true; }, none, {"OTEAM drew first blood.", {}, ""}, "labels");
         ASSERT_NE(picked, nullptr);
         EXPECT_EQ(picked->Text, " to open the scoring.");
     }
     // Only one sample fits: it is told again rather than nothing.
     const std::vector<QuilloSample> only = {{" to draw first blood.", 0}};
     EXPECT_NE(QuilloSamplePicker::PickTrue(
-                  only, [](const QuilloSample&) { return true; }, none, {"drew first blood"}, "only"),
+                  only, [](const QuilloSample&) { return true; }, none, {"drew first blood", {}, ""}, "only"),
               nullptr);
 }
 

@@ -130,7 +130,9 @@ TEST_F(MagazineFillTest, AFarmArticleClaimsAWinningRecordOnlyWhileItHasOne) {
         for (int draw = 0; draw < 20; ++draw) {
             const auto text = quillo.GetSubArticleForMagazine(season, Type::MinorTeam);
             ASSERT_TRUE(text.has_value());
-            if (!c.isGoodNews) EXPECT_EQ(text->find("Good news"), std::string::npos) << c.wins << "-" << c.losses;
+            if (!c.isGoodNews) {
+                EXPECT_EQ(text->find("Good news"), std::string::npos) << c.wins << "-" << c.losses;
+            }
         }
     }
 }

@@ -132,7 +132,9 @@ TEST_F(RecapContentTest, EveryToldFactHasOneNameAndLeavesAConclusionFree) {
     const std::set<std::string> facts = {"FirstRuns", "Tie", "Lead", "WireToWire", "LateRally"};
     const auto check = [&](const auto& list, const char* name) {
         for (const auto& sample : list)
-            if (!sample.Tells.empty()) EXPECT_EQ(facts.count(sample.Tells), 1u) << name << ": " << sample.Text;
+            if (!sample.Tells.empty()) {
+                EXPECT_EQ(facts.count(sample.Tells), 1u) << name << ": " << sample.Text;
+            }
     };
     check(content.ArticleIntros, "ArticleIntros");
     check(content.ArticleConclusions, "ArticleConclusions");

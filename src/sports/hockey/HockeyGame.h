@@ -173,10 +173,11 @@ private:
     Side DefenseSide() { return IsHomeTurn() ? VisitorSide() : HomeSide(); }
 
     void OnLoaded();
-    // Both inlined: the match asks for records several times an action, and
-    // almost always finds one in the table; the rest is out of line.
-    [[gnu::always_inline]] HockeyGameStats& Record(const HockeyPlayer& player);
-    [[gnu::always_inline]] HockeyGameStats* FindRecord(const HockeyPlayer& player);
+    // Both inlined into the match, the only caller: it asks for records several
+    // times an action, and almost always finds one in the table; the rest is
+    // out of line.
+    [[gnu::always_inline]] inline HockeyGameStats& Record(const HockeyPlayer& player);
+    [[gnu::always_inline]] inline HockeyGameStats* FindRecord(const HockeyPlayer& player);
     HockeyGameStats* FindUncachedRecord(const HockeyPlayer& player);
     HockeyGameStats& MakeRecord(const HockeyPlayer& player);
     bool IsHomePlayer(const HockeyPlayer& player) const;
