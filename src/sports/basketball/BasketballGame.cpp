@@ -107,10 +107,15 @@ BasketGameStats& BasketballGame::FindRosterLine(std::size_t side, std::size_t pl
 }
 
 void BasketballGame::MakeRosterLines() {
+    struct Place {
+        std::uint64_t key;
+        std::size_t place;
+    };
     for (std::size_t side = 0; side < SIDES; ++side) {
         const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
-        std::array<std::pair<std::uint64_t, std::size_t>, std::tuple_size_v<decltype(LineBlock::lines)>> order;
-        if (roster.size() > order.size()) continue;
+        // Left unset past the roster: only its players are written and read.
+        std::array<Place, std::tuple_size_v<decltype(LineBlock::lines)>> byId;
+        if (roster.size() > byId.size()) continue;
         // Ordered by the ids' first eight bytes, which order the texts but for a tie; an id out of
         // order only costs its insertion a search.
         for (std::size_t place = 0; place < roster.size(); ++place) {
@@ -118,11 +123,12 @@ void BasketballGame::MakeRosterLines() {
             std::uint64_t key = 0;
             for (std::size_t i = 0; i < sizeof key; ++i)
                 key = key << 8 | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0U);
-            order[place] = {key, place};
+            byId[place] = {key, place};
         }
-        std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(roster.size()));
-        for (std::size_t i = 0; i < roster.size(); ++i)
-            RosterLine(side, order[i].second);
+        const auto end = byId.begin() + static_cast<std::ptrdiff_t>(roster.size());
+        std::sort(byId.begin(), end, [](const Place& a, const Place& b) { return a.key < b.key; });
+        for (auto at = byId.begin(); at != end; ++at)
+            RosterLine(side, at->place);
     }
 }
 
