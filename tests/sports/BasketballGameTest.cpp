@@ -604,9 +604,28 @@ TEST_F(BasketballGameTest, APlayerOffBothRostersIsGivenTheLineHisIdHas) {
         EXPECT_EQ(&game.GetGameStats(*c.player), &line) << c.what;
         // The roster's own player reads the same line.
         const auto& roster = (c.inHomeMap ? home : visitor)->ListPlayers;
-        const auto own = std::find_if(roster.begin(), roster.end(), [&c](const auto& p) { return p->Id == c.player->Id; });
+        const auto own =
+            std::find_if(roster.begin(), roster.end(), [&c](const auto& p) { return p->Id == c.player->Id; });
         EXPECT_EQ(&game.GetGameStats(**own), &line) << c.what;
     }
+}
+
+TEST_F(BasketballGameTest, AGameLoadedWithAnEmptyLineGivesThePlayerANewOne) {
+    // A damaged record may hold a player's id without his line: the loaded game makes him one and plays on.
+    BasketballGame game(GeneratedTeam("G1"), GeneratedTeam("G2"), false, false, catalogue);
+    const auto& player = *game.HomePlayersOnFloor[0];
+    game.homeTeamStats.at(player.Id) = nullptr;
+    const auto loaded = RecordCodec::Copy(game);
+    const auto& starter = *loaded->HomePlayersOnFloor[0];
+    auto& line = loaded->GetGameStats(starter);
+    ASSERT_TRUE(loaded->homeTeamStats.at(starter.Id));
+    EXPECT_EQ(loaded->homeTeamStats.at(starter.Id).get(), &line);
+    while (!loaded->IsFinished)
+        loaded->playNextAction(nullptr);
+    int points = 0;
+    for (const auto& [id, kept] : loaded->homeTeamStats)
+        points += kept->PointsMade();
+    EXPECT_EQ(points, loaded->HomeTeamScore);
 }
 
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {

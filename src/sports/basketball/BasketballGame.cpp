@@ -386,7 +386,8 @@ void BasketballGame::CloseGame() {
         const bool hasWon = team == winner.get();
         for (std::size_t i = 0; i < team->ListPlayers.size(); ++i) {
             const auto& line = RosterLine(side, i);
-            team->ListPlayers[i]->FinishGame(hasWon, line.HasPlayed(), line.GameSuccess, i < BasketballTeam::STARTERS);
+            team->ListPlayers[i]->FinishGame(hasWon, line.HasPlayed(), line.GameSuccess,
+                                             i < BasketballTeam::STARTERS);
         }
     }
 }
