@@ -549,14 +549,83 @@ TEST_F(BasketballGameTest, AFinishedGameLeavesEveryRosterPlayerOneLineThatOutliv
 }
 
 TEST_F(BasketballGameTest, AGameAndItsCopyGiveTwoNewLinesTwoRecords) {
-    // The bench has no lines yet: each game makes one for another of its players.
-    auto game = NewGame();
+    // A street game's bench has no lines yet: each game makes one for another of its players.
+    auto game = NewGame(true);
     auto copy = game;
-    auto& first = game.GetGameStats(*home->ListPlayers[10]);
-    auto& second = copy.GetGameStats(*home->ListPlayers[11]);
+    auto& first = game.GetGameStats(*game.HomeTeam->ListPlayers[10]);
+    auto& second = copy.GetGameStats(*copy.HomeTeam->ListPlayers[11]);
     EXPECT_NE(&first, &second);
     first.IncreaseBlocks();
     EXPECT_EQ(second.blocks, 0);
+}
+
+TEST_F(BasketballGameTest, APlayerOnBothRostersKeepsOneLineTheHomeOne) {
+    // He starts for both: what he does for the visitors lands in his home line too, and every point in
+    // one line of the two maps.
+    const auto both = home->ListPlayers[0];
+    visitor->ListPlayers[0] = both;
+    auto game = NewGame();
+    while (!game.IsFinished)
+        game.playNextAction(nullptr);
+    EXPECT_EQ(game.visitorTeamStats.count(both->Id), 0U);
+    ASSERT_EQ(game.homeTeamStats.count(both->Id), 1U);
+    EXPECT_EQ(game.homeTeamStats.at(both->Id).get(), &game.GetGameStats(*both));
+    EXPECT_EQ(game.homeTeamStats.size(), home->ListPlayers.size());
+    EXPECT_EQ(game.visitorTeamStats.size(), visitor->ListPlayers.size() - 1);
+    int points = 0;
+    for (const auto* lines : {&game.homeTeamStats, &game.visitorTeamStats})
+        for (const auto& [id, line] : *lines)
+            points += line->PointsMade();
+    EXPECT_EQ(points, game.HomeTeamScore + game.VisitorTeamScore);
+}
+
+TEST_F(BasketballGameTest, APlayerOffBothRostersIsGivenTheLineHisIdHas) {
+    // A copy of a roster player, as a loaded record holds, is known by his id alone.
+    const auto copyOf = [](const std::shared_ptr<BasketballTeam>& team, std::size_t place) {
+        return std::make_shared<BasketballPlayer>(*team->ListPlayers[place]);
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<BasketballPlayer> player;
+        bool inHomeMap;
+    };
+    auto game = NewGame();
+    const Case cases[] = {
+        {"a home starter's copy", copyOf(home, 0), true},
+        {"a visiting starter's copy", copyOf(visitor, 1), false},
+        {"a visiting bench player's copy", copyOf(visitor, 11), false},
+        {"a home bench player's copy", copyOf(home, 10), true},
+    };
+    for (const auto& c : cases) {
+        auto& line = game.GetGameStats(*c.player);
+        const auto& kept = c.inHomeMap ? game.homeTeamStats : game.visitorTeamStats;
+        ASSERT_EQ(kept.count(c.player->Id), 1U) << c.what;
+        EXPECT_EQ(kept.at(c.player->Id).get(), &line) << c.what;
+        EXPECT_EQ(&game.GetGameStats(*c.player), &line) << c.what;
+        // The roster's own player reads the same line.
+        const auto& roster = (c.inHomeMap ? home : visitor)->ListPlayers;
+        const auto own =
+            std::find_if(roster.begin(), roster.end(), [&c](const auto& p) { return p->Id == c.player->Id; });
+        EXPECT_EQ(&game.GetGameStats(**own), &line) << c.what;
+    }
+}
+
+TEST_F(BasketballGameTest, AGameLoadedWithAnEmptyLineGivesThePlayerANewOne) {
+    // A damaged record may hold a player's id without his line: the loaded game makes him one and plays on.
+    BasketballGame game(GeneratedTeam("G1"), GeneratedTeam("G2"), false, false, catalogue);
+    const auto& player = *game.HomePlayersOnFloor[0];
+    game.homeTeamStats.at(player.Id) = nullptr;
+    const auto loaded = RecordCodec::Copy(game);
+    const auto& starter = *loaded->HomePlayersOnFloor[0];
+    auto& line = loaded->GetGameStats(starter);
+    ASSERT_TRUE(loaded->homeTeamStats.at(starter.Id));
+    EXPECT_EQ(loaded->homeTeamStats.at(starter.Id).get(), &line);
+    while (!loaded->IsFinished)
+        loaded->playNextAction(nullptr);
+    int points = 0;
+    for (const auto& [id, kept] : loaded->homeTeamStats)
+        points += kept->PointsMade();
+    EXPECT_EQ(points, loaded->HomeTeamScore);
 }
 
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {

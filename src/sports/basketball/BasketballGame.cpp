@@ -57,9 +57,8 @@ BasketballGame::BasketballGame(std::shared_ptr<BasketballTeam> homeTeam,
     for (const auto* team : {HomeTeam.get(), VisitorTeam.get()})
         for (const auto& player : team->ListPlayers)
             player->ResetGameEnergy();
-    // Every roster player gets a line by the close: made room for at once.
-    linesByPlayer_.reserve(HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size());
     lineBlock_ = std::make_shared<LineBlock>();
+    if (!isBlacktopMode && !isMpMode) MakeRosterLines();
     HomePlayersOnFloor = StartersOf(*HomeTeam);
     VisitorPlayersOnFloor = StartersOf(*VisitorTeam);
     for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
@@ -83,35 +82,65 @@ const std::shared_ptr<BasketballTeam>& BasketballGame::loserTeam() const {
 }
 
 BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
-    // Found by the player object first: the maps compare id texts.
-    for (const auto& [known, line] : linesByPlayer_)
-        if (known == &player) return *line;
-    // A roster player's line is kept in his side's map, so only that map is searched for him;
-    // one from elsewhere is looked for in both, and a new line goes where his id is found.
-    const auto holds = [&player](const BasketballTeam& team) {
-        return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
-                           [&player](const auto& p) { return p.get() == &player; });
-    };
-    const bool ofHome = holds(*HomeTeam);
-    const bool ofVisitor = !ofHome && holds(*VisitorTeam);
-    const auto found = [&player](StatsMap& stats) {
-        const auto at = stats.lower_bound(player.Id);
-        return std::pair{at, at != stats.end() && at->first == player.Id};
-    };
-    const auto [homeAt, inHome] = ofVisitor ? std::pair{homeTeamStats.end(), false} : found(homeTeamStats);
-    const auto [visitorAt, inVisitor] =
-        ofHome || inHome ? std::pair{visitorTeamStats.end(), false} : found(visitorTeamStats);
-    BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
-    if (!line) {
-        const bool isHome = ofHome || (!ofVisitor && HomeTeam->getBasketballPlayerById(player.Id));
-        auto made = NewLine();
-        made->IsBlacktopMode = IsBlacktopGame;
-        line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
-                       : visitorTeamStats.emplace_hint(visitorAt, player.Id, std::move(made)))
-                   ->second.get();
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+        for (std::size_t place = 0; place < roster.size(); ++place)
+            if (roster[place].get() == &player) return RosterLine(side, place);
     }
-    linesByPlayer_.emplace_back(&player, line);
-    return *line;
+    // One on neither roster keeps the line his id has; a new one goes to the side that knows his id.
+    for (auto* stats : {&homeTeamStats, &visitorTeamStats})
+        if (const auto at = stats->find(player.Id); at != stats->end()) return *at->second;
+    return LineIn(HomeTeam->getBasketballPlayerById(player.Id) ? homeTeamStats : visitorTeamStats, player);
+}
+
+BasketGameStats& BasketballGame::FindRosterLine(std::size_t side, std::size_t place) {
+    const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+    auto& index = rosterLines_[side];
+    if (index.size() < roster.size()) index.resize(roster.size());
+    const auto* player = roster[place].get();
+    // Another player at the place, as after a roster change or a load, has his line found by id;
+    // one on both rosters keeps a single line, the home one.
+    const bool home = side == 0 || std::any_of(HomeTeam->ListPlayers.begin(), HomeTeam->ListPlayers.end(),
+                                               [player](const auto& p) { return p.get() == player; });
+    index[place] = {player, &LineIn(home ? homeTeamStats : visitorTeamStats, *player)};
+    return *index[place].second;
+}
+
+void BasketballGame::MakeRosterLines() {
+    struct Place {
+        std::uint64_t key;
+        std::size_t place;
+    };
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+        // Left unset past the roster: only its players are written and read.
+        std::array<Place, std::tuple_size_v<decltype(LineBlock::lines)>> byId;
+        if (roster.size() > byId.size()) continue;
+        // Ordered by the ids' first eight bytes, which order the texts but for a tie; an id out of
+        // order only costs its insertion a search.
+        for (std::size_t place = 0; place < roster.size(); ++place) {
+            const auto& id = roster[place]->Id;
+            std::uint64_t key = 0;
+            for (std::size_t i = 0; i < sizeof key; ++i)
+                key = key << 8 | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0U);
+            byId[place] = {key, place};
+        }
+        const auto end = byId.begin() + static_cast<std::ptrdiff_t>(roster.size());
+        std::sort(byId.begin(), end, [](const Place& a, const Place& b) { return a.key < b.key; });
+        for (auto at = byId.begin(); at != end; ++at)
+            RosterLine(side, at->place);
+    }
+}
+
+BasketGameStats& BasketballGame::LineIn(StatsMap& stats, const BasketballPlayer& player) {
+    // Tried at the end first: a league game makes its lines in id order. A null line, as a damaged
+    // record may hold, is made anew.
+    const auto at = stats.emplace_hint(stats.end(), player.Id, nullptr);
+    if (!at->second) {
+        at->second = NewLine();
+        at->second->IsBlacktopMode = IsBlacktopGame;
+    }
+    return *at->second;
 }
 
 std::shared_ptr<BasketGameStats> BasketballGame::NewLine() {
@@ -147,8 +176,6 @@ void BasketballGame::RefreshSide(std::size_t side) {
     caps.clear();
     caps.reserve(roster.size());
     // One walk of the roster finds the floor's lines by roster place and the bench beside them.
-    auto& known = rosterLines_[side];
-    if (known.size() < roster.size()) known.resize(roster.size());
     for (std::size_t place = 0; place < roster.size(); ++place) {
         auto* const player = roster[place].get();
         const auto at =
@@ -158,12 +185,11 @@ void BasketballGame::RefreshSide(std::size_t side) {
             caps.push_back(player->GetBenchGameEnergyCap());
             continue;
         }
-        // Another player at the place, as after a roster change, has his line found anew.
-        if (known[place].first != player) known[place] = {player, &GetGameStats(*player)};
-        lines[static_cast<std::size_t>(at - floor.begin())] = known[place].second;
+        lines[static_cast<std::size_t>(at - floor.begin())] = &RosterLine(side, place);
     }
     auto& players = floorPlayers_[side];
     players.clear();
+    players.reserve(floor.size());
     auto& stars = floorStars_[side];
     stars.clear();
     stars.reserve(floor.size());
@@ -197,10 +223,7 @@ bool BasketballGame::MendSlot(std::size_t side, std::size_t slot, std::size_t pl
     *seat = leaving;
     benchCaps_[side][static_cast<std::size_t>(seat - bench.begin())] = leaving->GetBenchGameEnergyCap();
     benchAtCap_[side] = false;
-    auto& known = rosterLines_[side];
-    if (known.size() < roster.size()) known.resize(roster.size());
-    if (known[place].first != entering) known[place] = {entering, &GetGameStats(*entering)};
-    floorLines[side][slot] = known[place].second;
+    floorLines[side][slot] = &RosterLine(side, place);
     floorPlayers_[side][slot] = entering;
     floorStars_[side][slot] = StarOf(*entering);
     floorShotTerms_[side][slot] = BasketballGameHelper::ShotTermsOf(*entering);
@@ -361,13 +384,10 @@ void BasketballGame::CloseGame() {
     for (std::size_t side = 0; side < SIDES; ++side) {
         const auto* team = side == 0 ? HomeTeam.get() : VisitorTeam.get();
         const bool hasWon = team == winner.get();
-        // A player who has been on the floor has his line by roster place; only the others are searched for.
-        const auto& known = rosterLines_[side];
         for (std::size_t i = 0; i < team->ListPlayers.size(); ++i) {
-            auto& player = *team->ListPlayers[i];
-            const auto& line =
-                i < known.size() && known[i].first == &player ? *known[i].second : GetGameStats(player);
-            player.FinishGame(hasWon, line.HasPlayed(), line.GameSuccess, i < BasketballTeam::STARTERS);
+            const auto& line = RosterLine(side, i);
+            team->ListPlayers[i]->FinishGame(hasWon, line.HasPlayed(), line.GameSuccess,
+                                             i < BasketballTeam::STARTERS);
         }
     }
 }

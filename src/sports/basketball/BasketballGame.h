@@ -74,7 +74,8 @@ public:
     }
     int QuarterProgress() const { return static_cast<int>(secondsPlayed) * 100 / QUARTER_SECONDS; }
 
-    // Made on first use, in the map of the side whose roster holds him.
+    // Made on first use, in the map of the side whose roster holds him (the home one for a player on
+    // both); a league game makes every roster player's line as it starts.
     BasketGameStats& GetGameStats(const BasketballPlayer& player);
     void IncreaseGameSuccess(const BasketballPlayer& player, int bonus) { GetGameStats(player).GameSuccess += bonus; }
 
@@ -150,7 +151,6 @@ public:
             benchCaps_ = {};
             benchAtCap_ = {};
             ratings_ = {};
-            linesByPlayer_.clear();
             rosterLines_ = {};
             ranksFresh_ = {};
             benchRestOwed_ = 0;
@@ -305,10 +305,24 @@ private:
     };
     mutable std::vector<BenchPlayer> benchBuffer_;
     mutable std::vector<const std::shared_ptr<BasketballPlayer>*> nextFloor_;
-    // Per side, the lines of the roster by roster place, with the player each was found for.
+    // Per side, the lines of the roster by roster place, with the player each was found for: the maps
+    // compare id texts, so each place searches them once a game.
     std::array<std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>>, SIDES> rosterLines_;
-    // The lines the maps hold, by player object.
-    std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
+    // The line of the side's roster place, found by id or made at its first use. Inline: a substitution
+    // asks it for the player coming on, who almost always has his line found already.
+    BasketGameStats& RosterLine(std::size_t side, std::size_t place) {
+        const auto& index = rosterLines_[side];
+        const auto* player = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers[place].get();
+        if (place < index.size() && index[place].first == player) [[likely]]
+            return *index[place].second;
+        return FindRosterLine(side, place);
+    }
+    BasketGameStats& FindRosterLine(std::size_t side, std::size_t place);
+    // A league game gives every roster player a line by its close: all are made at once, in id order,
+    // so that each goes in at its map's end without a search of the id texts.
+    void MakeRosterLines();
+    // The player's line in the map, made when it has none.
+    BasketGameStats& LineIn(StatsMap& stats, const BasketballPlayer& player);
     // A new line, from one block made for both rosters: one allocation a game rather than one a line.
     std::shared_ptr<BasketGameStats> NewLine();
     // The block with the count of lines handed out, shared by every copy of the game, so that no

@@ -109,6 +109,8 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     const auto starters = team.GetStarters();
     auto& next = nextFloor_;
     next.clear();
+    // Sized once a game, not grown player by player.
+    next.reserve(BasketballTeam::STARTERS);
     const auto allStarters = [&starters, &next] {
         next.clear();
         for (const auto& starter : starters)
@@ -138,6 +140,7 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     // in roster order, as a stable sort does. The buffer is the game's, kept between rotations.
     auto& bench = benchBuffer_;
     bench.clear();
+    bench.reserve(team.ListPlayers.size());
     // Energy in the high half and the rating offset to 0..2^32 - 1 in the low half.
     const auto keyOf = [](int energy, int rating) {
         return static_cast<std::int64_t>(energy) * (std::int64_t{1} << 32) +
