@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include "store/RecordRegistration.h"
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace xb {
 namespace {
@@ -29,10 +31,14 @@ int GroupThenKey(bool aFirstGroup, bool bFirstGroup, double keyA, double keyB) {
 } // namespace
 
 void BaseballPitcher::IncreaseInningsPlayed() {
-    SeasonInningsPlayed += 0.3;
-    const double whole = std::floor(SeasonInningsPlayed);
+    const double third = SeasonInningsPlayed + 0.3;
+    const double whole = std::floor(third);
     // x.6 + 0.3 lands just below or above x.9; either way it is the next inning.
-    if (SeasonInningsPlayed - whole >= 0.7 - 1e-9) SeasonInningsPlayed = whole + 1;
+    // Picked by a mask rather than a branch: which out closes an inning follows
+    // no pattern a branch predictor learns across the game's interleaved plays.
+    const std::uint64_t closes = -static_cast<std::uint64_t>(third - whole >= 0.7 - 1e-9);
+    SeasonInningsPlayed = std::bit_cast<double>((std::bit_cast<std::uint64_t>(whole + 1) & closes) |
+                                                (std::bit_cast<std::uint64_t>(third) & ~closes));
 }
 
 void BaseballPitcher::IncreaseStrikeouts() {
