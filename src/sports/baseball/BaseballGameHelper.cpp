@@ -63,6 +63,35 @@ inline void LogStage(bool debug, const char* format, double p) {
     if (debug) [[unlikely]] WriteStage(format, p);
 }
 
+// A batter facing a pitcher of the other hand gains, and so does a switch
+// hitter on his own side (a hand of neither side gains the most).
+constexpr double PlatoonRule(bool batterLeft, bool batterRight, bool pitcherLeft, bool pitcherRight,
+                             bool switchHitter) {
+    if (batterLeft && pitcherRight) return 0.016;
+    if (batterRight && pitcherLeft) return 0.014;
+    if (switchHitter) return batterLeft ? 0.016 : batterRight ? 0.014 : 0.022;
+    return 0;
+}
+
+// The rule for every combination of its five facts. The hands change with every
+// batter, in no order a branch predictor learns, so the edge is read rather than
+// branched to.
+constexpr std::array<double, 32> PLATOON_EDGES = [] {
+    std::array<double, 32> edges{};
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        edges[i] = PlatoonRule(i & 1, i & 2, i & 4, i & 8, i & 16);
+    return edges;
+}();
+
+double PlatoonEdge(int batterHand, int pitcherHand, bool switchHitter) {
+    const auto is = [](int hand, int side) { return static_cast<std::size_t>(hand == side); };
+    const std::size_t index =
+        is(batterHand, BaseballPlayer::HAND_LEFT) | is(batterHand, BaseballPlayer::HAND_RIGHT) << 1 |
+        is(pitcherHand, BaseballPlayer::HAND_LEFT) << 2 | is(pitcherHand, BaseballPlayer::HAND_RIGHT) << 3 |
+        static_cast<std::size_t>(switchHitter) << 4;
+    return PLATOON_EDGES[index];
+}
+
 bool IsSkillsGame(const BaseballGameConfig* config) {
     return config && config->AreSkillsEnabled;
 }
@@ -169,15 +198,8 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
     if (pitcherBonus != 0) p -= pitcherBonus / 1000.0f;
     LogStage(debug, "Hit probability before platoon {0}", p);
 
-    const bool batterLeft = batter.hand == BaseballPlayer::HAND_LEFT;
-    const bool batterRight = batter.hand == BaseballPlayer::HAND_RIGHT;
-    if (batterLeft && pitcher.hand == BaseballPlayer::HAND_RIGHT) {
-        p += 0.016;
-    } else if (batterRight && pitcher.hand == BaseballPlayer::HAND_LEFT) {
-        p += 0.014;
-    } else if (batter.IsSwitchHitter) {
-        p += batterLeft ? 0.016 : batterRight ? 0.014 : 0.022;
-    }
+    // No edge reads 0, and adding it leaves p as it is.
+    p += PlatoonEdge(batter.hand, pitcher.hand, batter.IsSwitchHitter);
     LogStage(debug, "Hit probability before game config {0}", p);
 
     if (gameConfig) {
