@@ -73,23 +73,29 @@ constexpr double PlatoonRule(bool batterLeft, bool batterRight, bool pitcherLeft
     return 0;
 }
 
-// The rule for every combination of its five facts. The hands change with every
-// batter, in no order a branch predictor learns, so the edge is read rather than
-// branched to.
-constexpr std::array<double, 32> PLATOON_EDGES = [] {
-    std::array<double, 32> edges{};
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        edges[i] = PlatoonRule(i & 1, i & 2, i & 4, i & 8, i & 16);
+// A hand as the edges are kept: right, left, or neither for any other value.
+constexpr std::size_t HandClass(int hand) {
+    return std::min(static_cast<std::size_t>(static_cast<unsigned>(hand)), std::size_t{2});
+}
+static_assert(HandClass(BaseballPlayer::HAND_RIGHT) == 0 && HandClass(BaseballPlayer::HAND_LEFT) == 1);
+
+// The rule for every pair of hand classes, with and without a switch hitter.
+// The hands change with every batter, in no order a branch predictor learns, so
+// the edge is read rather than branched to.
+constexpr std::array<double, 18> PLATOON_EDGES = [] {
+    constexpr std::size_t LEFT = HandClass(BaseballPlayer::HAND_LEFT);
+    constexpr std::size_t RIGHT = HandClass(BaseballPlayer::HAND_RIGHT);
+    std::array<double, 18> edges{};
+    for (std::size_t batter = 0; batter < 3; ++batter)
+        for (std::size_t pitcher = 0; pitcher < 3; ++pitcher)
+            for (std::size_t switchHitter = 0; switchHitter < 2; ++switchHitter)
+                edges[(batter * 3 + pitcher) * 2 + switchHitter] = PlatoonRule(
+                    batter == LEFT, batter == RIGHT, pitcher == LEFT, pitcher == RIGHT, switchHitter != 0);
     return edges;
 }();
 
 double PlatoonEdge(int batterHand, int pitcherHand, bool switchHitter) {
-    const auto is = [](int hand, int side) { return static_cast<std::size_t>(hand == side); };
-    const std::size_t index =
-        is(batterHand, BaseballPlayer::HAND_LEFT) | is(batterHand, BaseballPlayer::HAND_RIGHT) << 1 |
-        is(pitcherHand, BaseballPlayer::HAND_LEFT) << 2 | is(pitcherHand, BaseballPlayer::HAND_RIGHT) << 3 |
-        static_cast<std::size_t>(switchHitter) << 4;
-    return PLATOON_EDGES[index];
+    return PLATOON_EDGES[(HandClass(batterHand) * 3 + HandClass(pitcherHand)) * 2 + switchHitter];
 }
 
 bool IsSkillsGame(const BaseballGameConfig* config) {

@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include "store/RecordRegistration.h"
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace xb {
 namespace {
@@ -34,11 +32,10 @@ void BaseballPitcher::IncreaseInningsPlayed() {
     const double third = SeasonInningsPlayed + 0.3;
     const double whole = std::floor(third);
     // x.6 + 0.3 lands just below or above x.9; either way it is the next inning.
-    // Picked by a mask rather than a branch: which out closes an inning follows
-    // no pattern a branch predictor learns across the game's interleaved plays.
-    const std::uint64_t closes = -static_cast<std::uint64_t>(third - whole >= 0.7 - 1e-9);
-    SeasonInningsPlayed = std::bit_cast<double>((std::bit_cast<std::uint64_t>(whole + 1) & closes) |
-                                                (std::bit_cast<std::uint64_t>(third) & ~closes));
+    // Picked from the pair rather than by a branch: which out closes an inning
+    // follows no pattern a branch predictor learns across the game's plays.
+    const double next[2] = {third, whole + 1};
+    SeasonInningsPlayed = next[third - whole >= 0.7 - 1e-9];
 }
 
 void BaseballPitcher::IncreaseStrikeouts() {
