@@ -356,8 +356,15 @@ std::optional<std::string> SportsPlayer::GetTitleLabel(const std::vector<std::st
 }
 
 void SportsPlayer::RestForInjury(bool isPlaying) {
-    if (isPlaying && RandomExtension::RollD100() < 50) return;
-    InjuryDays = std::max(0, InjuryDays - 1);
+    const int rested = std::max(0, InjuryDays - 1);
+    if (!isPlaying) {
+        InjuryDays = rested;
+        return;
+    }
+    // A player who plays heals on a coin flip, taken by a mask rather than a
+    // branch, which no branch predictor can learn.
+    const int keeps = -static_cast<int>(RandomExtension::RollD100() < 50);
+    InjuryDays = (InjuryDays & keeps) | (rested & ~keeps);
 }
 
 int SportsPlayer::GetRandomPlayerLevel() {

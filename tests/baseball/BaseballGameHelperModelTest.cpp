@@ -164,7 +164,8 @@ TEST(BaseballGameHelperModel, PlatoonAdvantage) {
     };
     const int L = BaseballPlayer::HAND_LEFT, R = BaseballPlayer::HAND_RIGHT;
     const Case cases[] = {{L, false, R, 0.016}, {R, false, L, 0.014}, {R, false, R, 0},    {L, false, L, 0},
-                          {L, true, L, 0.016},  {R, true, R, 0.014},  {2, true, R, 0.022}, {2, false, R, 0}};
+                          {L, true, L, 0.016},  {R, true, R, 0.014},  {2, true, R, 0.022}, {2, false, R, 0},
+                          {R, true, L, 0.014},  {L, true, 2, 0.016},  {R, false, 2, 0},    {2, true, 2, 0.022}};
     StageLog log;
     for (const Case& c : cases) {
         Matchup matchup;

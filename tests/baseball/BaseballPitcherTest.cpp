@@ -1,5 +1,8 @@
 #include "BaseballFixtures.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -40,6 +43,25 @@ TEST(BaseballPitcher, InningsAreKeptInThirds) {
     pitcher->IncreaseInningsPlayed();
     pitcher->IncreaseInningsPlayed();
     EXPECT_NEAR(pitcher->SeasonInningsPlayed, 200.6, 1e-9);
+}
+
+// Any figure a save may hold, negative and huge ones too, steps as the plain
+// rule says: +0.3, and a fraction past x.7 makes the next whole inning.
+TEST(BaseballPitcher, AnOutStepsAnyInningsFigureByThePlainRule) {
+    const auto plainStep = [](double innings) {
+        const double third = innings + 0.3;
+        const double whole = std::floor(third);
+        return third - whole >= 0.7 - 1e-9 ? whole + 1 : third;
+    };
+    auto pitcher = MakePitcher("Steps");
+    for (const double innings : {0.0, 0.3, 0.6, 0.7, 2.9, 5.6, 199.6, -0.3, -0.6, -1.0, -7.4, 0x1p51 + 0.5,
+                                 0x1p62, 1e300, -1e300}) {
+        pitcher->SeasonInningsPlayed = innings;
+        pitcher->IncreaseInningsPlayed();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(pitcher->SeasonInningsPlayed),
+                  std::bit_cast<std::uint64_t>(plainStep(innings)))
+            << innings;
+    }
 }
 
 TEST(BaseballPitcher, RelieversTireTwiceAsFast) {

@@ -519,7 +519,10 @@ int BaseballGame::GetRunScoreForPlayer(MersenneTwister64& engine, const Baseball
     // A runner without games has no scoring rate to go by.
     const double games = runner.PlayedGames();
     const double s = games > 0 ? (runner.initialRuns + runner.seasonRuns) / games * 1.5 : 0;
-    const double m = std::min(s, 0.8);
+    // std::min(s, 0.8), picked from the pair rather than by a branch: runners'
+    // rates lie on both sides of the cap, in no order a branch predictor learns.
+    const double capped[2] = {s, 0.8};
+    const double m = capped[0.8 < s];
     const double p1 = s * m;
     const double p3 = s * p1;
     const double r = RandomExtension::NextDouble(engine) * 0.55;

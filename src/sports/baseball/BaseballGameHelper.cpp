@@ -63,6 +63,41 @@ inline void LogStage(bool debug, const char* format, double p) {
     if (debug) [[unlikely]] WriteStage(format, p);
 }
 
+// A batter facing a pitcher of the other hand gains, and so does a switch
+// hitter on his own side (a hand of neither side gains the most).
+constexpr double PlatoonRule(bool batterLeft, bool batterRight, bool pitcherLeft, bool pitcherRight,
+                             bool switchHitter) {
+    if (batterLeft && pitcherRight) return 0.016;
+    if (batterRight && pitcherLeft) return 0.014;
+    if (switchHitter) return batterLeft ? 0.016 : batterRight ? 0.014 : 0.022;
+    return 0;
+}
+
+// A hand as the edges are kept: right, left, or neither for any other value.
+constexpr std::size_t HandClass(int hand) {
+    return std::min(static_cast<std::size_t>(static_cast<unsigned>(hand)), std::size_t{2});
+}
+static_assert(HandClass(BaseballPlayer::HAND_RIGHT) == 0 && HandClass(BaseballPlayer::HAND_LEFT) == 1);
+
+// The rule for every pair of hand classes, with and without a switch hitter.
+// The hands change with every batter, in no order a branch predictor learns, so
+// the edge is read rather than branched to.
+constexpr std::array<double, 18> PLATOON_EDGES = [] {
+    constexpr std::size_t LEFT = HandClass(BaseballPlayer::HAND_LEFT);
+    constexpr std::size_t RIGHT = HandClass(BaseballPlayer::HAND_RIGHT);
+    std::array<double, 18> edges{};
+    for (std::size_t batter = 0; batter < 3; ++batter)
+        for (std::size_t pitcher = 0; pitcher < 3; ++pitcher)
+            for (std::size_t switchHitter = 0; switchHitter < 2; ++switchHitter)
+                edges[(batter * 3 + pitcher) * 2 + switchHitter] = PlatoonRule(
+                    batter == LEFT, batter == RIGHT, pitcher == LEFT, pitcher == RIGHT, switchHitter != 0);
+    return edges;
+}();
+
+double PlatoonEdge(int batterHand, int pitcherHand, bool switchHitter) {
+    return PLATOON_EDGES[(HandClass(batterHand) * 3 + HandClass(pitcherHand)) * 2 + switchHitter];
+}
+
 bool IsSkillsGame(const BaseballGameConfig* config) {
     return config && config->AreSkillsEnabled;
 }
@@ -169,15 +204,8 @@ int BaseballGameHelper::HitResult(MersenneTwister64& engine, const BaseballBatte
     if (pitcherBonus != 0) p -= pitcherBonus / 1000.0f;
     LogStage(debug, "Hit probability before platoon {0}", p);
 
-    const bool batterLeft = batter.hand == BaseballPlayer::HAND_LEFT;
-    const bool batterRight = batter.hand == BaseballPlayer::HAND_RIGHT;
-    if (batterLeft && pitcher.hand == BaseballPlayer::HAND_RIGHT) {
-        p += 0.016;
-    } else if (batterRight && pitcher.hand == BaseballPlayer::HAND_LEFT) {
-        p += 0.014;
-    } else if (batter.IsSwitchHitter) {
-        p += batterLeft ? 0.016 : batterRight ? 0.014 : 0.022;
-    }
+    // No edge reads 0, and adding it leaves p as it is.
+    p += PlatoonEdge(batter.hand, pitcher.hand, batter.IsSwitchHitter);
     LogStage(debug, "Hit probability before game config {0}", p);
 
     if (gameConfig) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include "store/RecordRegistration.h"
 #include <cmath>
+#include <cstdint>
 
 namespace xb {
 namespace {
@@ -29,10 +30,15 @@ int GroupThenKey(bool aFirstGroup, bool bFirstGroup, double keyA, double keyB) {
 } // namespace
 
 void BaseballPitcher::IncreaseInningsPlayed() {
-    SeasonInningsPlayed += 0.3;
-    const double whole = std::floor(SeasonInningsPlayed);
+    const double third = SeasonInningsPlayed + 0.3;
+    // From 0 up a truncation is the floor, without std::floor's handling of signs.
+    const double whole = third >= 0 && third < 0x1p62 ? static_cast<double>(static_cast<std::int64_t>(third))
+                                                      : std::floor(third);
     // x.6 + 0.3 lands just below or above x.9; either way it is the next inning.
-    if (SeasonInningsPlayed - whole >= 0.7 - 1e-9) SeasonInningsPlayed = whole + 1;
+    // Picked from the pair rather than by a branch: which out closes an inning
+    // follows no pattern a branch predictor learns across the game's plays.
+    const double next[2] = {third, whole + 1};
+    SeasonInningsPlayed = next[third - whole >= 0.7 - 1e-9];
 }
 
 void BaseballPitcher::IncreaseStrikeouts() {
