@@ -612,6 +612,7 @@ TEST_F(BasketballGameTest, APlayerOffBothRostersIsGivenTheLineHisIdHas) {
 
 TEST_F(BasketballGameTest, AGameLoadedWithAnEmptyLineGivesThePlayerANewOne) {
     // A damaged record may hold a player's id without his line: the loaded game makes him one and plays on.
+    Resources::SetRoot(test::AssetsDir());
     BasketballGame game(GeneratedTeam("G1"), GeneratedTeam("G2"), false, false, catalogue);
     const auto& player = *game.HomePlayersOnFloor[0];
     game.homeTeamStats.at(player.Id) = nullptr;
