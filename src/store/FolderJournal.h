@@ -56,8 +56,9 @@ struct Frame {
     std::vector<std::uint64_t> RecordOffsets() const;
 };
 Frame FrameOf(const Changes& changes, const Patches& patches = {});
-// Far above the journal any session writes, which is rewritten past 24 MiB:
-// frames beyond it are taken for damage rather than read into memory.
+// Far above the journal any session writes, which is rewritten past 24 MiB,
+// and never passed: a commit that would first puts the records in place.
+// Frames beyond it are taken for damage rather than read into memory.
 constexpr std::uint64_t MAX_READ_BYTES = std::uint64_t{64} << 20;
 
 // What follows the journal's last whole frame.

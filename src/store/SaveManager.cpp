@@ -582,7 +582,14 @@ void WriteThroughJournal(const fs::path& folder, const FolderJournal::Changes& c
     // The folder lasts before any frame of it: a start drops the journal of a missing folder.
     DurableFiles::EnsureFolder(folder);
     std::lock_guard guard(journal->mutex);
+    // A start takes what lies past MAX_READ_BYTES for damage. Commits that
+    // come faster than the rewrite could carry the journal there, so the one
+    // that would puts the journal's records in place and begins a new one.
+    if (journal->exists && journal->size + frame.Size() > FolderJournal::MAX_READ_BYTES)
+        CompactJournal(folder, *journal);
     if (!patches.empty() && !BasesStillWait(folder, *journal, bases)) frame = FolderJournal::FrameOf(changes);
+    if (frame.Size() > FolderJournal::MAX_READ_BYTES)
+        throw std::length_error("A save of " + std::to_string(frame.Size()) + " bytes is more than a start reads");
     const fs::path journalPath = FolderJournal::PathOf(folder);
     const bool isNew = !journal->exists && !fs::exists(fs::symlink_status(journalPath));
     journal->size = DurableFiles::AppendDurably(journalPath, frame.Pieces());

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <map>
@@ -327,6 +328,31 @@ TEST_F(FolderJournalTest, CommitsMadeWhileTheJournalIsRewrittenAreKept) {
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 30");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_GAMEDAY" + GAME_DAY_ID), "games of day 30");
     for (const auto& name : FilesIn(SlotFolder().parent_path())) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
+// Commits that come faster than the rewrite never carry the journal past what
+// a start reads: the one that would puts the records in place first, so the
+// last save is what the next start finds.
+TEST_F(FolderJournalTest, CommitsThatOutrunTheRewriteStayWithinWhatAStartReads) {
+    const std::string folder = SlotFolder().filename().string();
+    const int days = static_cast<int>(FolderJournal::MAX_READ_BYTES / BulkOf(0).size()) + 4;
+    // Straight to the store, which asks for no rewrite: 3 MB seasons past the limit.
+    for (int day = 1; day <= days; ++day) {
+        SaveManager::Commit(folder, {{"PREFS_SEASON", std::make_shared<const std::string>(
+                                                          RecordCodec::Encode(Make<std::string>(BulkOf(day))))},
+                                     {"PREFS_INBOX", std::make_shared<const std::string>(RecordCodec::Encode(
+                                                         Make<std::string>("letters of day " + std::to_string(day))))}});
+        ASSERT_LE(fs::file_size(Journal()), FolderJournal::MAX_READ_BYTES) << "day " << day;
+    }
+    const auto fresh = StartAgain();
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), BulkOf(days));
+    EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day " + std::to_string(days));
+    for (const auto& name : FilesIn(SlotFolder().parent_path())) EXPECT_EQ(name.find(".damaged"), std::string::npos) << name;
+    // A save no start could read back is refused, and the last one stays.
+    const auto tooLarge = std::make_shared<const std::string>(
+        RecordCodec::Encode(Make<std::string>(std::string(FolderJournal::MAX_READ_BYTES, 'x'))));
+    EXPECT_THROW(SaveManager::Commit(folder, {{"PREFS_SEASON", tooLarge}}), std::length_error);
+    EXPECT_EQ(*StartAgain()->Load<std::string>("PREFS_SEASON"), BulkOf(days));
 }
 
 // A journal is never replayed over what a folder-wide operation put in place:
