@@ -52,6 +52,17 @@ protected:
         changes.Commit();
     }
 
+    // A start that finds the journal of the fixture `name` beside the slot, as an earlier version left it.
+    std::unique_ptr<DataSaver> StartFromFixture(const std::string& name) const {
+        const fs::path fixture = fs::path(XB_TEST_SOURCE_DIR) / "store" / "fixtures" / name;
+        EXPECT_TRUE(fs::exists(fixture)) << name;
+        fs::create_directories(SlotFolder());
+        fs::copy_file(fixture, Journal());
+        auto fresh = StartAgain();
+        EXPECT_FALSE(fresh->CheckSlot(SLOT_A).lostDamagedDays) << name;
+        return fresh;
+    }
+
     static void ExpectDay(DataSaver& from, int day) {
         EXPECT_EQ(*from.Load<std::string>("PREFS_SEASON"), ChangingSeason(day));
         EXPECT_EQ(*from.Load<std::string>("PREFS_INBOX"), "letters up to day " + std::to_string(day) + UnpatchableText(3000, 1));
@@ -186,12 +197,7 @@ std::string SmallSeason(int day) {
 // A journal written before records were patched, whole records only, opens
 // as it did.
 TEST_F(PatchedJournalTest, AJournalOfWholeRecordsOpens) {
-    const fs::path fixture = fs::path(XB_TEST_SOURCE_DIR) / "store" / "fixtures" / "whole-records.journal";
-    ASSERT_TRUE(fs::exists(fixture));
-    fs::create_directories(SlotFolder());
-    fs::copy_file(fixture, Journal());
-    const auto fresh = StartAgain();
-    EXPECT_FALSE(fresh->CheckSlot(SLOT_A).lostDamagedDays);
+    const auto fresh = StartFromFixture("whole-records.journal");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), "season of day 2");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 2");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_PLAYER"), "profile of day 1");
@@ -202,12 +208,7 @@ TEST_F(PatchedJournalTest, AJournalOfWholeRecordsOpens) {
 // A journal whose patches carry zstd's own checksum, as they were first
 // written, opens with the records they were made from.
 TEST_F(PatchedJournalTest, AJournalOfCheckedPatchesOpens) {
-    const fs::path fixture = fs::path(XB_TEST_SOURCE_DIR) / "store" / "fixtures" / "checked-patches.journal";
-    ASSERT_TRUE(fs::exists(fixture));
-    fs::create_directories(SlotFolder());
-    fs::copy_file(fixture, Journal());
-    const auto fresh = StartAgain();
-    EXPECT_FALSE(fresh->CheckSlot(SLOT_A).lostDamagedDays);
+    const auto fresh = StartFromFixture("checked-patches.journal");
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_SEASON"), SmallSeason(3));
     EXPECT_EQ(*fresh->Load<std::string>("PREFS_INBOX"), "letters of day 3");
     fresh->WaitForPendingSaves();

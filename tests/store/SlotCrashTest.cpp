@@ -210,6 +210,15 @@ pid_t StartSavingChild(const fs::path& dataFolder, long long firstVersion, Saves
     return child;
 }
 
+// The slot with its first day saved, before any child saves on.
+void SaveFirstDay(const fs::path& dataFolder) {
+    DataSaver saver(dataFolder, std::make_shared<WorkerPool>(1));
+    saver.Init();
+    saver.SetCurrentGameId(SLOT);
+    Slot slot;
+    slot.DayEnd(saver, 1);
+}
+
 void KillSavingChild(pid_t child) {
     kill(child, SIGKILL);
     int status = 0;
@@ -256,13 +265,7 @@ TEST(SlotCrash, EveryKillLeavesTheSlotAsOneWholeSave) {
     RandomExtension::Seed(4409);
     const fs::path slotFolder = temp.Path() / "XB21" / ("Save_" + SLOT);
     const fs::path backupFolder = temp.Path() / "XB21" / ("Save_" + SLOT + "_bck");
-    {
-        DataSaver saver(temp.Path(), std::make_shared<WorkerPool>(1));
-        saver.Init();
-        saver.SetCurrentGameId(SLOT);
-        Slot slot;
-        slot.DayEnd(saver, 1);
-    }
+    SaveFirstDay(temp.Path());
     const int kills = KillCount();
     int lastVersion = 0;
     int versionsSeen = 0;
@@ -329,13 +332,7 @@ TEST(SlotCrash, KillsAroundTheLongJournalRewriteLeaveTheSlotWhole) {
     RandomExtension::Seed(5521);
     const fs::path slotFolder = temp.Path() / "XB21" / ("Save_" + SLOT);
     const fs::path rewrite = FolderJournal::PathOf(slotFolder).string() + ".tmp";
-    {
-        DataSaver saver(temp.Path(), std::make_shared<WorkerPool>(1));
-        saver.Init();
-        saver.SetCurrentGameId(SLOT);
-        Slot slot;
-        slot.DayEnd(saver, 1);
-    }
+    SaveFirstDay(temp.Path());
     const int kills = std::max(10, KillCount() / 10);
     int insideRewrite = 0;
     for (int round = 0; round < kills; ++round) {
