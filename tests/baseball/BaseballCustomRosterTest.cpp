@@ -172,22 +172,26 @@ TEST(BaseballCustomRosterJsonTest, ANumberThatFitsNoFieldRefusesTheDocument) {
 // A document larger than any league, or with texts no screen can show, is
 // refused as it is read rather than filling the league.
 TEST(BaseballCustomRosterJsonTest, DocumentsBeyondTheLimitsAreRefused) {
-    const auto teams = [](std::size_t count) {
+    // The lists' names in any case, as the read takes them.
+    const auto teams = [](std::size_t count, const std::string& name = "ListTeams") {
         nlohmann::json list = nlohmann::json::array();
         for (std::size_t i = 0; i < count; ++i)
             list.push_back({{"City", "City " + std::to_string(i)}});
-        return nlohmann::json{{"ListTeams", list}};
+        return nlohmann::json{{name, list}};
     };
-    const auto players = [](std::size_t count) {
+    const auto players = [](std::size_t count, const std::string& name = "ListPitchers") {
         nlohmann::json list = nlohmann::json::array();
         for (std::size_t i = 0; i < count; ++i)
             list.push_back({{"Name", "Player " + std::to_string(i)}});
-        return nlohmann::json{{"ListTeams", {{{"City", "Dayton"}, {"ListPitchers", list}}}}};
+        return nlohmann::json{{"ListTeams", {{{"City", "Dayton"}, {name, list}}}}};
     };
     const std::string longText(BaseballCustomRoster::MAX_TEXT_LENGTH + 1, 'x');
     const std::vector<std::pair<std::string, nlohmann::json>> refused = {
         {"too many teams", teams(BaseballCustomRoster::MAX_TEAMS + 1)},
         {"too many players", players(BaseballCustomRoster::MAX_PLAYERS_PER_LIST + 1)},
+        {"too many teams, named in lower case", teams(BaseballCustomRoster::MAX_TEAMS + 1, "listteams")},
+        {"too many players, named in lower case",
+         players(BaseballCustomRoster::MAX_PLAYERS_PER_LIST + 1, "listbatters")},
         {"long team name", {{"ListTeams", {{{"City", "Dayton"}, {"Name", longText}}}}}},
         {"long player name",
          {{"ListTeams", {{{"City", "Dayton"}, {"ListBatters", {{{"Name", longText}}}}}}}}},

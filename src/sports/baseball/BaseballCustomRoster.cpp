@@ -169,9 +169,10 @@ void from_json(const nlohmann::json& json, BaseballCustomRosterTeam& team) {
     for (const auto* text : {&team.City, &team.OverrideCityName, &team.Name, &team.Logo, &team.Color})
         RequireText(*text, BaseballCustomRoster::MAX_TEXT_LENGTH, "team text");
     RequireText(team.CustomLogoUrl, BaseballCustomRoster::MAX_PICTURE_ADDRESS_LENGTH, "picture address");
-    // Counted before the players are read, so a huge list costs nothing.
+    // Counted before the players are read, so a huge list costs nothing; found
+    // as the read finds it, whatever the case of its name.
     for (const char* list : {"ListBatters", "ListPitchers"})
-        if (const auto found = json.find(list); found != json.end() && found->is_array())
+        if (const auto* found = JsonConverter::FindMember(json, list); found && found->is_array())
             RequireCount(found->size(), BaseballCustomRoster::MAX_PLAYERS_PER_LIST, "players in a list");
     JsonRead(json, "ListBatters", team.ListBatters);
     JsonRead(json, "ListPitchers", team.ListPitchers);
@@ -179,7 +180,7 @@ void from_json(const nlohmann::json& json, BaseballCustomRosterTeam& team) {
 
 void from_json(const nlohmann::json& json, BaseballCustomRoster& roster) {
     JsonRead(json, "Version", roster.Version);
-    if (const auto found = json.find("ListTeams"); found != json.end() && found->is_array())
+    if (const auto* found = JsonConverter::FindMember(json, "ListTeams"); found && found->is_array())
         RequireCount(found->size(), BaseballCustomRoster::MAX_TEAMS, "teams");
     JsonRead(json, "ListTeams", roster.ListTeams);
 }
