@@ -101,6 +101,21 @@ TEST(Toasts, TranslatesOnlyWhenAsked) {
     EXPECT_EQ(ShownToast(scene), "The draft is over. Meet your new prospects!");
 }
 
+// A toast often carries a server's words: markup in them is shown as written,
+// never drawn, so no answer can restyle the game or load a picture into it.
+TEST(Toasts, MarkupInATextIsShownAsWritten) {
+    const auto shownWidth = [](const char* text) {
+        Scene scene("Item { width: 400; ToastLayer {} }");
+        ToastService::Instance()->Toast(text);
+        TestClock::Instance().Advance(300);
+        const double width = scene.Object("Label")->property("implicitWidth").toDouble();
+        Scene::Click(scene.Object("Button"));
+        TestClock::Instance().Advance(300);
+        return width;
+    };
+    EXPECT_GT(shownWidth("<i>Try</i>"), shownWidth("Try") * 2);
+}
+
 class ConfirmPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -25,6 +25,8 @@ Item {
             objectName: "Label"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, toast.width - 2 * Theme.spacingXl)
+            // Toasts carry servers' words too: shown as written, never as markup.
+            textFormat: Text.PlainText
             color: Theme.textOnToast
             font.pixelSize: Theme.fontLabel
             font.weight: Font.Medium
