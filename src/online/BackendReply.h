@@ -6,9 +6,17 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xb::BackendReply {
+
+// Copying or writing out a value recurses once a level, so a reply nested
+// deeper than any the backend sends would end the game on a full stack.
+inline constexpr int MAX_DEPTH = 64;
+
+// The document of a reply; none when it is not JSON or nests deeper than MAX_DEPTH.
+std::optional<nlohmann::json> Parse(std::string_view body);
 
 inline std::string TextOf(const nlohmann::json& document, const char* key) {
     const auto found = document.find(key);

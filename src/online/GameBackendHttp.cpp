@@ -1,6 +1,7 @@
 #include "online/GameBackendHttp.h"
 
 #include "model/Logger.h"
+#include "online/BackendReply.h"
 #include "online/HttpTransport.h"
 #include "online/PlayfabService.h"
 #include "online/SideBySideLoads.h"
@@ -73,10 +74,9 @@ nlohmann::json ObjectOf(const std::string& text) {
 Reply MemberOf(const char* key, Reply done) {
     return [key, done = std::move(done)](std::optional<std::string> body) {
         if (!body) return done(std::nullopt);
-        const auto document = nlohmann::json::parse(*body, nullptr, false);
-        if (document.is_discarded() || !document.is_object() || !document.contains(key))
-            return done(std::nullopt);
-        done(document.at(key).dump());
+        const auto document = BackendReply::Parse(*body);
+        if (!document || !document->is_object() || !document->contains(key)) return done(std::nullopt);
+        done(document->at(key).dump());
     };
 }
 

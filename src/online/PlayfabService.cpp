@@ -3,6 +3,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
+#include "online/BackendReply.h"
 #include "online/GameBackendService.h"
 
 #include <algorithm>
@@ -22,10 +23,10 @@ std::unique_ptr<PlayfabService>& PlayfabSlot() {
 
 // Title values are texts; a number or flag given bare is kept as its text.
 std::optional<std::map<std::string, std::string>> ReadTitleData(const std::string& body) {
-    const auto document = nlohmann::json::parse(body, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    const auto document = BackendReply::Parse(body);
+    if (!document || !document->is_object()) return std::nullopt;
     std::map<std::string, std::string> values;
-    for (const auto& [key, value] : document.items())
+    for (const auto& [key, value] : document->items())
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return values;
 }
@@ -78,12 +79,7 @@ void PlayfabService::Call(BackendCall call, std::function<void(std::optional<nlo
             onReply(std::nullopt);
             return;
         }
-        auto document = nlohmann::json::parse(*body, nullptr, false);
-        if (document.is_discarded()) {
-            onReply(std::nullopt);
-            return;
-        }
-        onReply(std::move(document));
+        onReply(BackendReply::Parse(*body));
     });
 }
 

@@ -91,6 +91,27 @@ TEST_F(PlayfabServiceTest, AFailedCallGivesAnEmptyResultThenTheError) {
     EXPECT_EQ(calls, (std::vector<std::string>{R"(result:{"success": true})"}));
 }
 
+TEST_F(PlayfabServiceTest, AReplyNestedBeyondReasonIsNoAnswer) {
+    std::string nested;
+    service.transport = [&nested](const PlayfabService::BackendCall&, PlayfabService::Reply done) {
+        done(R"({"friends": [{"playerId": "p1", "extra": )" + nested + "}]}");
+    };
+    std::shared_ptr<std::vector<PlayfabService::FriendInfo>> friends;
+    const auto load = [&] {
+        friends.reset();
+        service.GetFriends([&](auto loaded) { friends = std::move(loaded); });
+    };
+    nested = std::string(10, '[') + std::string(10, ']');
+    load();
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->size(), 1u);
+
+    // Copying a friend's entry would recurse once a level, past the stack's end.
+    nested = std::string(500000, '[') + std::string(500000, ']');
+    load();
+    EXPECT_FALSE(friends);
+}
+
 TEST(MpApiResponseTest, OnlyAWellTypedObjectIsAnAnswer) {
     struct Case {
         const char* json;
