@@ -1,11 +1,11 @@
 // Two whole seasons of every sport, played headless with every day saved, and
 // their books read against the season's own calendar at each season's end:
 // each club's record is the results of its league games, one game a club and
-// day; the playoffs are played by qualifiers no club outside them outranks in
-// their pool, each pair sends on one club, and the champion alone lost none
+// day; the playoffs are played by qualifiers no club left out outranks in their
+// pool, each pair puts one club out, and the champion alone went out in none
 // and won the final; the players' scoring adds up to the games' where players
-// keep it; no player is on two rosters, none is hurt for fewer than no days,
-// energy and morale stay in bounds; and the season's MVP is a player who played.
+// keep it; no player is on two rosters, no injury runs below zero days, energy
+// and morale stay in bounds; and the season's MVP is a player who played.
 
 #include "model/Season.h"
 #include "model/SportsPlayer.h"
