@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -91,6 +92,7 @@ struct BooksCase {
     bool byConference;
     // The player's share of his games' scoring, where players keep one.
     std::function<std::optional<long>(const SportsPlayer&)> scoring;
+    friend void PrintTo(const BooksCase& sport, std::ostream* out) { *out << sport.name; }
 };
 
 int WinsOf(const SportsTeamStats& record) { return record.Wins; }
