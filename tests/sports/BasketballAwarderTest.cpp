@@ -1,5 +1,6 @@
 // The basketball honours: who may be an all-star, who qualifies for the
-// season titles, one winner per position, and the coach of the year.
+// season titles, one winner per position, the most valuable player the
+// season keeps, and the coach of the year.
 
 #include "sports/BasketballSlot.h"
 #include "sports/BasketballTestPlayers.h"
@@ -74,6 +75,15 @@ TEST_F(BasketballAwarderTest, EachPositionHasOneWinnerSoTheSecondBestPointGuardG
     EXPECT_EQ(winners, (BasketballAwarder::Players{bestGuard, center}));
     EXPECT_TRUE(Has(*bestGuard, P::TITLE_POSITION_YEAR));
     EXPECT_FALSE(Has(*secondGuard, P::TITLE_POSITION_YEAR));
+}
+
+TEST_F(BasketballAwarderTest, TheSeasonKeepsTheMostValuablePlayerItNames) {
+    const auto runnerUp = Player("west", "runnerUp", P::POSITION_PG, 60, 4);
+    const auto best = Player("east", "best", P::POSITION_SG, 60, 12);
+    BasketballAwarder::voteForMvpPlayers(season, nullptr, "user", nullptr);
+    EXPECT_TRUE(Has(*best, P::TITLE_MVP));
+    EXPECT_FALSE(Has(*runnerUp, P::TITLE_MVP));
+    EXPECT_EQ(season.GetSeasonMvpId(), best->Id);
 }
 
 TEST_F(BasketballAwarderTest, TheWeeklyVoteRanksTheBestSingleGameAndResetsThem) {

@@ -158,6 +158,7 @@ void BasketballAwarder::voteForMvpPlayers(BasketballSeason& season, BasketballPe
             if (const auto* strings = DataContainer::Instance().StringProvider.get())
                 personaEngine->AddMvpMessage(*strings, *mvp, *team, *postmanEngine);
     CompleteChallengeFor(season, *mvp, playerTeamId, ChallengeModel::ChallengeType::MVP_TITLE);
+    season.MvpPlayerId = mvp->Id;
 }
 
 void BasketballAwarder::voteForRookieOfYear(BasketballSeason& season, BasketballPersonaEngine* personaEngine,
