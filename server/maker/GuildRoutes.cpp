@@ -197,6 +197,8 @@ void AddMembershipRoutes(Maker& maker) {
             nlohmann::json answer;
             const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
+                // A write the database runs again starts afresh, not from the answer of the try it undid.
+                answer = nullptr;
                 const Account account = maker.CallerAccount(who, transaction);
                 if (const auto refusal = NameAndLogoRefusal(name, logo)) {
                     answer = Refused(*refusal);
@@ -263,6 +265,8 @@ void AddMembershipRoutes(Maker& maker) {
         nlohmann::json answer;
         const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
+            // A write the database runs again starts afresh, not from the answer of the try it undid.
+            answer = nullptr;
             const Account account = maker.CallerAccount(who, transaction);
             const auto guild = tag ? GuildOfId(transaction, *tag) : std::nullopt;
             if (!account.guildId.empty())

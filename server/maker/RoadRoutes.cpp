@@ -126,6 +126,8 @@ void AddStartRoute(Maker& maker) {
         nlohmann::json answer;
         const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
+            // A write the database runs again starts afresh, not from the answer of the try it undid.
+            answer = nullptr;
             const Account account = maker.CallerAccount(who, transaction);
             const auto own = account.guildId.empty() ? std::nullopt : GuildOfId(transaction, account.guildId);
             const auto rival = target ? GuildOfId(transaction, *target) : std::nullopt;
@@ -229,6 +231,8 @@ void AddArrivalRoutes(Maker& maker) {
             nlohmann::json answer;
             const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
+                // A write the database runs again starts afresh, not from the answer of the try it undid.
+                answer = nullptr;
                 const Account account = maker.CallerAccount(who, transaction);
                 const std::int64_t nowMs = maker.NowMs();
                 if (account.roadNextGameMs <= 0)

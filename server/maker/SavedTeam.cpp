@@ -62,6 +62,9 @@ void Check(const BaseballTeam& team) {
     for (const auto& pitcher : team.listPitchers) {
         if (!pitcher) Refuse("a pitcher is empty");
         CheckPlayer(*pitcher, ids);
+        // Shares of the batters he faced, as the game makes them: past one every batter would walk.
+        for (const double rate : {pitcher->BaseCareerWalksPerPa, pitcher->BaseCareerStrikeoutsPerPa})
+            if (!(rate >= 0 && rate <= 1)) Refuse("a pitcher's walk or strikeout rate is out of range");
     }
 }
 

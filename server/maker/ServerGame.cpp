@@ -13,6 +13,10 @@ namespace {
 // The clients refuse a score of more innings; such a marathon is played again.
 constexpr int kMaxInnings = static_cast<int>(MpGameScore::MAX_INNINGS);
 constexpr int kMaxAttempts = 5;
+// Far more plate appearances than a game of that many innings takes: a roster
+// the engine can never get out (a saved team's figures chosen for it) would
+// otherwise keep its game, and the worker playing it, going for ever.
+constexpr int kMaxPlateAppearances = kMaxInnings * 2 * 30;
 
 nlohmann::json Innings(const GameHitsByInning& hits, int innings) {
     nlohmann::json lists = nlohmann::json::array();
@@ -52,8 +56,10 @@ ServerGame ServerGame::Play(const SavedTeam& home, const SavedTeam& visitor) {
         for (const auto& batter : homeTeam->listBatters)
             batter->SetLastGameScore(0);
         BaseballGame game(homeTeam, visitorTeam);
-        while (!game.IsFinished)
+        for (int plateAppearances = 0; !game.IsFinished && plateAppearances < kMaxPlateAppearances;
+             ++plateAppearances)
             game.PlayNextPitch();
+        if (!game.IsFinished) continue;
         const int innings = std::max({1, static_cast<int>(game.homeHitResults->size()),
                                       static_cast<int>(game.visitorHitResults->size())});
         if (innings > kMaxInnings || game.HomeTeamScore == game.VisitorTeamScore) continue;

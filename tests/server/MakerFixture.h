@@ -97,12 +97,22 @@ inline nlohmann::json BuiltInRules() {
     return nullptr;
 }
 
+// The PostgreSQL database a maker test runs on; empty on SQLite. A base of
+// its own, so that it is made before the maker it is given to.
+struct MakerDatabase {
+    std::string postgres;
+};
+
 // The maker on either store, so that its SQL holds on both, under the
 // built-in rules patched by `Rules`. Instantiate with StoreNames().
 template <nlohmann::json (*Rules)()>
-class MakerOnStores : public MakerTest, public ::testing::WithParamInterface<const char*> {
+class MakerOnStores : protected MakerDatabase,
+                      public MakerTest,
+                      public ::testing::WithParamInterface<const char*> {
 protected:
-    MakerOnStores() : MakerTest(Rules(), OnPostgres() ? NewPostgresDatabase().value_or("") : "") {}
+    MakerOnStores()
+        : MakerDatabase{OnPostgres() ? NewPostgresDatabase().value_or("") : ""},
+          MakerTest(Rules(), postgres) {}
     static bool OnPostgres() { return std::string_view(GetParam()) == kPostgres; }
 
     void SetUp() override {

@@ -1,6 +1,7 @@
 // Lineups and server games over HTTP: what "game/lineup" refuses, a ranked
 // game's score and its energy, the last unit of energy taken once, the daily
-// refill, friendly games, and the contest's end on the admin clock.
+// refill, friendly games, a game that could never end, and the contest's end
+// on the admin clock.
 
 #include "MakerFixture.h"
 #include "online/PercentEncoding.h"
@@ -53,6 +54,8 @@ TEST_F(MakerTest, TheLineupIsCheckedBeforeItIsKept) {
          LineupForm(coach, changed([](auto& t) { t["listBatters"][1]["Id"] = t["listBatters"][0]["Id"]; })),
          400},
         {"negative training points", LineupForm(coach, TeamJson(), "-5"), 400},
+        {"a walk rate past one",
+         LineupForm(coach, changed([](auto& t) { t["listPitchers"][0]["BaseCareerWalksPerPa"] = 2; })), 400},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -126,6 +129,25 @@ TEST_F(MakerTest, RankedEnergyRunsOutOnceAndRefillsAtMidnight) {
     ASSERT_TRUE(refilled);
     EXPECT_EQ(refilled->energy, 10);
     EXPECT_TRUE(Await(Api::PlayRankedGame(coach.ticket)));
+}
+
+TEST_F(MakerTest, AGameNoInningOfWhichEndsIsGivenUpAndTheServiceGoesOn) {
+    const Coach coach = Joined("endless", "A1B2C3D");
+    const Coach walker = NewCoach("endless-walker", "E1E2E3E");
+    ASSERT_TRUE(Await(Api::Login(walker.ticket, walker.tag)));
+    // A million walks in a moment of pitching: nearly every batter walks.
+    auto team = nlohmann::json::parse(TeamJson());
+    for (auto& pitcher : team["listPitchers"]) {
+        pitcher["InitialInningsPlayed"] = 1e-6;
+        pitcher["initialBaseOnBall"] = 1'000'000;
+        pitcher["BaseCareerWalksPerPa"] = 0;
+    }
+    ASSERT_EQ(Raw("POST", "/xb21/api/game/lineup", LineupForm(walker, team.dump())).status, 200);
+
+    const Reply endless = Raw("POST", "/xb21/api/game/play/unranked/" + walker.tag,
+                              "sessionId=" + PercentEncoding::Encode(coach.ticket));
+    EXPECT_GE(endless.status, 400) << "answered, not played for ever";
+    EXPECT_TRUE(Await(Api::PlayFriendlyGame(coach.ticket, "B07A001", false))) << "the service goes on";
 }
 
 TEST_F(MakerTest, AFriendlyGameWantsAnotherCoachWithALineup) {

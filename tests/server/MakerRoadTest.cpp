@@ -1,12 +1,14 @@
 // The road trip, its guilds and the ballparks over HTTP with the admin clock:
 // a guild from its founding to its last member's leaving, with its roles and
 // its money; trips from their start to the arrival and a fast travel; a
-// ballpark through its builds, an attack and its game; with the refusals; and
-// a guild's money moved by many requests at once.
+// ballpark through its builds, an attack and its game; with the refusals; a
+// guild's money moved by many requests at once; and the guild's and the
+// trip's writes run again after PostgreSQL failed their commit.
 
 #include "MakerFixture.h"
 #include "franchise/GuildRoles.h"
 #include "online/PercentEncoding.h"
+#include "store/PostgresStore.h"
 #include "support/ShippedStrings.h"
 
 #include <algorithm>
@@ -473,6 +475,78 @@ TEST_P(RoadTest, MoneyMovedByManyRequestsAtOnceIsAllAnsweredAndAddsUp) {
     EXPECT_EQ(after.ItemHomeProtections, bought[0]);
     EXPECT_EQ(after.ItemWinBonus, bought[1]);
     EXPECT_GT(bought[0] + bought[1], 0) << "the departments were filled and spent";
+}
+
+// The maker's PostgreSQL database made to fail, once each time it is asked,
+// the next commit that changes an account, as a serialisation failure found
+// at COMMIT does; the service then runs the write again.
+class FailingCommits {
+public:
+    explicit FailingCommits(const std::string& connection) : store_(connection, 1) {
+        store_.Write([](ITransaction& transaction) {
+            transaction.ExecuteScript(R"(
+CREATE SEQUENCE commit_failure;
+SELECT setval('commit_failure', 2);
+CREATE FUNCTION fail_commit_once() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF nextval('commit_failure') = 1 THEN
+        RAISE EXCEPTION 'could not serialize access' USING ERRCODE = 'serialization_failure';
+    END IF;
+    RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER fail_commit_once AFTER INSERT OR UPDATE ON maker_accounts
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION fail_commit_once();)");
+        });
+    }
+    // A sequence moves outside transactions, so the failed commit cannot take its mark back.
+    void FailNext() {
+        store_.Write([](ITransaction& transaction) {
+            transaction.Execute("SELECT setval('commit_failure', 1, false)");
+        });
+    }
+    bool Failed() {
+        return store_.ReadStatement("SELECT is_called FROM commit_failure", {}).rows.at(0).Text(0) == "t";
+    }
+
+private:
+    PostgresStore store_;
+};
+
+TEST_P(RoadTest, AWriteRunAgainAfterItsCommitFailedStoresWhatItAnswers) {
+    if (!OnPostgres()) GTEST_SKIP() << "SQLite never fails a commit for a collision";
+    const Coach founder = InFranchise("again-founder", "A6A6A61", 1);
+    const Coach joiner = InFranchise("again-joiner", "B6B6B62", 1);
+    const Coach host = InFranchise("again-host", "C6C6C63", 2);
+    // The week's end, due at the clock SetUp set, writes every account once.
+    WeekEndAhead(founder);
+    const std::string target = Founded(host, "Harbor Hosts");
+    FailingCommits commits(postgres);
+
+    commits.FailNext();
+    const auto guild = Await(Api::CreateGuild(founder.ticket, "Second Tries", kLogo, true, 1));
+    ASSERT_TRUE(commits.Failed());
+    ASSERT_TRUE(guild && guild->success);
+    EXPECT_EQ(GuildOf(founder).GuildId, guild->GuildId) << "founded";
+
+    commits.FailNext();
+    const auto joined = Await(Api::JoinGuild(joiner.ticket, guild->GuildId));
+    ASSERT_TRUE(commits.Failed());
+    ASSERT_TRUE(joined && joined->success);
+    EXPECT_EQ(GuildOf(joiner).GuildId, guild->GuildId) << "joined";
+
+    commits.FailNext();
+    const auto started = Await(Api::StartRoadTripGame(joiner.ticket, target, false));
+    ASSERT_TRUE(commits.Failed());
+    ASSERT_TRUE(started && started->success);
+    EXPECT_EQ(Account(joiner).RoadNextGameTime, started->Points) << "on the road";
+
+    const std::int64_t gems = Account(joiner).RoadHardCurrency;
+    commits.FailNext();
+    EXPECT_TRUE(Succeeds(Api::UseGemsForFastTravel(joiner.ticket)));
+    ASSERT_TRUE(commits.Failed());
+    const PellumUser arrived = Account(joiner);
+    EXPECT_EQ(arrived.RoadHardCurrency, gems - 50) << "paid";
+    EXPECT_LE(arrived.RoadNextGameTime, AdvanceClock(0)) << "arrived";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RoadTest, StoreNames(), StoreName);
