@@ -7,8 +7,10 @@
 #include "sports/baseball/PlayerNames.h"
 #include "state/VornEngine.h"
 
+#include <chrono>
 #include <csignal>
 #include <httplib.h>
+#include <thread>
 
 namespace xb::server::test {
 
@@ -97,6 +99,16 @@ std::int64_t MakerTest::AdvanceClock(std::int64_t byMs) const {
 
 std::int64_t MakerTest::SetClock(std::int64_t nowMs) const {
     return MoveClock(maker.Port(), {{"nowMs", nowMs}});
+}
+
+std::int64_t MakerTest::WeekEndAhead(const Coach& coach) {
+    const auto weekEnd = [&] {
+        const auto trip = Await(VelkornApiHelper::GetRoadTripInfo(coach.ticket));
+        return trip ? trip->endDate : 0;
+    };
+    for (int i = 0; i < 100 && weekEnd() <= AdvanceClock(0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return weekEnd();
 }
 
 } // namespace xb::server::test

@@ -65,6 +65,12 @@ protected:
     // Moves the maker's clock, or sets it; both answer the maker's time after.
     std::int64_t AdvanceClock(std::int64_t byMs) const;
     std::int64_t SetClock(std::int64_t nowMs) const;
+    // The week's end the service keeps (the contest's, the tower's and the
+    // road trip's, on one day), once it lies after the clock. The service marks
+    // its first end from the clock it starts on; a clock set or moved past that
+    // mark has the week end within a poll, and waiting for that keeps the end
+    // out of a test. `coach` is logged in.
+    std::int64_t WeekEndAhead(const Coach& coach);
 
     // The task's record; fails the test and gives none when it failed.
     template <class T> static std::optional<T> Await(const VelkornApiHelper::Task<T>& task) {

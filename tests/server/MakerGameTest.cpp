@@ -173,6 +173,14 @@ TEST_F(MakerTest, AFriendlyGameWantsAnotherCoachWithALineup) {
 using ContestTest = MakerOnStores<BuiltInRules>;
 
 TEST_P(ContestTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
+    // The contest ends at the week's turn, and the service's clock starts at
+    // today's time: the test starts just past a turn, so that the days the
+    // tower climb below moves on never reach the next one. A coach without a
+    // lineup, whom no end ranks, watches the turn pass.
+    const Coach watcher = NewCoach("contest-watcher", "C0FFEE0");
+    ASSERT_TRUE(Await(Api::Login(watcher.ticket, watcher.tag)));
+    AdvanceClock(WeekEndAhead(watcher) - AdvanceClock(0) + kDayMs / 24);
+    ASSERT_GT(WeekEndAhead(watcher), AdvanceClock(0) + 6 * kDayMs);
     const Coach winner = Joined("contest-winner", "A1B2C3D");
     const Coach runnerUp = Joined("contest-runner-up", "E1E2E3E");
     // Played until the two stand apart.

@@ -52,19 +52,6 @@ protected:
         EXPECT_TRUE(guild && guild->success) << name;
         return guild ? guild->GuildId : "";
     }
-    // The road week's end the service keeps, once it lies after the clock. The
-    // service marks its first end from the clock it starts on; SetUp then sets
-    // the clock past that mark on some dates, and the week ends (every road
-    // point back to 0) within a poll. Waiting for that keeps it out of a test.
-    std::int64_t WeekEndAhead(const Coach& coach) {
-        const auto weekEnd = [&] {
-            const auto trip = Await(Api::GetRoadTripInfo(coach.ticket));
-            return trip ? trip->endDate : 0;
-        };
-        for (int i = 0; i < 100 && weekEnd() <= AdvanceClock(0); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return weekEnd();
-    }
     MpGuild GuildOf(const Coach& coach) { return Await(Api::GetGuildInfo(coach.ticket)).value_or(MpGuild{}); }
     // A trip against `target` played at its arrival, moving the clock there.
     std::optional<MpRoadGameScore> TripPlayed(const Coach& coach, const std::string& target) {
