@@ -20,6 +20,14 @@ nlohmann::json JsonConverter::Parse(std::string_view json) {
     return nlohmann::json::parse(text);
 }
 
+nlohmann::json JsonConverter::ParseWithinDepth(std::string_view json, int maxDepth) {
+    return nlohmann::json::parse(json.begin(), json.end(),
+                                 [maxDepth](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+                                     if (depth > maxDepth) throw TooDeep("The document is nested too deeply");
+                                     return true;
+                                 });
+}
+
 const nlohmann::json* JsonConverter::FindMember(const nlohmann::json& json, std::string_view key) {
     if (const auto exact = json.find(key); exact != json.end()) return &*exact;
     for (const auto& [name, value] : json.items())

@@ -131,6 +131,17 @@ public:
     // line comment would swallow the rest of the joined text.
     static nlohmann::json Parse(std::string_view json);
 
+    // A document nested deeper than its reader takes.
+    class TooDeep : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // The parsed document of outside text, refused (TooDeep) while it is read
+    // once it nests past `maxDepth`, so nothing deep is ever built: copying or
+    // writing out a value recurses once a level. Malformed text throws
+    // nlohmann::json::parse_error.
+    static nlohmann::json ParseWithinDepth(std::string_view json, int maxDepth);
+
     // Reads `json` into an existing `target` by the rules above.
     template <typename T> static void Populate(const nlohmann::json& json, T& target);
 

@@ -5,17 +5,13 @@
 namespace xb::BackendReply {
 
 std::optional<nlohmann::json> Parse(std::string_view body) {
-    bool tooDeep = false;
-    auto document = nlohmann::json::parse(
-        body.begin(), body.end(),
-        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth <= MAX_DEPTH) return true;
-            tooDeep = true;
-            return false;
-        },
-        false);
-    if (tooDeep || document.is_discarded()) return std::nullopt;
-    return document;
+    try {
+        return JsonConverter::ParseWithinDepth(body, MAX_DEPTH);
+    } catch (const JsonConverter::TooDeep&) {
+        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace xb::BackendReply

@@ -1,5 +1,6 @@
 #include "online/LiveOpsContent.h"
 
+#include "model/JsonConverter.h"
 #include "model/Logger.h"
 
 #include <cmath>
@@ -115,12 +116,10 @@ LiveOpsIam ReadMessage(const json& object) {
 
 json ParseBounded(std::string_view text) {
     if (text.size() > LiveOpsContent::MAX_DOCUMENT_BYTES) throw LiveOpsContentError("The document is too large");
-    const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > LiveOpsContent::MAX_DEPTH) throw LiveOpsContentError("The document is nested too deeply");
-        return true;
-    };
     try {
-        return json::parse(text.begin(), text.end(), limitDepth);
+        return JsonConverter::ParseWithinDepth(text, LiveOpsContent::MAX_DEPTH);
+    } catch (const JsonConverter::TooDeep&) {
+        throw LiveOpsContentError("The document is nested too deeply");
     } catch (const json::exception& e) {
         throw LiveOpsContentError(std::string("The document is not JSON: ") + e.what());
     }

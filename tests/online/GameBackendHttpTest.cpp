@@ -9,7 +9,9 @@
 #include "store/WorkerPool.h"
 #include "support/MakerTestServer.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 

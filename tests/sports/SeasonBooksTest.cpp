@@ -67,7 +67,8 @@ template <class Day> std::vector<BookedGame> BookedGamesOf(const std::shared_ptr
     return games;
 }
 
-template <class SeasonType> std::vector<std::vector<BookedGame>> BookedCalendarOf(SeasonType& season) {
+template <class SeasonType> std::vector<std::vector<BookedGame>> BookedCalendar(Season& league) {
+    auto& season = dynamic_cast<SeasonType&>(league);
     std::vector<std::vector<BookedGame>> days;
     for (const auto& id : season.ListGamedaysIds) {
         if constexpr (requires { season.getGameDayById(id); })
@@ -76,10 +77,6 @@ template <class SeasonType> std::vector<std::vector<BookedGame>> BookedCalendarO
             days.push_back(BookedGamesOf(season.GetGameDayById(id)));
     }
     return days;
-}
-
-template <class SeasonType> std::vector<std::vector<BookedGame>> BookedCalendar(Season& season) {
-    return BookedCalendarOf(dynamic_cast<SeasonType&>(season));
 }
 
 struct BooksCase {
